@@ -1,0 +1,32 @@
+#include "cli/cli.h"
+
+#include <CLI/CLI.hpp>
+#include <ostream>
+
+#include "cli/forecast_command.h"
+
+namespace zardi {
+
+CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  if (argc <= 1) return {false, 0};
+
+  CLI::App app{"zardi-ticket: ticket price and attendance forecasts for home matches"};
+  app.require_subcommand(1);
+
+  std::string forecastPath;
+  bool forecastJson = false;
+  CLI::App* forecast = app.add_subcommand("forecast", "print the forecasts of a season file");
+  forecast->add_option("FILE", forecastPath, "season file (.kom)")->required();
+  forecast->add_flag("--json", forecastJson, "one JSON document instead of a table");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // CLI11 prints help to its first stream and errors to the second.
+    return {true, app.exit(e, out, err)};
+  }
+  if (forecast->parsed()) return {true, RunForecastCommand(forecastPath, forecastJson, out, err)};
+  return {true, 0};
+}
+
+}  // namespace zardi

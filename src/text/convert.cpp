@@ -1,0 +1,124 @@
+#include "text/convert.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace zardi {
+namespace {
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+[[noreturn]] void Fail(std::string_view text, const char* kind) {
+  throw EConvertError("'" + std::string(text) + "' is not a valid " + kind + " value");
+}
+
+}  // namespace
+
+std::string IntToStr(long long value) { return std::to_string(value); }
+
+std::string FloatToStr(long double value, char decimalSeparator) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+
+  // 15 significant digits, correctly rounded by the C library, then laid out in fixed point.
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14Le", value);
+  std::string_view s(buf);
+  const bool negative = s.front() == '-';
+  if (negative) s.remove_prefix(1);
+  std::string digits;
+  size_t i = 0;
+  for (; i < s.size() && s[i] != 'e'; ++i) {
+    if (IsDigit(s[i])) digits += s[i];
+  }
+  const int exponent = std::atoi(std::string(s.substr(i + 1)).c_str());
+  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  if (digits.empty()) return "0";
+
+  std::string out = negative ? "-" : "";
+  const int n = static_cast<int>(digits.size());
+  if (exponent >= 0) {
+    const int intLen = exponent + 1;
+    if (n <= intLen) {
+      out += digits + std::string(static_cast<size_t>(intLen - n), '0');
+    } else {
+      out += digits.substr(0, static_cast<size_t>(intLen));
+      out += decimalSeparator;
+      out += digits.substr(static_cast<size_t>(intLen));
+    }
+  } else {
+    out += '0';
+    out += decimalSeparator;
+    out += std::string(static_cast<size_t>(-exponent - 1), '0');
+    out += digits;
+  }
+  return out;
+}
+
+int StrToInt(std::string_view text) {
+  const std::string_view t = TrimBlanks(text);
+  std::string_view digits = t;
+  if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
+  if (digits.empty()) Fail(text, "integer");
+  for (char c : digits) {
+    if (!IsDigit(c)) Fail(text, "integer");
+  }
+  long long value = 0;
+  for (char c : digits) {
+    value = value * 10 + (c - '0');
+    if (value > static_cast<long long>(std::numeric_limits<int>::max()) + 1) Fail(text, "integer");
+  }
+  if (t.front() == '-') value = -value;
+  if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) {
+    Fail(text, "integer");
+  }
+  return static_cast<int>(value);
+}
+
+long double StrToFloat(std::string_view text, char decimalSeparator) {
+  const std::string_view t = TrimBlanks(text);
+  // Check the shape first: from_chars alone would accept "inf", "nan" and hexadecimal forms.
+  std::string normal;
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+    if (t[i] == '-') normal += '-';
+    ++i;
+  }
+  size_t mantissaDigits = 0;
+  for (; i < t.size() && IsDigit(t[i]); ++i, ++mantissaDigits) normal += t[i];
+  if (i < t.size() && t[i] == decimalSeparator) {
+    normal += '.';
+    for (++i; i < t.size() && IsDigit(t[i]); ++i, ++mantissaDigits) normal += t[i];
+  }
+  if (mantissaDigits == 0) Fail(text, "floating point");
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    normal += 'e';
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) normal += t[i++];
+    size_t expDigits = 0;
+    for (; i < t.size() && IsDigit(t[i]); ++i, ++expDigits) normal += t[i];
+    if (expDigits == 0) Fail(text, "floating point");
+  }
+  if (i != t.size()) Fail(text, "floating point");
+
+  long double value = 0;
+  const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+  if (ec != std::errc() || end != normal.data() + normal.size()) Fail(text, "floating point");
+  return value;
+}
+
+long double Truncate(long double value, int decimals) {
+  long double scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  return std::floor(value * scale) * (1.0L / scale);
+}
+
+}  // namespace zardi
