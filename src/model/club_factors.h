@@ -10,8 +10,8 @@ long double StrongClubFairPlayFactor(int ownPlace, int opponentPlace, int divisi
 long double WeakClubFairPlayFactor(int ownPlace, int division);                       // K16
 long double StatusFactor(int status);                                                 // K17
 long double StarFactor(double ownSZ17, double opponentSZ17, double ownSS14,
-                       double opponentSS14);                                          // K18
-long double PromotionBonusFactor(int ownPlace, int division);                         // K19
-long double FairPlayPenaltyFactor(long double fairPlayCount);                         // K21
+                       double opponentSS14);                   // K18
+long double PromotionBonusFactor(int ownPlace, int division);  // K19
+long double FairPlayPenaltyFactor(long double fairPlayCount);  // K21
 
 }  // namespace zardi

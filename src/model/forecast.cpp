@@ -36,7 +36,8 @@ void RecalcMatch(Season& season, int i) {
 
 double ForecastProduct(const TCoefficientRow& row) {
   double product = row[1];
-  for (int k = 2; k <= 21; ++k) product = D(static_cast<long double>(row[static_cast<size_t>(k)]) * product);
+  for (int k = 2; k <= 21; ++k)
+    product = D(static_cast<long double>(row[static_cast<size_t>(k)]) * product);
   return product;
 }
 

@@ -10,7 +10,7 @@ namespace {
 constexpr std::array<double, 5> kRecentMatchWeights = {1.0, 0.8, 0.6, 0.4, 0.2};
 
 constexpr std::array<double, 28> kTournamentInterest = {
-    1.0,  0.7,  1.25, 0.33, 1.25, 1.25, 1.25, 1.4, 1.5,  1.7,  1.7,  2.0,  1.25, 1.25,
+    1.0,  0.7,  1.25, 0.33, 1.25, 1.25, 1.25, 1.4,  1.5,  1.7,  1.7,  2.0, 1.25, 1.25,
     1.25, 1.25, 1.4,  1.4,  1.5,  1.5,  1.7,  1.25, 1.25, 1.25, 1.25, 1.4, 1.4,  1.4};
 
 }  // namespace
@@ -80,9 +80,7 @@ long double FormationFactor(int formation) {
 
 long double MarketingFactor(int level) { return level * X(0.08) + 1; }
 
-long double FanClubFactor(int own, int guest) {
-  return (own * X(0.04) + 1) + guest * X(0.04);
-}
+long double FanClubFactor(int own, int guest) { return (own * X(0.04) + 1) + guest * X(0.04); }
 
 long double PressingFactor(int pressing, double k1) {
   // K1 only ever takes these three values; anything else leaves the pressing without effect.
@@ -118,8 +116,8 @@ long double PriceTableFactor(int p) {
     double slope;
   };
   static constexpr Knot kKnots[] = {
-      {10, 2.4, 0.18},       {15, 1.5, 0.1},        {20, 1.0, 0.05},   {25, 0.75, 0.035},
-      {30, 0.575, 0.02},     {40, 0.375, 0.0175},   {50, 0.2, 0.003},  {100, 0.05, 0.00025},
+      {10, 2.4, 0.18},        {15, 1.5, 0.1},         {20, 1.0, 0.05},    {25, 0.75, 0.035},
+      {30, 0.575, 0.02},      {40, 0.375, 0.0175},    {50, 0.2, 0.003},   {100, 0.05, 0.00025},
       {250, 0.0125, 0.00003}, {500, 0.005, 0.000006}, {1000, 0.002, 0.0},
   };
   if (p <= 10) return X(2.4);

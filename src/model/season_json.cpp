@@ -5,10 +5,13 @@
 namespace zardi {
 
 nlohmann::ordered_json HeaderToJson(const TSeasonHeader& h) {
-  return {{"TeamName", TextOf(h.TeamName)}, {"TeamId", h.TeamId},
-          {"Division", h.Division},         {"Season", h.Season},
+  return {{"TeamName", TextOf(h.TeamName)},
+          {"TeamId", h.TeamId},
+          {"Division", h.Division},
+          {"Season", h.Season},
           {"SkipIntertoto", static_cast<int>(h.SkipIntertoto)},
-          {"MatchCount", h.MatchCount},     {"Constant", h.Constant}};
+          {"MatchCount", h.MatchCount},
+          {"Constant", h.Constant}};
 }
 
 nlohmann::ordered_json MatchToJson(const Season& season, int i) {
@@ -16,7 +19,8 @@ nlohmann::ordered_json MatchToJson(const Season& season, int i) {
   const TCoefficientRow& row = season.Coefficients[static_cast<size_t>(i)];
   nlohmann::ordered_json games = nlohmann::ordered_json::array();
   for (const TRecentGame& g : m.RecentGames) {
-    games.push_back({{"AtHome", g.AtHome}, {"GoalsFor", g.GoalsFor}, {"GoalsAgainst", g.GoalsAgainst}});
+    games.push_back(
+        {{"AtHome", g.AtHome}, {"GoalsFor", g.GoalsFor}, {"GoalsAgainst", g.GoalsAgainst}});
   }
   nlohmann::ordered_json k = nlohmann::ordered_json::array();
   for (int slot = 1; slot <= 21; ++slot) k.push_back(row[static_cast<size_t>(slot)]);

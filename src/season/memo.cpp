@@ -32,8 +32,7 @@ void ReadMemo(Season& season, const std::filesystem::path& folder) {
 
 bool WriteMemo(const Season& season) {
   const std::string& path = season.SeasonPath;
-  const std::string bytes =
-      FitsCp1251(path) ? Utf8ToCp1251(path) : std::string(kUtf8Mark) + path;
+  const std::string bytes = FitsCp1251(path) ? Utf8ToCp1251(path) : std::string(kUtf8Mark) + path;
   return WriteFileWhole(PathFromUtf8(season.MemoPath), bytes);
 }
 

@@ -13,7 +13,8 @@ constexpr int kSeasonMax = 100;
 
 int32_t ReadInt32(const std::string& bytes, size_t offset) {
   uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(bytes[offset + static_cast<size_t>(i)]);
+  for (int i = 3; i >= 0; --i)
+    v = (v << 8) | static_cast<uint8_t>(bytes[offset + static_cast<size_t>(i)]);
   return static_cast<int32_t>(v);
 }
 

@@ -14,9 +14,7 @@ using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
 
-void PutInt32(std::string& bytes, size_t offset, int32_t v) {
-  std::memcpy(&bytes[offset], &v, 4);
-}
+void PutInt32(std::string& bytes, size_t offset, int32_t v) { std::memcpy(&bytes[offset], &v, 4); }
 
 // A file of `count` records whose every byte is random, apart from a valid header.
 std::string RandomSeasonFile(int count, unsigned seed) {

@@ -52,9 +52,9 @@ TEST(StrToInt, AcceptsDecimalWholeNumbers) {
   struct Case {
     const char* text;
     int value;
-  } cases[] = {{"0", 0},      {"12000", 12000},         {"-5", -5},
-               {"+7", 7},     {" 42 ", 42},             {"2147483647", 2147483647},
-               {"007", 7},    {"-2147483648", -2147483647 - 1}};
+  } cases[] = {
+      {"0", 0},     {"12000", 12000},           {"-5", -5}, {"+7", 7},
+      {" 42 ", 42}, {"2147483647", 2147483647}, {"007", 7}, {"-2147483648", -2147483647 - 1}};
   for (const auto& c : cases) EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
 }
 

@@ -32,10 +32,12 @@ TEST(Cp1251, KnownCharacters) {
 }
 
 TEST(Cp1251, UnencodableAndMalformedBecomeQuestionMarks) {
-  EXPECT_EQ(Utf8ToCp1251("a\xE2\x82\xBD" "b"), "a?b");  // rouble sign is not in the code page
-  EXPECT_EQ(Utf8ToCp1251("\xF0\x9F\x98\x80"), "?");      // one emoji, one mark
-  EXPECT_EQ(Utf8ToCp1251("x\xC3"), "x?");                // truncated sequence
-  EXPECT_EQ(Utf8ToCp1251("\xC0\xAF"), "??");             // overlong form
+  EXPECT_EQ(Utf8ToCp1251("a\xE2\x82\xBD"
+                         "b"),
+            "a?b");                                  // rouble sign is not in the code page
+  EXPECT_EQ(Utf8ToCp1251("\xF0\x9F\x98\x80"), "?");  // one emoji, one mark
+  EXPECT_EQ(Utf8ToCp1251("x\xC3"), "x?");            // truncated sequence
+  EXPECT_EQ(Utf8ToCp1251("\xC0\xAF"), "??");         // overlong form
   EXPECT_FALSE(FitsCp1251("\xE2\x82\xBD"));
 }
 
