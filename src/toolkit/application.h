@@ -1,0 +1,143 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "toolkit/control.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+#include "toolkit/ports.h"
+
+namespace zardi::tk {
+
+// The program's one application object: it owns the forms, talks to the ports and is where
+// every event from outside enters. The program's code changes controls through their setters;
+// a renderer or the scenario runner reports what the user did through the User... functions,
+// which apply the user's rules (usable controls only, MaxLength, focus moves) and catch what a
+// handler throws: the message is shown in an error box titled with Title() and the handler
+// simply stops there.
+class Application {
+ public:
+  Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+  ~Application();
+
+  const std::string& Title() const { return title_; }
+  void SetTitle(std::string title) { title_ = std::move(title); }
+
+  // Not owned; must outlive every use. Without ports a dialog throws PortError.
+  void SetPorts(Ports* ports) { ports_ = ports; }
+  Ports* GetPorts() const { return ports_; }
+
+  // Constructs T(*this, args...), then runs its OnCreate. The first form created is the main
+  // form.
+  template <class T, class... Args>
+  T& CreateForm(Args&&... args);
+  Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+  std::vector<Form*> Forms() const;
+  Form* FindForm(std::string_view name) const;
+  // "Edit42" is a control of the main form, "Form3.Edit2" one of another form, "Form1" a form.
+  Control* Find(std::string_view path) const;
+
+  // What starting the message loop does: the main form becomes visible and active.
+  void ShowMainForm();
+  Form* ActiveForm() const { return active_; }
+  bool Terminated() const { return terminated_; }
+
+  // A renderer's hook: called after every real change of a control or form made by the
+  // program or by user input. The renderer must not report its own refresh back as user input.
+  void SetObserver(std::function<void(const Change&)> observer) { observer_ = std::move(observer); }
+  // Called once when the main form has been closed and the destroy handlers have run.
+  std::function<void()> OnTerminate;
+
+  // Message boxes for the program. MessageDlg titles the box with Title().
+  tk::ModalResult MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
+                             std::vector<tk::ModalResult> buttons = {tk::ModalResult::Ok});
+  tk::ModalResult MessageDlg(const std::string& text, MsgIcon icon,
+                             std::vector<tk::ModalResult> buttons = {tk::ModalResult::Ok});
+  // The standard error box: the message with a full stop appended unless it already ends in
+  // one, the error icon, Title(), an OK button.
+  void ShowException(const std::string& message);
+  void ProcessOneMessage();
+  // Incremented by every message box, file dialog and modal form: a press that opened one of
+  // them in its first half (say the OnExit of the edit it took the focus from) loses its click.
+  int Interruptions() const { return interruptions_; }
+
+  // Runs fn as one event entering from outside; returns false when it threw. PortError passes
+  // through.
+  bool Dispatch(const std::function<void()>& fn);
+
+  // User input. Each returns false when the input was ignored: the control is not usable, its
+  // form is not the one that takes input (a modal form is up), or the control does not take
+  // that input. Focus moves first where a click would move it.
+
+  // Clicks into a focusable control.
+  bool UserFocus(Control& control);
+  // Moves the focus from the control (after giving it the focus) to Form::NextFocusTarget;
+  // returns the control that got it, or nullptr when the focus did not move.
+  Control* UserLeave(Control& control);
+  // Replaces the whole text of an edit or a combo box as one change: cut to MaxLength, ignored
+  // by a read-only edit. A combo box's item index follows the text; its OnChange runs when the
+  // text changed.
+  bool UserType(Control& control, const std::string& text);
+  // Chooses item `index` of a combo box: item index and text follow, OnChange runs.
+  bool UserPick(Control& control, int index);
+  // One click on an up-down arrow: the position steps by one within its range.
+  bool UserUp(Control& control) { return UserStep(control, +1); }
+  bool UserDown(Control& control) { return UserStep(control, -1); }
+  // A button (ModalResult, then OnClick), a check box (toggles, which runs OnClick), an image
+  // or a label (OnClick).
+  bool UserClick(Control& control);
+  // The second click of a double click: OnDblClick (report the first one with UserClick).
+  bool UserDblClick(Control& control);
+  bool UserMouseMove(Control& control, int x, int y);
+  // Enter on a form presses its usable default button, without moving the focus.
+  bool UserPressEnter(Form& form);
+  // The user brings a form to the front; its OnActivate runs when it was not the active one.
+  bool UserActivate(Form& form);
+  // The close box of a window: see Form::Close.
+  bool UserClose(Form& form);
+
+ private:
+  friend class Form;
+
+  void Notify(const Change& change);
+  // Makes `form` the active one (raising OnActivate) unless it already is.
+  void Activate(Form& form);
+  // `form` is no longer visible: the activation returns to the form active before it.
+  void Deactivated(Form& form);
+  void Terminate();
+  bool AcceptsInput(const Control& control) const;
+  bool FocusForPress(Control& control);
+  bool UserStep(Control& control, int delta);
+  Ports& RequirePorts();
+  void Adopt(std::unique_ptr<Form> form);
+
+  std::string title_;
+  Ports* ports_ = nullptr;
+  std::vector<std::unique_ptr<Form>> forms_;
+  std::vector<Form*> activation_;  // most recently activated last
+  std::vector<Form*> modal_;       // forms shown modally, innermost last
+  Form* active_ = nullptr;
+  bool terminated_ = false;
+  int interruptions_ = 0;
+  std::function<void(const Change&)> observer_;
+};
+
+template <class T, class... Args>
+T& Application::CreateForm(Args&&... args) {
+  static_assert(std::is_base_of_v<Form, T>, "CreateForm creates forms");
+  auto owned = std::make_unique<T>(*this, std::forward<Args>(args)...);
+  T& form = *owned;
+  Adopt(std::move(owned));
+  return form;
+}
+
+}  // namespace zardi::tk

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "toolkit/color.h"
+
+namespace zardi::tk {
+
+// One drawing call as the program made it. Coordinates are exactly those passed in; a renderer
+// paints the list in order, tests read it.
+struct CanvasOp {
+  enum class Kind { Rectangle, Ellipse, Text };
+  Kind kind = Kind::Rectangle;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Text uses x1, y1 as its top-left corner
+  std::string text;
+  Color pen = clBlack;
+  Color brush = clWhite;
+
+  bool operator==(const CanvasOp& o) const {
+    return kind == o.kind && x1 == o.x1 && y1 == o.y1 && x2 == o.x2 && y2 == o.y2 &&
+           text == o.text && pen == o.pen && brush == o.brush;
+  }
+};
+
+// The drawing surface of an image: a display list rather than pixels. A rectangle that covers
+// the whole surface hides everything drawn before it, so it starts the list anew; a chart
+// redrawn on every edit therefore never grows the list.
+class Canvas {
+ public:
+  // The owning image keeps the size in step with its own and learns of every drawing.
+  void SetSize(int width, int height);
+  void SetChangedCallback(std::function<void()> changed) { changed_ = std::move(changed); }
+
+  Color PenColor() const { return pen_; }
+  Color BrushColor() const { return brush_; }
+  void SetPenColor(Color c) { pen_ = c; }
+  void SetBrushColor(Color c) { brush_ = c; }
+
+  // Outline in the pen colour, filled with the brush colour; (x2, y2) is just outside.
+  void Rectangle(int x1, int y1, int x2, int y2);
+  // Ellipse inscribed in the box, outline in the pen colour, filled with the brush colour.
+  void Ellipse(int x1, int y1, int x2, int y2);
+  // Text in the default font with its top-left corner at (x, y) on the brush colour.
+  void TextOut(int x, int y, const std::string& text);
+
+  const std::vector<CanvasOp>& Ops() const { return ops_; }
+
+ private:
+  void Append(CanvasOp op);
+
+  int width_ = 0;
+  int height_ = 0;
+  std::function<void()> changed_;
+  Color pen_ = clBlack;
+  Color brush_ = clWhite;
+  std::vector<CanvasOp> ops_;
+};
+
+// One line per operation, the form scenarios print:
+//   rect X1 Y1 X2 Y2 pen=C brush=C | ellipse X1 Y1 X2 Y2 pen=C brush=C | text X Y "TEXT" brush=C
+// with colours as ColorName gives them and `"` and `\` escaped inside the text.
+std::string DescribeOp(const CanvasOp& op);
+
+}  // namespace zardi::tk

@@ -1,0 +1,229 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "toolkit/canvas.h"
+#include "toolkit/control.h"
+#include "toolkit/ports.h"
+
+namespace zardi::tk {
+
+class UpDown;
+
+// Every control below is created by Form::Add<T>(name, parent, bounds); constructors take the
+// same arguments and are only meant for that.
+
+class Label : public Control {
+ public:
+  Label(tk::Form* form, Control* parent, std::string name);
+  // The renderer sizes an auto-sized label to its text; Width and Height stay as set.
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool v);
+
+ private:
+  bool autoSize_ = true;
+};
+
+class Edit : public Control {
+ public:
+  Edit(tk::Form* form, Control* parent, std::string name);
+
+  // Setting the text (SetText) raises OnChange when the text really changes, whoever sets it.
+  NotifyEvent OnChange;
+
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool v);
+  // The most characters the user can type; 0 means no limit. The program may set any text.
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int n);
+  // Shown in place of every character when not '\0'.
+  char PasswordChar() const { return passwordChar_; }
+  void SetPasswordChar(char c);
+  // What the edit shows: the text, or one PasswordChar per character.
+  std::string DisplayText() const;
+
+  // The up-down control that shows its position here, if any (UpDown::SetAssociate).
+  UpDown* Associate() const { return associate_; }
+
+ protected:
+  void TextChanged() override;
+
+ private:
+  friend class UpDown;
+  bool readOnly_ = false;
+  int maxLength_ = 0;
+  char passwordChar_ = '\0';
+  UpDown* associate_ = nullptr;
+};
+
+// A drop-down list with an editable text.
+class ComboBox : public Control {
+ public:
+  ComboBox(tk::Form* form, Control* parent, std::string name);
+
+  // Raised only by the user: picking an item or typing. The program's SetItemIndex and
+  // SetText raise nothing.
+  NotifyEvent OnChange;
+
+  const std::vector<std::string>& Items() const { return items_; }
+  // Keeps the text; the item index follows it (its item, or -1).
+  void SetItems(std::vector<std::string> items);
+  int ItemIndex() const { return itemIndex_; }
+  // Shows item i, or an empty text for -1 and any index outside the list.
+  void SetItemIndex(int i);
+  // Index of the item equal to text (exactly, first match), or -1.
+  int IndexOf(const std::string& text) const;
+
+ protected:
+  void TextChanged() override;
+
+ private:
+  std::vector<std::string> items_;
+  int itemIndex_ = -1;
+};
+
+// Arrow buttons that step a 16-bit position within Min..Max and show it in an associated edit.
+class UpDown : public Control {
+ public:
+  UpDown(tk::Form* form, Control* parent, std::string name);
+
+  int Min() const { return min_; }
+  int Max() const { return max_; }
+  // Range values are cut to 16 bits; changing the range leaves the position and the edit alone.
+  void SetMin(int v);
+  void SetMax(int v);
+  bool Wrap() const { return wrap_; }
+  void SetWrap(bool v);
+
+  int Position() const { return position_; }
+  // Clamps to the range and writes the position into the associated edit, which raises that
+  // edit's OnChange when its text changes.
+  void SetPosition(int v);
+  // One arrow step as a click makes it: clamped, or wrapped around when Wrap is set.
+  void Step(int delta);
+
+  Edit* Associate() const { return associate_; }
+  // Pairs the up-down with an edit (or none); the edit then shows the position.
+  void SetAssociate(Edit* edit);
+
+ private:
+  friend class Edit;
+  // The associated edit's text changed: a number within the range becomes the position.
+  void FollowText(const std::string& text);
+
+  std::int16_t min_ = 0;
+  std::int16_t max_ = 100;
+  std::int16_t position_ = 0;
+  bool wrap_ = false;
+  Edit* associate_ = nullptr;
+};
+
+class CheckBox : public Control {
+ public:
+  CheckBox(tk::Form* form, Control* parent, std::string name);
+  bool Checked() const { return checked_; }
+  // Raises OnClick when the state really changes, whoever sets it.
+  void SetChecked(bool v);
+
+ private:
+  bool checked_ = false;
+};
+
+class Button : public Control {
+ public:
+  Button(tk::Form* form, Control* parent, std::string name);
+
+  // A click first sets the form's ModalResult to this (when not None), then raises OnClick.
+  tk::ModalResult ModalResult() const { return modalResult_; }
+  void SetModalResult(tk::ModalResult r);
+  // Enter on the form presses the default button.
+  bool Default() const { return default_; }
+  void SetDefault(bool v);
+  bool Cancel() const { return cancel_; }
+  void SetCancel(bool v);
+
+  // What a click does, without moving the focus.
+  void Click();
+
+ protected:
+  Button(tk::Form* form, Control* parent, ControlKind kind, std::string name);
+
+ private:
+  tk::ModalResult modalResult_ = tk::ModalResult::None;
+  bool default_ = false;
+  bool cancel_ = false;
+};
+
+enum class BitBtnKind { Custom, Ok, Cancel };
+
+// A button with a glyph; the standard kinds come with their caption, result and glyph.
+class BitBtn : public Button {
+ public:
+  BitBtn(tk::Form* form, Control* parent, std::string name);
+  BitBtnKind GlyphKind() const { return glyphKind_; }
+  // Ok: caption "OK", result Ok, default button. Cancel: caption "Cancel", result Cancel,
+  // cancel button. Custom changes nothing else.
+  void SetGlyphKind(BitBtnKind k);
+
+ private:
+  BitBtnKind glyphKind_ = BitBtnKind::Custom;
+};
+
+class GroupBox : public Control {
+ public:
+  GroupBox(tk::Form* form, Control* parent, std::string name);
+};
+
+class Panel : public Control {
+ public:
+  Panel(tk::Form* form, Control* parent, std::string name);
+};
+
+class Image : public Control {
+ public:
+  Image(tk::Form* form, Control* parent, std::string name);
+  tk::Canvas& Canvas() { return canvas_; }
+  const tk::Canvas& Canvas() const { return canvas_; }
+
+ protected:
+  void Resized() override;
+
+ private:
+  tk::Canvas canvas_;
+};
+
+class ProgressBar : public Control {
+ public:
+  ProgressBar(tk::Form* form, Control* parent, std::string name);
+  int Min() const { return min_; }
+  int Max() const { return max_; }
+  void SetMin(int v);
+  void SetMax(int v);
+  int Position() const { return position_; }
+  // Clamped to the range.
+  void SetPosition(int v);
+
+ private:
+  int min_ = 0;
+  int max_ = 100;
+  int position_ = 0;
+};
+
+// An embedded web page. For now it only remembers where it was sent; loading belongs to its
+// renderer.
+class WebView : public Control {
+ public:
+  WebView(tk::Form* form, Control* parent, std::string name);
+  const std::string& Url() const { return url_; }
+  // Every call counts as a new navigation, also to the same address (a rewritten file).
+  void Navigate(const std::string& url);
+  int Navigations() const { return navigations_; }
+
+ private:
+  std::string url_;
+  int navigations_ = 0;
+};
+
+}  // namespace zardi::tk

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "toolkit/control.h"
+#include "toolkit/file_dialog.h"
+#include "toolkit/ports.h"
+
+namespace zardi::tk {
+
+class Application;
+
+enum class BorderStyle { Sizeable, Single, Dialog };
+
+// A window. A form of the program derives from it, creates its controls in its constructor
+// with Add<T> and binds their events to its member functions:
+//
+//   TForm4::TForm4(tk::Application& app) : tk::Form(app, "Form4") {
+//     SetBounds({335, 260, 249, 101});
+//     Edit1 = Add<tk::Edit>("Edit1", {40, 35, 73, 21});
+//     Edit1->SetMaxLength(4);
+//     BitBtn1 = Add<tk::BitBtn>("BitBtn1", {136, 32, 75, 25});
+//     BitBtn1->SetGlyphKind(tk::BitBtnKind::Ok);
+//     BitBtn1->OnClick = tk::Bind(this, &TForm4::BitBtn1Click);
+//     OnCreate = tk::Bind(this, &TForm4::FormCreate);
+//   }
+//
+// and is created with Application::CreateForm<TForm4>(). Until the constructor has returned no
+// handler runs, so properties and handlers may be set in any order; OnCreate runs right after.
+// Left/Top/Width/Height of a form are its outer place and size on the screen.
+class Form : public Control {
+ public:
+  Form(Application& app, std::string name);
+  ~Form() override;
+
+  Application& App() const { return *app_; }
+
+  // Creates a control inside `parent` (the form or one of its containers). Parents come before
+  // their children, so Controls() lists containers first. A control starts with its parent's
+  // font and ShowHint. Names are unique per form; a repeated one throws std::logic_error.
+  template <class T>
+  T* Add(std::string name, Control& parent, const tk::Bounds& bounds = {});
+  template <class T>
+  T* Add(std::string name, const tk::Bounds& bounds = {}) {
+    return Add<T>(std::move(name), *this, bounds);
+  }
+  FileDialog* AddFileDialog(std::string name, FileDialog::Kind kind);
+
+  Control* FindControl(std::string_view name) const;
+  Component* FindComponent(std::string_view name) const;
+  // Every control of the form except the form itself, in creation order.
+  const std::vector<Control*>& Controls() const { return controls_; }
+
+  NotifyEvent OnCreate;
+  NotifyEvent OnActivate;
+  NotifyEvent OnDestroy;
+
+  // The focused control of this form, kept while another form is active. Moving the focus
+  // raises OnExit of the control that had it, then OnEnter of the new one.
+  Control* ActiveControl() const { return active_; }
+  void SetActiveControl(Control* control);
+  // Where the focus goes when it leaves `from`: the next usable control in tab order with a tab
+  // stop, else any other usable focusable control, else nullptr.
+  Control* NextFocusTarget(const Control* from) const;
+
+  // Show makes the form visible and active (raising its OnActivate when it was not active).
+  // Hiding the active form gives the activation back to the form active before it.
+  void Show();
+  void Hide();
+  // Closes the window: a modal form ends with Cancel, the main form ends the program, any other
+  // form is hidden.
+  void Close();
+  // Shows the form modally through the ports and returns how it ended; afterwards the form is
+  // hidden and the form active before is active again (raising its OnActivate).
+  tk::ModalResult ShowModal();
+  bool InModal() const { return modal_; }
+  tk::ModalResult ModalResult() const { return modalResult_; }
+  void SetModalResult(tk::ModalResult r) { modalResult_ = r; }
+
+  tk::BorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(tk::BorderStyle s);
+  // Without a system menu the title bar has no buttons at all, so no close box.
+  bool SystemMenu() const { return systemMenu_; }
+  void SetSystemMenu(bool v);
+
+  // True while the constructor of the derived form runs.
+  bool Loading() const { return loading_; }
+
+ private:
+  friend class Application;
+  friend class Control;
+
+  void Register(std::unique_ptr<Component> owned, Control* control, Control& parent);
+  void Dispatch(Change change);
+  std::vector<Control*> TabOrder() const;
+
+  Application* app_;
+  std::vector<std::unique_ptr<Component>> owned_;
+  std::vector<Control*> controls_;
+  std::map<std::string, Component*, std::less<>> byName_;
+  Control* active_ = nullptr;
+  bool loading_ = true;
+  bool modal_ = false;
+  tk::ModalResult modalResult_ = tk::ModalResult::None;
+  tk::BorderStyle borderStyle_ = tk::BorderStyle::Sizeable;
+  bool systemMenu_ = true;
+};
+
+template <class T>
+T* Form::Add(std::string name, Control& parent, const tk::Bounds& bounds) {
+  static_assert(std::is_base_of_v<Control, T> && !std::is_base_of_v<Form, T>,
+                "Add creates controls; forms come from Application::CreateForm");
+  auto owned = std::make_unique<T>(this, &parent, name);
+  T* control = owned.get();
+  Register(std::move(owned), control, parent);
+  control->SetBounds(bounds);
+  return control;
+}
+
+}  // namespace zardi::tk
