@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace zardi {
+struct Season;
+}
+namespace zardi::tk {
+class Application;
+}
+
+namespace zardi::ui {
+
+// What the window program takes from its surroundings; the window layer's adapters fill it in
+// (the locale's decimal separator, the settings file), tests set it directly.
+struct ProgramSettings {
+  // The user's decimal separator: ',' in the Russian locale, and in the C/POSIX locale.
+  char decimalSeparator = ',';
+  // The start-up folder: the memo "tools.dat" lives here, dialogs start here.
+  std::filesystem::path startDir = std::filesystem::current_path();
+};
+
+inline constexpr const char* kApplicationTitle = "zardi-ticket";
+
+// The program entry up to its message loop: titles the application, creates TForm1 (whose
+// FormCreate runs during its creation), then TForm2, TForm3, TForm4 and TForm5 in that order,
+// and shows only the main window (which activates it). The forms are named "Form1".."Form5"
+// and owned by the application.
+void CreateProgramForms(tk::Application& app, const ProgramSettings& settings);
+
+// The one season of the run, owned by the main window (Form1) of an application set up by
+// CreateProgramForms.
+Season& ProgramSeason(tk::Application& app);
+
+}  // namespace zardi::ui
