@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -52,7 +53,9 @@ class Application {
   bool Terminated() const { return terminated_; }
 
   // A renderer's hook: called after every real change of a control or form made by the
-  // program or by user input. The renderer must not report its own refresh back as user input.
+  // program or by user input. Changes made while a form is being built are not reported; the
+  // form's Created change comes instead, after which the renderer reads it whole. The renderer
+  // must not report its own refresh back as user input.
   void SetObserver(std::function<void(const Change&)> observer) { observer_ = std::move(observer); }
   // Called once when the main form has been closed and the destroy handlers have run.
   std::function<void()> OnTerminate;
@@ -65,6 +68,8 @@ class Application {
   // The standard error box: the message with a full stop appended unless it already ends in
   // one, the error icon, Title(), an OK button.
   void ShowException(const std::string& message);
+  // What FileDialog::Execute uses: the chosen path, or nothing when cancelled.
+  std::optional<std::string> RunFileDialog(const FileDialogRequest& request);
   void ProcessOneMessage();
   // Incremented by every message box, file dialog and modal form: a press that opened one of
   // them in its first half (say the OnExit of the edit it took the focus from) loses its click.
@@ -113,8 +118,12 @@ class Application {
   void Activate(Form& form);
   // `form` is no longer visible: the activation returns to the form active before it.
   void Deactivated(Form& form);
+  // Drops `form` from the activation history without raising anything.
+  void Forget(Form& form);
   void Terminate();
   bool AcceptsInput(const Control& control) const;
+  bool TakesInput(const Form& form) const;
+  void BringForward(Form& form);
   bool FocusForPress(Control& control);
   bool UserStep(Control& control, int delta);
   Ports& RequirePorts();

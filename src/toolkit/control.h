@@ -54,6 +54,7 @@ enum class Prop {
   Active,       // on a form: it became the application's active form
   ButtonKind,   // Default, Cancel, ModalResult or the kind of a bit button
   BorderStyle,  // on a form
+  Created,      // on a form: it has been built (its OnCreate runs next); read it whole
 };
 
 class Control;
@@ -117,7 +118,7 @@ class Control : public Component {
 
   // The control's own flags; Showing and Usable take the containers into account.
   bool Visible() const { return visible_; }
-  void SetVisible(bool v);
+  virtual void SetVisible(bool v);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
   bool Enabled() const { return enabled_; }
@@ -125,8 +126,8 @@ class Control : public Component {
   bool Showing() const;  // visible, and so is every container up to the form
   bool Usable() const;   // showing, and enabled with every container up to the form
 
-  // Caption and Text are one property, as in the classic library. Controls without a text (an
-  // up-down, an image, ...) keep it but show nothing.
+  // Caption and Text are one property. Controls without a text (an up-down, an image, ...)
+  // keep it but show nothing.
   const std::string& Text() const { return text_; }
   void SetText(const std::string& text);
   const std::string& Caption() const { return text_; }

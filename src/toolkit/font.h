@@ -6,7 +6,7 @@
 
 namespace zardi::tk {
 
-// Height follows the classic convention: negative is the character height in pixels without
+// Height follows the usual font convention: negative is the character height in pixels without
 // the internal leading (-11 is 8 points on a 96 dpi screen), positive the cell height.
 struct Font {
   std::string name = "MS Sans Serif";

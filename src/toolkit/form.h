@@ -70,10 +70,10 @@ class Form : public Control {
   // stop, else any other usable focusable control, else nullptr.
   Control* NextFocusTarget(const Control* from) const;
 
-  // Show makes the form visible and active (raising its OnActivate when it was not active).
-  // Hiding the active form gives the activation back to the form active before it.
-  void Show();
-  void Hide();
+  // Showing a form (SetVisible(true), Show) makes it visible and active, raising its
+  // OnActivate when it was not the active one. Hiding the active form gives the activation back
+  // to the form active before it.
+  void SetVisible(bool v) override;
   // Closes the window: a modal form ends with Cancel, the main form ends the program, any other
   // form is hidden.
   void Close();
@@ -98,7 +98,8 @@ class Form : public Control {
   friend class Control;
 
   void Register(std::unique_ptr<Component> owned, Control* control, Control& parent);
-  void Dispatch(Change change);
+  void Changed(Prop prop, Control* control);
+  void HideQuietly();
   std::vector<Control*> TabOrder() const;
 
   Application* app_;

@@ -1,0 +1,299 @@
+#include "toolkit/application.h"
+
+#include <algorithm>
+
+#include "toolkit/utf8.h"
+
+namespace zardi::tk {
+
+Application::Application() = default;
+
+Application::~Application() {
+  // Forms go in reverse order of creation, as they came; no handler runs any more.
+  while (!forms_.empty()) forms_.pop_back();
+}
+
+void Application::Adopt(std::unique_ptr<Form> owned) {
+  Form& form = *owned;
+  forms_.push_back(std::move(owned));
+  form.loading_ = false;
+  Notify({&form, &form, Prop::Created});
+  Dispatch([&form] { form.Fire(form.OnCreate); });
+}
+
+std::vector<Form*> Application::Forms() const {
+  std::vector<Form*> out;
+  out.reserve(forms_.size());
+  for (const auto& f : forms_) out.push_back(f.get());
+  return out;
+}
+
+Form* Application::FindForm(std::string_view name) const {
+  for (const auto& f : forms_) {
+    if (f->Name() == name) return f.get();
+  }
+  return nullptr;
+}
+
+Control* Application::Find(std::string_view path) const {
+  const std::size_t dot = path.find('.');
+  if (dot == std::string_view::npos) {
+    if (Form* f = FindForm(path)) return f;
+    Form* main = MainForm();
+    return main != nullptr ? main->FindControl(path) : nullptr;
+  }
+  Form* f = FindForm(path.substr(0, dot));
+  return f != nullptr ? f->FindControl(path.substr(dot + 1)) : nullptr;
+}
+
+void Application::ShowMainForm() {
+  if (Form* main = MainForm()) main->SetVisible(true);
+}
+
+void Application::Notify(const Change& change) {
+  if (observer_) observer_(change);
+}
+
+// --- activation
+
+void Application::Activate(Form& form) {
+  if (active_ == &form) return;
+  active_ = &form;
+  activation_.erase(std::remove(activation_.begin(), activation_.end(), &form), activation_.end());
+  activation_.push_back(&form);
+  Notify({&form, &form, Prop::Active});
+  // An activation is a message of its own: what its handler throws is shown right here and
+  // does not stop the code that caused the activation.
+  Dispatch([&form] { form.Fire(form.OnActivate); });
+}
+
+void Application::Forget(Form& form) {
+  activation_.erase(std::remove(activation_.begin(), activation_.end(), &form), activation_.end());
+  if (active_ == &form) active_ = nullptr;
+}
+
+void Application::Deactivated(Form& form) {
+  const bool wasActive = active_ == &form;
+  Forget(form);
+  if (!wasActive || terminated_) return;
+  for (auto it = activation_.rbegin(); it != activation_.rend(); ++it) {
+    if ((*it)->Visible()) {
+      Activate(**it);
+      return;
+    }
+  }
+}
+
+void Application::Terminate() {
+  if (terminated_) return;
+  terminated_ = true;
+  for (const auto& f : forms_) {
+    if (f->Visible()) f->HideQuietly();
+  }
+  active_ = nullptr;
+  activation_.clear();
+  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
+    Form& form = **it;
+    Dispatch([&form] { form.Fire(form.OnDestroy); });
+  }
+  if (OnTerminate) OnTerminate();
+}
+
+// --- ports
+
+Ports& Application::RequirePorts() {
+  if (ports_ == nullptr) throw PortError("no ports: dialogs and message boxes cannot be shown");
+  return *ports_;
+}
+
+tk::ModalResult Application::MessageBox(const std::string& text, const std::string& title,
+                                        MsgIcon icon, std::vector<tk::ModalResult> buttons) {
+  Ports& ports = RequirePorts();
+  ++interruptions_;
+  return ports.MessageBox({icon, title, text, std::move(buttons)});
+}
+
+tk::ModalResult Application::MessageDlg(const std::string& text, MsgIcon icon,
+                                        std::vector<tk::ModalResult> buttons) {
+  return MessageBox(text, title_, icon, std::move(buttons));
+}
+
+void Application::ShowException(const std::string& message) {
+  std::string text = message;
+  if (!text.empty() && text.back() != '.') text += '.';
+  MessageBox(text, title_, MsgIcon::Error, {tk::ModalResult::Ok});
+}
+
+std::optional<std::string> Application::RunFileDialog(const FileDialogRequest& request) {
+  Ports& ports = RequirePorts();
+  ++interruptions_;
+  return ports.FileDialog(request);
+}
+
+void Application::ProcessOneMessage() { RequirePorts().ProcessOneMessage(); }
+
+bool Application::Dispatch(const std::function<void()>& fn) {
+  try {
+    fn();
+    return true;
+  } catch (const PortError&) {
+    throw;
+  } catch (const std::exception& e) {
+    ShowException(e.what());
+  } catch (...) {
+    ShowException("");
+  }
+  return false;
+}
+
+// --- user input
+
+bool Application::TakesInput(const Form& form) const {
+  if (terminated_ || !form.Usable()) return false;
+  return modal_.empty() || modal_.back() == &form;
+}
+
+bool Application::AcceptsInput(const Control& control) const {
+  return TakesInput(control.OwnerForm()) && control.Usable();
+}
+
+void Application::BringForward(Form& form) {
+  if (active_ != &form) Activate(form);
+}
+
+bool Application::FocusForPress(Control& control) {
+  if (!control.Focusable() || control.Focused()) return true;
+  const int before = interruptions_;
+  Dispatch([&control] { control.OwnerForm().SetActiveControl(&control); });
+  // A box that came up while the focus moved takes the mouse with it: the press is lost.
+  return interruptions_ == before;
+}
+
+bool Application::UserFocus(Control& control) {
+  if (!control.Focusable() || !AcceptsInput(control)) return false;
+  BringForward(control.OwnerForm());
+  if (!AcceptsInput(control)) return false;
+  FocusForPress(control);
+  return true;
+}
+
+Control* Application::UserLeave(Control& control) {
+  if (!control.Focusable() || !AcceptsInput(control)) return nullptr;
+  Form& form = control.OwnerForm();
+  BringForward(form);
+  if (!control.Focused()) {
+    Dispatch([&] { form.SetActiveControl(&control); });
+    if (!control.Focused()) return nullptr;
+  }
+  Control* target = form.NextFocusTarget(&control);
+  if (target == nullptr) return nullptr;
+  Dispatch([&] { form.SetActiveControl(target); });
+  return form.ActiveControl();
+}
+
+bool Application::UserType(Control& control, const std::string& text) {
+  auto* edit = dynamic_cast<Edit*>(&control);
+  auto* combo = dynamic_cast<ComboBox*>(&control);
+  if ((edit == nullptr && combo == nullptr) || !AcceptsInput(control)) return false;
+  BringForward(control.OwnerForm());
+  FocusForPress(control);
+  // The keys arrive after the click, whatever the click brought up.
+  if (!AcceptsInput(control)) return false;
+  if (edit != nullptr) {
+    if (edit->ReadOnly()) return false;
+    const std::string typed = edit->MaxLength() > 0
+                                  ? utf8::Prefix(text, static_cast<std::size_t>(edit->MaxLength()))
+                                  : text;
+    Dispatch([edit, &typed] { edit->SetText(typed); });
+    return true;
+  }
+  Dispatch([combo, &text] {
+    if (combo->Text() == text) return;
+    combo->SetText(text);
+    combo->Fire(combo->OnChange);
+  });
+  return true;
+}
+
+bool Application::UserPick(Control& control, int index) {
+  auto* combo = dynamic_cast<ComboBox*>(&control);
+  if (combo == nullptr || !AcceptsInput(control)) return false;
+  if (index < 0 || index >= static_cast<int>(combo->Items().size())) return false;
+  BringForward(control.OwnerForm());
+  if (!FocusForPress(control) || !AcceptsInput(control)) return true;
+  Dispatch([combo, index] {
+    combo->SetItemIndex(index);
+    combo->Fire(combo->OnChange);
+  });
+  return true;
+}
+
+bool Application::UserStep(Control& control, int delta) {
+  auto* upDown = dynamic_cast<UpDown*>(&control);
+  if (upDown == nullptr || !AcceptsInput(control)) return false;
+  BringForward(control.OwnerForm());
+  // The arrows hand the focus to their edit.
+  Edit* edit = upDown->Associate();
+  if (edit != nullptr && AcceptsInput(*edit) && !FocusForPress(*edit)) return true;
+  if (!AcceptsInput(control)) return true;
+  Dispatch([upDown, delta] {
+    upDown->Step(delta);
+    upDown->Fire(upDown->OnClick);
+  });
+  return true;
+}
+
+bool Application::UserClick(Control& control) {
+  if (control.Kind() == ControlKind::UpDown || !AcceptsInput(control)) return false;
+  BringForward(control.OwnerForm());
+  if (!FocusForPress(control) || !AcceptsInput(control)) return true;
+  if (auto* button = dynamic_cast<Button*>(&control)) {
+    Dispatch([button] { button->Click(); });
+  } else if (auto* box = dynamic_cast<CheckBox*>(&control)) {
+    Dispatch([box] { box->SetChecked(!box->Checked()); });
+  } else {
+    Dispatch([&control] { control.Fire(control.OnClick); });
+  }
+  return true;
+}
+
+bool Application::UserDblClick(Control& control) {
+  if (!AcceptsInput(control)) return false;
+  BringForward(control.OwnerForm());
+  if (!AcceptsInput(control)) return true;
+  Dispatch([&control] { control.Fire(control.OnDblClick); });
+  return true;
+}
+
+bool Application::UserMouseMove(Control& control, int x, int y) {
+  if (!AcceptsInput(control)) return false;
+  Dispatch([&control, x, y] { control.FireMouseMove(x, y); });
+  return true;
+}
+
+bool Application::UserPressEnter(Form& form) {
+  if (!TakesInput(form)) return false;
+  BringForward(form);
+  for (Control* c : form.Controls()) {
+    auto* button = dynamic_cast<Button*>(c);
+    if (button != nullptr && button->Default() && button->Usable()) {
+      Dispatch([button] { button->Click(); });
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Application::UserActivate(Form& form) {
+  if (!TakesInput(form)) return false;
+  BringForward(form);
+  return true;
+}
+
+bool Application::UserClose(Form& form) {
+  if (!TakesInput(form)) return false;
+  Dispatch([&form] { form.Close(); });
+  return true;
+}
+
+}  // namespace zardi::tk

@@ -1,0 +1,64 @@
+#include "toolkit/canvas.h"
+
+#include <algorithm>
+
+namespace zardi::tk {
+
+void Canvas::SetSize(int width, int height) {
+  width_ = width;
+  height_ = height;
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+  const bool coversAll = std::min(x1, x2) <= 0 && std::min(y1, y2) <= 0 &&
+                         std::max(x1, x2) >= width_ && std::max(y1, y2) >= height_;
+  if (coversAll) ops_.clear();
+  Append({CanvasOp::Kind::Rectangle, x1, y1, x2, y2, {}, pen_, brush_});
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+  Append({CanvasOp::Kind::Ellipse, x1, y1, x2, y2, {}, pen_, brush_});
+}
+
+void Canvas::TextOut(int x, int y, const std::string& text) {
+  Append({CanvasOp::Kind::Text, x, y, x, y, text, pen_, brush_});
+}
+
+void Canvas::Append(CanvasOp op) {
+  ops_.push_back(std::move(op));
+  if (changed_) changed_();
+}
+
+namespace {
+
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  out += '"';
+  return out;
+}
+
+}  // namespace
+
+std::string DescribeOp(const CanvasOp& op) {
+  auto box = [&op](const char* verb) {
+    return std::string(verb) + " " + std::to_string(op.x1) + " " + std::to_string(op.y1) + " " +
+           std::to_string(op.x2) + " " + std::to_string(op.y2) + " pen=" + ColorName(op.pen) +
+           " brush=" + ColorName(op.brush);
+  };
+  switch (op.kind) {
+    case CanvasOp::Kind::Rectangle:
+      return box("rect");
+    case CanvasOp::Kind::Ellipse:
+      return box("ellipse");
+    case CanvasOp::Kind::Text:
+      return "text " + std::to_string(op.x1) + " " + std::to_string(op.y1) + " " + Quoted(op.text) +
+             " brush=" + ColorName(op.brush);
+  }
+  return {};
+}
+
+}  // namespace zardi::tk

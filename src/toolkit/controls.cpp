@@ -1,0 +1,316 @@
+#include "toolkit/controls.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "toolkit/form.h"
+#include "toolkit/utf8.h"
+
+namespace zardi::tk {
+
+namespace {
+
+std::int16_t To16(int v) {
+  return static_cast<std::int16_t>(std::clamp<int>(v, std::numeric_limits<std::int16_t>::min(),
+                                                   std::numeric_limits<std::int16_t>::max()));
+}
+
+// The up-down control reads its edit as a plain decimal number: blanks around it, an optional
+// sign, digits and nothing else.
+bool ParseDecimal(const std::string& text, long long& out) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  const std::size_t digits = i;
+  long long value = 0;
+  while (i < n && text[i] >= '0' && text[i] <= '9') {
+    if (value < 1000000) value = value * 10 + (text[i] - '0');  // far beyond 16 bits is enough
+    ++i;
+  }
+  if (i == digits) return false;
+  while (i < n && text[i] == ' ') ++i;
+  if (i != n) return false;
+  out = negative ? -value : value;
+  return true;
+}
+
+}  // namespace
+
+// --- Label
+
+Label::Label(tk::Form* form, Control* parent, std::string name)
+    : Control(form, parent, ControlKind::Label, std::move(name)) {}
+
+void Label::SetAutoSize(bool v) {
+  if (v == autoSize_) return;
+  autoSize_ = v;
+  Notify(Prop::Bounds);
+}
+
+// --- Edit
+
+Edit::Edit(tk::Form* form, Control* parent, std::string name)
+    : Control(form, parent, ControlKind::Edit, std::move(name)) {}
+
+void Edit::SetReadOnly(bool v) {
+  if (v == readOnly_) return;
+  readOnly_ = v;
+  Notify(Prop::ReadOnly);
+}
+
+void Edit::SetMaxLength(int n) {
+  n = std::max(n, 0);
+  if (n == maxLength_) return;
+  maxLength_ = n;
+  Notify(Prop::MaxLength);
+}
+
+void Edit::SetPasswordChar(char c) {
+  if (c == passwordChar_) return;
+  passwordChar_ = c;
+  Notify(Prop::PasswordChar);
+}
+
+std::string Edit::DisplayText() const {
+  if (passwordChar_ == '\0') return Text();
+  return std::string(utf8::Length(Text()), passwordChar_);
+}
+
+void Edit::TextChanged() {
+  // The up-down follows first, so that a change handler reading its position sees the new one.
+  if (associate_ != nullptr) associate_->FollowText(Text());
+  Fire(OnChange);
+}
+
+// --- ComboBox
+
+ComboBox::ComboBox(tk::Form* form, Control* parent, std::string name)
+    : Control(form, parent, ControlKind::ComboBox, std::move(name)) {}
+
+int ComboBox::IndexOf(const std::string& text) const {
+  const auto it = std::find(items_.begin(), items_.end(), text);
+  return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+}
+
+void ComboBox::SetItems(std::vector<std::string> items) {
+  if (items == items_) return;
+  items_ = std::move(items);
+  Notify(Prop::Items);
+  const int index = IndexOf(Text());
+  if (index != itemIndex_) {
+    itemIndex_ = index;
+    Notify(Prop::ItemIndex);
+  }
+}
+
+void ComboBox::SetItemIndex(int i) {
+  if (i < 0 || i >= static_cast<int>(items_.size())) i = -1;
+  if (i != itemIndex_) {
+    itemIndex_ = i;
+    Notify(Prop::ItemIndex);
+  }
+  SetText(i < 0 ? std::string() : items_[static_cast<std::size_t>(i)]);
+}
+
+void ComboBox::TextChanged() {
+  // Keep the chosen item when it shows this text (the list may hold the same text twice).
+  if (itemIndex_ >= 0 && items_[static_cast<std::size_t>(itemIndex_)] == Text()) return;
+  const int index = IndexOf(Text());
+  if (index != itemIndex_) {
+    itemIndex_ = index;
+    Notify(Prop::ItemIndex);
+  }
+}
+
+// --- UpDown
+
+UpDown::UpDown(tk::Form* form, Control* parent, std::string name)
+    : Control(form, parent, ControlKind::UpDown, std::move(name)) {}
+
+void UpDown::SetMin(int v) {
+  const std::int16_t m = To16(v);
+  if (m == min_) return;
+  min_ = m;
+  Notify(Prop::Range);
+}
+
+void UpDown::SetMax(int v) {
+  const std::int16_t m = To16(v);
+  if (m == max_) return;
+  max_ = m;
+  Notify(Prop::Range);
+}
+
+void UpDown::SetWrap(bool v) {
+  if (v == wrap_) return;
+  wrap_ = v;
+  Notify(Prop::Range);
+}
+
+void UpDown::SetPosition(int v) {
+  const int lo = std::min<int>(min_, max_);
+  const int hi = std::max<int>(min_, max_);
+  const auto p = static_cast<std::int16_t>(std::clamp(v, lo, hi));
+  if (p != position_) {
+    position_ = p;
+    Notify(Prop::Position);
+  }
+  // Always rewritten, so the edit shows the position even after the user typed something else;
+  // the edit itself reports a change only when its text differs.
+  if (associate_ != nullptr) associate_->SetText(std::to_string(position_));
+}
+
+void UpDown::Step(int delta) {
+  const int lo = std::min<int>(min_, max_);
+  const int hi = std::max<int>(min_, max_);
+  int next = position_ + delta;
+  if (wrap_) {
+    if (next > hi) next = lo;
+    if (next < lo) next = hi;
+  }
+  SetPosition(next);
+}
+
+void UpDown::SetAssociate(Edit* edit) {
+  if (edit == associate_) return;
+  if (associate_ != nullptr) associate_->associate_ = nullptr;
+  associate_ = edit;
+  if (edit == nullptr) return;
+  if (edit->associate_ != nullptr) edit->associate_->associate_ = nullptr;
+  edit->associate_ = this;
+  edit->SetText(std::to_string(position_));
+}
+
+void UpDown::FollowText(const std::string& text) {
+  long long v = 0;
+  if (!ParseDecimal(text, v)) return;
+  if (v < std::min<int>(min_, max_) || v > std::max<int>(min_, max_)) return;
+  const auto p = static_cast<std::int16_t>(v);
+  if (p == position_) return;
+  position_ = p;
+  Notify(Prop::Position);
+}
+
+// --- CheckBox
+
+CheckBox::CheckBox(tk::Form* form, Control* parent, std::string name)
+    : Control(form, parent, ControlKind::CheckBox, std::move(name)) {}
+
+void CheckBox::SetChecked(bool v) {
+  if (v == checked_) return;
+  checked_ = v;
+  Notify(Prop::Checked);
+  Fire(OnClick);
+}
+
+// --- Button, BitBtn
+
+Button::Button(tk::Form* form, Control* parent, std::string name)
+    : Button(form, parent, ControlKind::Button, std::move(name)) {}
+
+Button::Button(tk::Form* form, Control* parent, ControlKind kind, std::string name)
+    : Control(form, parent, kind, std::move(name)) {}
+
+void Button::SetModalResult(tk::ModalResult r) {
+  if (r == modalResult_) return;
+  modalResult_ = r;
+  Notify(Prop::ButtonKind);
+}
+
+void Button::SetDefault(bool v) {
+  if (v == default_) return;
+  default_ = v;
+  Notify(Prop::ButtonKind);
+}
+
+void Button::SetCancel(bool v) {
+  if (v == cancel_) return;
+  cancel_ = v;
+  Notify(Prop::ButtonKind);
+}
+
+void Button::Click() {
+  // The result is set before the handler runs, so the handler may still change it.
+  if (modalResult_ != tk::ModalResult::None) OwnerForm().SetModalResult(modalResult_);
+  Fire(OnClick);
+}
+
+BitBtn::BitBtn(tk::Form* form, Control* parent, std::string name)
+    : Button(form, parent, ControlKind::BitBtn, std::move(name)) {}
+
+void BitBtn::SetGlyphKind(BitBtnKind k) {
+  if (k != glyphKind_) {
+    glyphKind_ = k;
+    Notify(Prop::ButtonKind);
+  }
+  switch (k) {
+    case BitBtnKind::Ok:
+      SetCaption("OK");
+      SetModalResult(tk::ModalResult::Ok);
+      SetDefault(true);
+      break;
+    case BitBtnKind::Cancel:
+      SetCaption("Cancel");
+      SetModalResult(tk::ModalResult::Cancel);
+      SetCancel(true);
+      break;
+    case BitBtnKind::Custom:
+      break;
+  }
+}
+
+// --- containers
+
+GroupBox::GroupBox(tk::Form* form, Control* parent, std::string name)
+    : Control(form, parent, ControlKind::GroupBox, std::move(name)) {}
+
+Panel::Panel(tk::Form* form, Control* parent, std::string name)
+    : Control(form, parent, ControlKind::Panel, std::move(name)) {}
+
+// --- Image
+
+Image::Image(tk::Form* form, Control* parent, std::string name)
+    : Control(form, parent, ControlKind::Image, std::move(name)) {
+  canvas_.SetChangedCallback([this] { Notify(Prop::Canvas); });
+}
+
+void Image::Resized() { canvas_.SetSize(Width(), Height()); }
+
+// --- ProgressBar
+
+ProgressBar::ProgressBar(tk::Form* form, Control* parent, std::string name)
+    : Control(form, parent, ControlKind::ProgressBar, std::move(name)) {}
+
+void ProgressBar::SetMin(int v) {
+  if (v == min_) return;
+  min_ = v;
+  Notify(Prop::Range);
+}
+
+void ProgressBar::SetMax(int v) {
+  if (v == max_) return;
+  max_ = v;
+  Notify(Prop::Range);
+}
+
+void ProgressBar::SetPosition(int v) {
+  v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
+  if (v == position_) return;
+  position_ = v;
+  Notify(Prop::Position);
+}
+
+// --- WebView
+
+WebView::WebView(tk::Form* form, Control* parent, std::string name)
+    : Control(form, parent, ControlKind::WebView, std::move(name)) {}
+
+void WebView::Navigate(const std::string& url) {
+  url_ = url;
+  ++navigations_;
+  Notify(Prop::Url);
+}
+
+}  // namespace zardi::tk

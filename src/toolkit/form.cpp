@@ -1,0 +1,163 @@
+#include "toolkit/form.h"
+
+#include <stdexcept>
+
+#include "toolkit/application.h"
+
+namespace zardi::tk {
+
+Form::Form(Application& app, std::string name)
+    : Control(this, nullptr, ControlKind::Form, std::move(name)), app_(&app) {
+  // A window appears only when the program shows it.
+  Control::visible_ = false;
+}
+
+Form::~Form() = default;
+
+void Form::Register(std::unique_ptr<Component> owned, Control* control, Control& parent) {
+  if (&parent.OwnerForm() != this) {
+    throw std::logic_error(control->Name() + ": its parent belongs to another form");
+  }
+  const ControlKind pk = parent.Kind();
+  if (pk != ControlKind::Form && pk != ControlKind::GroupBox && pk != ControlKind::Panel) {
+    throw std::logic_error(control->Name() + ": " + parent.Name() + " cannot hold controls");
+  }
+  if (control->Name().empty() || byName_.count(control->Name()) != 0) {
+    throw std::logic_error("control name \"" + control->Name() + "\" is empty or not unique on " +
+                           Name());
+  }
+  control->font_ = parent.font_;
+  control->showHint_ = parent.showHint_;
+  byName_.emplace(control->Name(), control);
+  controls_.push_back(control);
+  parent.children_.push_back(control);
+  owned_.push_back(std::move(owned));
+}
+
+FileDialog* Form::AddFileDialog(std::string name, FileDialog::Kind kind) {
+  if (name.empty() || byName_.count(name) != 0) {
+    throw std::logic_error("component name \"" + name + "\" is empty or not unique on " + Name());
+  }
+  auto owned = std::make_unique<FileDialog>(this, name, kind);
+  FileDialog* dialog = owned.get();
+  byName_.emplace(std::move(name), dialog);
+  owned_.push_back(std::move(owned));
+  return dialog;
+}
+
+Component* Form::FindComponent(std::string_view name) const {
+  const auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+Control* Form::FindControl(std::string_view name) const {
+  return dynamic_cast<Control*>(FindComponent(name));
+}
+
+void Form::Changed(Prop prop, Control* control) {
+  if (loading_) return;
+  app_->Notify({this, control, prop});
+}
+
+void Form::SetActiveControl(Control* control) {
+  if (control == active_) return;
+  if (control != nullptr && (&control->OwnerForm() != this || !control->Focusable())) {
+    throw std::logic_error("cannot focus " + control->Name() + " on " + Name());
+  }
+  Control* previous = active_;
+  active_ = control;
+  Changed(Prop::Focus, this);
+  if (previous != nullptr) previous->Fire(previous->OnExit);
+  if (control != nullptr && active_ == control) control->Fire(control->OnEnter);
+}
+
+std::vector<Control*> Form::TabOrder() const {
+  std::vector<Control*> order;
+  // Depth first, siblings in creation order: a container's controls come right after it.
+  std::vector<const Control*> stack{this};
+  while (!stack.empty()) {
+    const Control* c = stack.back();
+    stack.pop_back();
+    for (auto it = c->children_.rbegin(); it != c->children_.rend(); ++it) stack.push_back(*it);
+    if (c != this) order.push_back(const_cast<Control*>(c));
+  }
+  return order;
+}
+
+Control* Form::NextFocusTarget(const Control* from) const {
+  const std::vector<Control*> order = TabOrder();
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (order[i] == from) start = i + 1;
+  }
+  for (bool needTabStop : {true, false}) {
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      Control* c = order[(start + k) % order.size()];
+      if (c != from && c->Focusable() && c->Usable() && (c->TabStop() || !needTabStop)) return c;
+    }
+  }
+  return nullptr;
+}
+
+void Form::SetVisible(bool v) {
+  if (v) {
+    Control::SetVisible(true);
+    app_->Activate(*this);
+  } else if (Visible()) {
+    Control::SetVisible(false);
+    app_->Deactivated(*this);
+  }
+}
+
+void Form::HideQuietly() { Control::SetVisible(false); }
+
+void Form::Close() {
+  if (modal_) {
+    modalResult_ = tk::ModalResult::Cancel;
+  } else if (app_->MainForm() == this) {
+    app_->Terminate();
+  } else {
+    SetVisible(false);
+  }
+}
+
+tk::ModalResult Form::ShowModal() {
+  if (modal_) throw std::logic_error(Name() + " is already shown modally");
+  Ports& ports = app_->RequirePorts();
+  ++app_->interruptions_;
+  modalResult_ = tk::ModalResult::None;
+  modal_ = true;
+  app_->modal_.push_back(this);
+  auto end = [this] {
+    modal_ = false;
+    app_->modal_.pop_back();
+  };
+  tk::ModalResult result = tk::ModalResult::None;
+  try {
+    SetVisible(true);
+    result = ports.RunModal(*this);
+  } catch (...) {
+    end();
+    HideQuietly();
+    app_->Forget(*this);
+    throw;
+  }
+  end();
+  modalResult_ = result;
+  SetVisible(false);
+  return result;
+}
+
+void Form::SetBorderStyle(tk::BorderStyle s) {
+  if (s == borderStyle_) return;
+  borderStyle_ = s;
+  Changed(Prop::BorderStyle, this);
+}
+
+void Form::SetSystemMenu(bool v) {
+  if (v == systemMenu_) return;
+  systemMenu_ = v;
+  Changed(Prop::BorderStyle, this);
+}
+
+}  // namespace zardi::tk

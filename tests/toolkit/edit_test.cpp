@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+
+namespace zardi::tk::test {
+namespace {
+
+class EditTest : public ToolkitTest {
+ protected:
+  EditTest() {
+    edit = main->Add<Edit>("Edit1", {8, 8, 60, 21});
+    edit->OnChange = Note("change");
+  }
+  Edit* edit = nullptr;
+};
+
+TEST_F(EditTest, CodeRunsChangeHandlerOnlyForANewText) {
+  edit->SetText("10");
+  edit->SetText("10");
+  edit->SetText("11");
+  edit->SetText("");
+  edit->SetText("");
+  EXPECT_EQ(log, (std::vector<std::string>{"change:Edit1", "change:Edit1", "change:Edit1"}));
+}
+
+TEST_F(EditTest, HandlerSeesTheNewTextAndCanSetItAgain) {
+  // A handler that normalises its own edit (an empty field becomes "0") runs once more for the
+  // normalised text and then stops.
+  std::vector<std::string> seen;
+  edit->OnChange = [&](Control*) {
+    seen.push_back(edit->Text());
+    if (edit->Text().empty()) edit->SetText("0");
+  };
+  edit->SetText("5");
+  edit->SetText("");
+  EXPECT_EQ(seen, (std::vector<std::string>{"5", "", "0"}));
+  EXPECT_EQ(edit->Text(), "0");
+}
+
+TEST_F(EditTest, MaxLengthCutsWhatTheUserTypesNotWhatCodeSets) {
+  edit->SetMaxLength(5);
+  edit->SetText("1234567");
+  EXPECT_EQ(edit->Text(), "1234567");
+
+  struct Case {
+    std::string typed;
+    std::string kept;
+  };
+  // Characters, not bytes: Cyrillic letters take two bytes each.
+  const Case cases[] = {
+      {"12", "12"}, {"12345", "12345"}, {"123456", "12345"}, {"Команда2", "Коман"}, {"", ""}};
+  for (const Case& c : cases) {
+    EXPECT_TRUE(app.UserType(*edit, c.typed));
+    EXPECT_EQ(edit->Text(), c.kept) << c.typed;
+  }
+}
+
+TEST_F(EditTest, TypingTheSameTextIsNoChange) {
+  app.UserType(*edit, "abc");
+  app.UserType(*edit, "abc");
+  EXPECT_EQ(log, (std::vector<std::string>{"change:Edit1"}));
+}
+
+TEST_F(EditTest, ReadOnlyEditTakesFocusButNoTyping) {
+  edit->SetText("1");
+  edit->SetReadOnly(true);
+  log.clear();
+  EXPECT_FALSE(app.UserType(*edit, "7"));
+  EXPECT_EQ(edit->Text(), "1");
+  EXPECT_TRUE(edit->Focused());
+  EXPECT_TRUE(log.empty());
+  edit->SetText("2");  // the program still writes it
+  EXPECT_EQ(log, (std::vector<std::string>{"change:Edit1"}));
+}
+
+TEST_F(EditTest, PasswordEditShowsOneHashPerCharacter) {
+  edit->SetPasswordChar('#');
+  app.UserType(*edit, "пароль12");
+  EXPECT_EQ(edit->Text(), "пароль12");
+  EXPECT_EQ(edit->DisplayText(), "########");
+  edit->SetPasswordChar('\0');
+  EXPECT_EQ(edit->DisplayText(), "пароль12");
+}
+
+}  // namespace
+}  // namespace zardi::tk::test
