@@ -57,7 +57,7 @@ void Application::Notify(const Change& change) {
 // --- activation
 
 void Application::Activate(Form& form) {
-  if (active_ == &form) return;
+  if (active_ == &form || terminated_) return;
   active_ = &form;
   activation_.erase(std::remove(activation_.begin(), activation_.end(), &form), activation_.end());
   activation_.push_back(&form);
