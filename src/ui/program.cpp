@@ -1,0 +1,32 @@
+#include "ui/program.h"
+
+#include <stdexcept>
+
+#include "toolkit/application.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+#include "ui/unit3.h"
+#include "ui/unit4.h"
+#include "ui/unit5.h"
+
+namespace zardi::ui {
+
+void CreateProgramForms(tk::Application& app, const ProgramSettings& settings) {
+  app.SetTitle(kApplicationTitle);
+  // The main window first: its creation loads the season, which the team setup dialog copies
+  // when it is created in turn.
+  TForm1& form1 = app.CreateForm<TForm1>(settings);
+  app.CreateForm<TForm2>(form1);
+  app.CreateForm<TForm3>(form1);
+  app.CreateForm<TForm4>(form1);
+  app.CreateForm<TForm5>(form1);
+  app.ShowMainForm();
+}
+
+Season& ProgramSeason(tk::Application& app) {
+  auto* form1 = dynamic_cast<TForm1*>(app.MainForm());
+  if (form1 == nullptr) throw std::logic_error("the program's windows have not been created");
+  return form1->season;
+}
+
+}  // namespace zardi::ui

@@ -1,0 +1,68 @@
+#include "ui/unit3.h"
+
+#include "season/value_lists.h"
+#include "text/convert.h"
+#include "ui/layout_builder.h"
+#include "ui/unit1.h"
+
+namespace zardi::ui {
+
+using tk::Bind;
+
+TForm3::TForm3(tk::Application& app, TForm1& form1) : tk::Form(app, "Form3"), Form1(form1) {
+  SetBounds({324, 137, 160, 212});
+  SetCaption("Заполните данные...");
+  // No close box: the dialog is left with its "Ok" button.
+  SetSystemMenu(false);
+  SetFont(WindowFont());
+
+  LayoutBuilder window(*this, *this);
+
+  Label1 = window.Label("Label1", {8, 8, 99, 13}, "Название команды");
+  Edit1 = window.Edit("Edit1", {8, 24, 129, 21}, "", 49);
+  Edit1->OnExit = Bind(this, &TForm3::Edit1Exit);
+
+  Label2 = window.Label("Label2", {16, 52, 57, 13}, "id команды");
+  Edit2 = window.Edit("Edit2", {80, 48, 41, 21}, "", 4);
+  Edit2->OnExit = Bind(this, &TForm3::Edit2Exit);
+
+  Label3 = window.Label("Label3", {16, 76, 51, 13}, "Дивизион");
+  ComboBox1 = window.ComboBox("ComboBox1", {80, 72, 41, 21}, ShortDivisionNames(), 0);
+  ComboBox1->OnChange = Bind(this, &TForm3::ComboBox1Change);
+
+  Label4 = window.Label("Label4", {16, 100, 45, 13}, "Сезон №");
+  Edit3 = window.Edit("Edit3", {72, 96, 33, 21}, "23");
+  Edit3->SetReadOnly(true);
+  Edit3->OnChange = Bind(this, &TForm3::Edit3Change);
+  UpDown1 = window.UpDown("UpDown1", {105, 96, 16, 21}, *Edit3, 23, 100, 23);
+  UpDown1->SetWrap(false);
+
+  CheckBox1 = window.CheckBox("CheckBox1", {8, 122, 129, 17}, "Пропуск Интертото", true);
+  CheckBox1->OnClick = Bind(this, &TForm3::CheckBox1Click);
+
+  Button1 = window.Button("Button1", {32, 144, 75, 25}, "Ok");
+  SetShownHint(*Button1, "Заполните необходимые данные и нажките 'OK'");
+  Button1->OnClick = Bind(this, &TForm3::Button1Click);
+
+  OnCreate = Bind(this, &TForm3::FormCreate);
+}
+
+// Filled from the header once, at start-up, right after the main window has loaded the season;
+// later openings show what the dialog held when it was last closed.
+void TForm3::FormCreate(tk::Control*) {
+  const TSeasonHeader& header = Form1.season.Header;
+  ComboBox1->SetItemIndex(header.Division);
+  Edit1->SetText(TextOf(header.TeamName));
+  Edit2->SetText(IntToStr(header.TeamId));
+  UpDown1->SetPosition(header.Season);
+  CheckBox1->SetChecked(header.SkipIntertoto != 0);
+}
+
+void TForm3::Edit1Exit(tk::Control*) {}
+void TForm3::Edit2Exit(tk::Control*) {}
+void TForm3::ComboBox1Change(tk::Control*) {}
+void TForm3::Edit3Change(tk::Control*) {}
+void TForm3::CheckBox1Click(tk::Control*) {}
+void TForm3::Button1Click(tk::Control*) {}
+
+}  // namespace zardi::ui

@@ -1,0 +1,39 @@
+#include "ui/unit4.h"
+
+#include "text/convert.h"
+#include "ui/layout_builder.h"
+#include "ui/unit1.h"
+
+namespace zardi::ui {
+
+using tk::Bind;
+
+TForm4::TForm4(tk::Application& app, TForm1& form1) : tk::Form(app, "Form4"), Form1(form1) {
+  SetBounds({335, 260, 249, 101});
+  SetCaption("Начать сбор данных...");
+  SetFont(WindowFont());
+
+  LayoutBuilder window(*this, *this);
+
+  Label1 = window.Label("Label1", {8, 8, 0, 0}, "Введите id соперника и нажмите ОК.");
+  Label1->SetFontBold(true);
+  Label2 = window.Label("Label2", {22, 38, 0, 0}, "id:");
+  Label2->SetFontBold(true);
+  Label2->SetFontUnderline(true);
+
+  // Four characters: ids from -999 to 9999.
+  Edit1 = window.Edit("Edit1", {40, 35, 73, 21}, "", 4);
+
+  // The OK kind makes it the default button (Enter presses it) and ends the dialog with OK.
+  BitBtn1 = window.BitBtn("BitBtn1", {136, 32, 75, 25}, tk::BitBtnKind::Ok);
+  BitBtn1->OnClick = Bind(this, &TForm4::BitBtn1Click);
+
+  SetActiveControl(Edit1);
+  OnCreate = Bind(this, &TForm4::FormCreate);
+}
+
+void TForm4::FormCreate(tk::Control*) { Edit1->SetText(IntToStr(Form1.OpponentId)); }
+
+void TForm4::BitBtn1Click(tk::Control*) {}
+
+}  // namespace zardi::ui

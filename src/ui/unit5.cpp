@@ -1,0 +1,27 @@
+#include "ui/unit5.h"
+
+#include "ui/layout_builder.h"
+#include "ui/unit1.h"
+
+namespace zardi::ui {
+
+TForm5::TForm5(tk::Application& app, TForm1& form1) : tk::Form(app, "Form5"), Form1(form1) {
+  SetBounds({285, 220, 124, 112});
+  SetCaption("Пароль");
+  SetBorderStyle(tk::BorderStyle::Dialog);
+  // No close box: the dialog ends with its OK button only.
+  SetSystemMenu(false);
+  SetFont(WindowFont());
+
+  LayoutBuilder window(*this, *this);
+
+  Edit1 = window.Edit("Edit1", {8, 8, 89, 21}, "", 19);
+  Edit1->SetPasswordChar('#');
+
+  BitBtn1 = window.BitBtn("BitBtn1", {8, 40, 89, 25}, tk::BitBtnKind::Ok);
+  BitBtn1->OnClick = tk::Bind(this, &TForm5::BitBtn1Click);
+}
+
+void TForm5::BitBtn1Click(tk::Control*) {}
+
+}  // namespace zardi::ui

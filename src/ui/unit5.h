@@ -1,0 +1,24 @@
+#pragma once
+
+#include "toolkit/application.h"
+
+namespace zardi::ui {
+
+class TForm1;
+
+// The password dialog of the expert mode, shown modally. Created once, so its edit keeps the
+// last typed text.
+class TForm5 : public tk::Form {
+ public:
+  TForm5(tk::Application& app, TForm1& form1);
+
+  TForm1& Form1;
+
+  tk::Edit* Edit1 = nullptr;  // the access code, shown as "#"
+  tk::BitBtn* BitBtn1 = nullptr;
+
+  // Virtual so that a test can see which one an event runs.
+  virtual void BitBtn1Click(tk::Control* sender);
+};
+
+}  // namespace zardi::ui
