@@ -1,0 +1,42 @@
+# Runs one window scenario: cmake -DPROGRAM=zardi-ticket -DSCENARIO=x.scn -DWORKDIR=dir
+# [-DMODE=--qt] -P run_scenario.cmake
+#
+# The program starts in WORKDIR/run, emptied first, and reads a settings file that does not
+# exist, so every setting has its shipped default and nothing of the user's leaks in. The
+# scenario's own expect lines decide; when x.out sits next to x.scn, the printed output must
+# also match it exactly.
+foreach(var PROGRAM SCENARIO WORKDIR)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "run_scenario.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE "${WORKDIR}")
+file(MAKE_DIRECTORY "${WORKDIR}/run")
+set(ENV{ZARDI_TICKET_SETTINGS} "${WORKDIR}/settings.ini")
+
+execute_process(
+  COMMAND "${PROGRAM}" script ${MODE} "${SCENARIO}"
+  WORKING_DIRECTORY "${WORKDIR}/run"
+  RESULT_VARIABLE rc
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err)
+
+if(NOT rc STREQUAL "0")
+  message(FATAL_ERROR "exit ${rc}\n${err}\n--- printed:\n${out}")
+endif()
+
+get_filename_component(dir "${SCENARIO}" DIRECTORY)
+get_filename_component(name "${SCENARIO}" NAME_WE)
+set(expected_file "${dir}/${name}.out")
+if(EXISTS "${expected_file}")
+  file(READ "${expected_file}" expected)
+  if(NOT out STREQUAL expected)
+    file(WRITE "${WORKDIR}/printed.out" "${out}")
+    message(FATAL_ERROR "printed output differs from ${expected_file}\n"
+                        "--- expected:\n${expected}--- printed (${WORKDIR}/printed.out):\n${out}")
+  endif()
+endif()
+if(NOT err STREQUAL "")
+  message("${err}")
+endif()
