@@ -323,94 +323,94 @@ TEST_F(ProgramTest, DialogsHaveEveryControl) {
 
 // The handlers reach controls through the members, the scenarios through the names: both must
 // be the same control.
-#define ZARDI_SAME(member) \
-  EXPECT_EQ(static_cast<tk::Control*>(f.member), f.FindControl(#member)) << #member;
+using Member = std::pair<const tk::Control*, const char*>;
+#define ZARDI_MEMBER(name) \
+  Member { f.name, #name }
+
+// Every control of the form has its member.
+void ExpectMembers(const tk::Form& form, const std::vector<Member>& members) {
+  EXPECT_EQ(members.size(), form.Controls().size()) << form.Name();
+  for (const auto& [control, name] : members) {
+    EXPECT_EQ(control, form.FindControl(name)) << form.Name() << "." << name;
+  }
+}
 
 TEST_F(ProgramTest, MembersAreTheControlsOfTheirNames) {
   {
     auto& f = static_cast<TForm1&>(*app.FindForm("Form1"));
-    ZARDI_SAME(Label11)
-    ZARDI_SAME(Edit10)
-    ZARDI_SAME(UpDown6) ZARDI_SAME(CheckBox7) ZARDI_SAME(Label12) ZARDI_SAME(Label45) ZARDI_SAME(
-        Edit17) ZARDI_SAME(UpDown4) ZARDI_SAME(Label13) ZARDI_SAME(GroupBox1) ZARDI_SAME(ComboBox1)
-        ZARDI_SAME(Edit9) ZARDI_SAME(Label5) ZARDI_SAME(Label6) ZARDI_SAME(Label7) ZARDI_SAME(Label8) ZARDI_SAME(
-            Edit1) ZARDI_SAME(UpDown1) ZARDI_SAME(Edit3) ZARDI_SAME(Edit5) ZARDI_SAME(Edit7) ZARDI_SAME(Edit2)
-            ZARDI_SAME(UpDown2) ZARDI_SAME(Edit4) ZARDI_SAME(Edit6) ZARDI_SAME(Edit8) ZARDI_SAME(
-                Label2) ZARDI_SAME(CheckBox1) ZARDI_SAME(CheckBox2) ZARDI_SAME(CheckBox3) ZARDI_SAME(CheckBox4)
-                ZARDI_SAME(CheckBox5) ZARDI_SAME(Edit11) ZARDI_SAME(Edit12) ZARDI_SAME(Edit13) ZARDI_SAME(
-                    Edit14) ZARDI_SAME(Edit15) ZARDI_SAME(Label1) ZARDI_SAME(ComboBox2) ZARDI_SAME(Label3)
-                    ZARDI_SAME(ComboBox3) ZARDI_SAME(Label4) ZARDI_SAME(ComboBox4) ZARDI_SAME(Label9) ZARDI_SAME(
-                        Edit16) ZARDI_SAME(UpDown3) ZARDI_SAME(Label10) ZARDI_SAME(ComboBox5) ZARDI_SAME(Label14)
-                        ZARDI_SAME(ComboBox6) ZARDI_SAME(Label15) ZARDI_SAME(
-                            ComboBox7) ZARDI_SAME(Label16) ZARDI_SAME(ComboBox8) ZARDI_SAME(Label17)
-                            ZARDI_SAME(ComboBox11) ZARDI_SAME(Label21) ZARDI_SAME(ComboBox9) ZARDI_SAME(Label18) ZARDI_SAME(
-                                ComboBox10) ZARDI_SAME(Label43) ZARDI_SAME(Edit45) ZARDI_SAME(CheckBox6) ZARDI_SAME(Label20)
-                                ZARDI_SAME(Edit19) ZARDI_SAME(Label50) ZARDI_SAME(Label44) ZARDI_SAME(Label19) ZARDI_SAME(
-                                    Edit18) ZARDI_SAME(UpDown5) ZARDI_SAME(Label42) ZARDI_SAME(Label40) ZARDI_SAME(Label41) ZARDI_SAME(Button1)
-                                    ZARDI_SAME(Edit41) ZARDI_SAME(Edit42) ZARDI_SAME(Label38) ZARDI_SAME(Edit43) ZARDI_SAME(
-                                        Edit44) ZARDI_SAME(Label39) ZARDI_SAME(Button7) ZARDI_SAME(ProgressBar1)
-                                        ZARDI_SAME(CppWebBrowser1) ZARDI_SAME(Button3) ZARDI_SAME(Button4) ZARDI_SAME(Button5) ZARDI_SAME(
-                                            Button2) ZARDI_SAME(Panel2)
-                                            ZARDI_SAME(Image1) ZARDI_SAME(Label46) ZARDI_SAME(Label51) ZARDI_SAME(Label47) ZARDI_SAME(
-                                                Label52) ZARDI_SAME(Label53)
-                                                ZARDI_SAME(Image2) ZARDI_SAME(Label48) ZARDI_SAME(Label56) ZARDI_SAME(
-                                                    Label49) ZARDI_SAME(Label57)
-                                                    ZARDI_SAME(Panel1) ZARDI_SAME(Label22) ZARDI_SAME(Label23) ZARDI_SAME(
-                                                        Label24) ZARDI_SAME(Label25)
-                                                        ZARDI_SAME(
-                                                            Label26) ZARDI_SAME(Label27)
-                                                            ZARDI_SAME(
-                                                                Label28) ZARDI_SAME(Label29)
-                                                                ZARDI_SAME(
-                                                                    Label30) ZARDI_SAME(Label31)
-                                                                    ZARDI_SAME(
-                                                                        Label32) ZARDI_SAME(Label33)
-                                                                        ZARDI_SAME(
-                                                                            Label34) ZARDI_SAME(Label35)
-                                                                            ZARDI_SAME(
-                                                                                Label36) ZARDI_SAME(Label37)
-                                                                                ZARDI_SAME(Edit21) ZARDI_SAME(Edit22) ZARDI_SAME(
-                                                                                    Edit23) ZARDI_SAME(Edit24) ZARDI_SAME(Edit25)
-                                                                                    ZARDI_SAME(Edit46) ZARDI_SAME(Edit26) ZARDI_SAME(
-                                                                                        Edit27) ZARDI_SAME(Edit28)
-                                                                                        ZARDI_SAME(Edit29) ZARDI_SAME(
-                                                                                            Edit30) ZARDI_SAME(Edit31)
-                                                                                            ZARDI_SAME(Edit32) ZARDI_SAME(
-                                                                                                Edit33) ZARDI_SAME(Edit34)
-                                                                                                ZARDI_SAME(Edit35) ZARDI_SAME(
-                                                                                                    Edit36) ZARDI_SAME(Edit37)
-                                                                                                    ZARDI_SAME(Edit38) ZARDI_SAME(
-                                                                                                        Edit39) ZARDI_SAME(Edit40)
-                                                                                                        ZARDI_SAME(
-                                                                                                            Button6)
-                                                                                                            EXPECT_EQ(
-                                                                                                                f.OpenDialog1,
-                                                                                                                f.FindComponent(
-                                                                                                                    "OpenDialog1"));
+    ExpectMembers(
+        f, {ZARDI_MEMBER(Label11),      ZARDI_MEMBER(Edit10),         ZARDI_MEMBER(UpDown6),
+            ZARDI_MEMBER(CheckBox7),    ZARDI_MEMBER(Label12),        ZARDI_MEMBER(Label45),
+            ZARDI_MEMBER(Edit17),       ZARDI_MEMBER(UpDown4),        ZARDI_MEMBER(Label13),
+            ZARDI_MEMBER(GroupBox1),    ZARDI_MEMBER(ComboBox1),      ZARDI_MEMBER(Edit9),
+            ZARDI_MEMBER(Label5),       ZARDI_MEMBER(Label6),         ZARDI_MEMBER(Label7),
+            ZARDI_MEMBER(Label8),       ZARDI_MEMBER(Edit1),          ZARDI_MEMBER(UpDown1),
+            ZARDI_MEMBER(Edit3),        ZARDI_MEMBER(Edit5),          ZARDI_MEMBER(Edit7),
+            ZARDI_MEMBER(Edit2),        ZARDI_MEMBER(UpDown2),        ZARDI_MEMBER(Edit4),
+            ZARDI_MEMBER(Edit6),        ZARDI_MEMBER(Edit8),          ZARDI_MEMBER(Label2),
+            ZARDI_MEMBER(CheckBox1),    ZARDI_MEMBER(CheckBox2),      ZARDI_MEMBER(CheckBox3),
+            ZARDI_MEMBER(CheckBox4),    ZARDI_MEMBER(CheckBox5),      ZARDI_MEMBER(Edit11),
+            ZARDI_MEMBER(Edit12),       ZARDI_MEMBER(Edit13),         ZARDI_MEMBER(Edit14),
+            ZARDI_MEMBER(Edit15),       ZARDI_MEMBER(Label1),         ZARDI_MEMBER(ComboBox2),
+            ZARDI_MEMBER(Label3),       ZARDI_MEMBER(ComboBox3),      ZARDI_MEMBER(Label4),
+            ZARDI_MEMBER(ComboBox4),    ZARDI_MEMBER(Label9),         ZARDI_MEMBER(Edit16),
+            ZARDI_MEMBER(UpDown3),      ZARDI_MEMBER(Label10),        ZARDI_MEMBER(ComboBox5),
+            ZARDI_MEMBER(Label14),      ZARDI_MEMBER(ComboBox6),      ZARDI_MEMBER(Label15),
+            ZARDI_MEMBER(ComboBox7),    ZARDI_MEMBER(Label16),        ZARDI_MEMBER(ComboBox8),
+            ZARDI_MEMBER(Label17),      ZARDI_MEMBER(ComboBox11),     ZARDI_MEMBER(Label21),
+            ZARDI_MEMBER(ComboBox9),    ZARDI_MEMBER(Label18),        ZARDI_MEMBER(ComboBox10),
+            ZARDI_MEMBER(Label43),      ZARDI_MEMBER(Edit45),         ZARDI_MEMBER(CheckBox6),
+            ZARDI_MEMBER(Label20),      ZARDI_MEMBER(Edit19),         ZARDI_MEMBER(Label50),
+            ZARDI_MEMBER(Label44),      ZARDI_MEMBER(Label19),        ZARDI_MEMBER(Edit18),
+            ZARDI_MEMBER(UpDown5),      ZARDI_MEMBER(Label42),        ZARDI_MEMBER(Label40),
+            ZARDI_MEMBER(Label41),      ZARDI_MEMBER(Button1),        ZARDI_MEMBER(Edit41),
+            ZARDI_MEMBER(Edit42),       ZARDI_MEMBER(Label38),        ZARDI_MEMBER(Edit43),
+            ZARDI_MEMBER(Edit44),       ZARDI_MEMBER(Label39),        ZARDI_MEMBER(Button7),
+            ZARDI_MEMBER(ProgressBar1), ZARDI_MEMBER(CppWebBrowser1), ZARDI_MEMBER(Button3),
+            ZARDI_MEMBER(Button4),      ZARDI_MEMBER(Button5),        ZARDI_MEMBER(Button2),
+            ZARDI_MEMBER(Panel2),       ZARDI_MEMBER(Image1),         ZARDI_MEMBER(Label46),
+            ZARDI_MEMBER(Label51),      ZARDI_MEMBER(Label47),        ZARDI_MEMBER(Label52),
+            ZARDI_MEMBER(Label53),      ZARDI_MEMBER(Image2),         ZARDI_MEMBER(Label48),
+            ZARDI_MEMBER(Label56),      ZARDI_MEMBER(Label49),        ZARDI_MEMBER(Label57),
+            ZARDI_MEMBER(Panel1),       ZARDI_MEMBER(Label22),        ZARDI_MEMBER(Label23),
+            ZARDI_MEMBER(Label24),      ZARDI_MEMBER(Label25),        ZARDI_MEMBER(Label26),
+            ZARDI_MEMBER(Label27),      ZARDI_MEMBER(Label28),        ZARDI_MEMBER(Label29),
+            ZARDI_MEMBER(Label30),      ZARDI_MEMBER(Label31),        ZARDI_MEMBER(Label32),
+            ZARDI_MEMBER(Label33),      ZARDI_MEMBER(Label34),        ZARDI_MEMBER(Label35),
+            ZARDI_MEMBER(Label36),      ZARDI_MEMBER(Label37),        ZARDI_MEMBER(Edit21),
+            ZARDI_MEMBER(Edit22),       ZARDI_MEMBER(Edit23),         ZARDI_MEMBER(Edit24),
+            ZARDI_MEMBER(Edit25),       ZARDI_MEMBER(Edit46),         ZARDI_MEMBER(Edit26),
+            ZARDI_MEMBER(Edit27),       ZARDI_MEMBER(Edit28),         ZARDI_MEMBER(Edit29),
+            ZARDI_MEMBER(Edit30),       ZARDI_MEMBER(Edit31),         ZARDI_MEMBER(Edit32),
+            ZARDI_MEMBER(Edit33),       ZARDI_MEMBER(Edit34),         ZARDI_MEMBER(Edit35),
+            ZARDI_MEMBER(Edit36),       ZARDI_MEMBER(Edit37),         ZARDI_MEMBER(Edit38),
+            ZARDI_MEMBER(Edit39),       ZARDI_MEMBER(Edit40),         ZARDI_MEMBER(Button6)});
+    EXPECT_EQ(f.OpenDialog1, f.FindComponent("OpenDialog1"));
     EXPECT_EQ(f.SaveDialog1, f.FindComponent("SaveDialog1"));
   }
   {
     auto& f = static_cast<TForm2&>(*app.FindForm("Form2"));
-    ZARDI_SAME(CppWebBrowser1)
+    ExpectMembers(f, {ZARDI_MEMBER(CppWebBrowser1)});
   }
   {
     auto& f = static_cast<TForm3&>(*app.FindForm("Form3"));
-    ZARDI_SAME(Label1)
-    ZARDI_SAME(Edit1)
-    ZARDI_SAME(Label2) ZARDI_SAME(Edit2) ZARDI_SAME(Label3) ZARDI_SAME(ComboBox1) ZARDI_SAME(Label4)
-        ZARDI_SAME(Edit3) ZARDI_SAME(UpDown1) ZARDI_SAME(CheckBox1) ZARDI_SAME(Button1)
+    ExpectMembers(f, {ZARDI_MEMBER(Label1), ZARDI_MEMBER(Edit1), ZARDI_MEMBER(Label2),
+                      ZARDI_MEMBER(Edit2), ZARDI_MEMBER(Label3), ZARDI_MEMBER(ComboBox1),
+                      ZARDI_MEMBER(Label4), ZARDI_MEMBER(Edit3), ZARDI_MEMBER(UpDown1),
+                      ZARDI_MEMBER(CheckBox1), ZARDI_MEMBER(Button1)});
   }
   {
     auto& f = static_cast<TForm4&>(*app.FindForm("Form4"));
-    ZARDI_SAME(Label1) ZARDI_SAME(Label2) ZARDI_SAME(Edit1) ZARDI_SAME(BitBtn1)
+    ExpectMembers(f, {ZARDI_MEMBER(Label1), ZARDI_MEMBER(Label2), ZARDI_MEMBER(Edit1),
+                      ZARDI_MEMBER(BitBtn1)});
   }
   {
     auto& f = static_cast<TForm5&>(*app.FindForm("Form5"));
-    ZARDI_SAME(Edit1) ZARDI_SAME(BitBtn1)
+    ExpectMembers(f, {ZARDI_MEMBER(Edit1), ZARDI_MEMBER(BitBtn1)});
   }
 }
 
-#undef ZARDI_SAME
+#undef ZARDI_MEMBER
 
 // --- rules that hold for every control of every window
 
