@@ -7,7 +7,8 @@
 
 namespace zardi {
 
-CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err) {
+CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
+                 const CliHooks& hooks) {
   if (argc <= 1) return {false, 0};
 
   CLI::App app{"zardi-ticket: ticket price and attendance forecasts for home matches"};
@@ -19,6 +20,12 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err) {
   forecast->add_option("FILE", forecastPath, "season file (.kom)")->required();
   forecast->add_flag("--json", forecastJson, "one JSON document instead of a table");
 
+  std::string scriptPath;
+  bool scriptQt = false;
+  CLI::App* script = app.add_subcommand("script", "run a window scenario headless (or through Qt)");
+  script->add_option("FILE", scriptPath, "scenario file, one verb per line")->required();
+  script->add_flag("--qt", scriptQt, "drive real Qt widgets (use QT_QPA_PLATFORM=offscreen)");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -26,6 +33,18 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err) {
     return {true, app.exit(e, out, err)};
   }
   if (forecast->parsed()) return {true, RunForecastCommand(forecastPath, forecastJson, out, err)};
+  if (script->parsed()) {
+    if (scriptQt && !hooks.qtDriver) {
+      err << "zardi-ticket: this build has no Qt window layer\n";
+      return {true, 1};
+    }
+    // Scenarios always run with the Russian decimal comma, so a scenario means the same on
+    // every machine whatever its locale.
+    ui::ProgramSettings settings;
+    settings.decimalSeparator = ',';
+    return {true, ui::RunScript(scriptPath, settings,
+                                scriptQt ? hooks.qtDriver : ui::DriverFactory(), out, err)};
+  }
   return {true, 0};
 }
 
