@@ -215,6 +215,20 @@ TEST_F(ProgramTest, TheMainWindowOwnsTheSeasonAndTheRunsValues) {
   EXPECT_EQ(form1.settings.startDir, IsolatedSettings().startDir);
 }
 
+// Scenarios cannot see a window's frame: the main window must not be resizable, and the two
+// dialogs that must be left through their buttons have no close box.
+TEST_F(ProgramTest, WindowFramesLeaveOnlyTheIntendedWayOut) {
+  EXPECT_NE(app.FindForm("Form1")->BorderStyle(), tk::BorderStyle::Sizeable);
+  EXPECT_TRUE(app.FindForm("Form1")->SystemMenu());
+  EXPECT_FALSE(app.FindForm("Form3")->SystemMenu());
+  EXPECT_FALSE(app.FindForm("Form5")->SystemMenu());
+  for (const char* name : {"Form4", "Form5"}) {
+    auto* ok = static_cast<tk::BitBtn*>(app.FindForm(name)->FindControl("BitBtn1"));
+    EXPECT_EQ(ok->GlyphKind(), tk::BitBtnKind::Ok) << name;
+    EXPECT_EQ(ok->ModalResult(), tk::ModalResult::Ok) << name;
+  }
+}
+
 TEST(ProgramSeasonTest, RefusesAnApplicationWithoutTheProgramsWindows) {
   tk::Application app;
   EXPECT_THROW(ProgramSeason(app), std::logic_error);
