@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QFont>
+#include <vector>
+
+#include "toolkit/canvas.h"
+
+class QPainter;
+
+namespace zardi::qtview {
+
+// Paints a display list the way the classic canvas draws it: unsmoothed, one-pixel pens,
+// rectangles and ellipse boxes with (x2, y2) just outside, text on a box of the brush colour.
+void PaintCanvas(QPainter& painter, const std::vector<tk::CanvasOp>& ops, const QFont& font);
+
+}  // namespace zardi::qtview

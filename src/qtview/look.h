@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "toolkit/color.h"
+#include "toolkit/font.h"
+
+namespace zardi::qtview {
+
+// The family the windows are drawn in: the one they were designed with where it is installed,
+// else a sans with the same metrics, so that the pixel layout holds.
+QString FontFamilyFor(const std::string& requested);
+
+// Classic heights: negative is the character height in pixels without the internal leading,
+// positive the whole cell.
+QFont QtFont(const tk::Font& font);
+
+QColor QtColor(tk::Color color);
+
+// Sets the application-wide style, palette and font once per QApplication: the classic control
+// look in the toolkit's fixed system colours, so that every machine and every screenshot shows
+// the same pixels. Message boxes and file dialogs share it.
+void InstallLook();
+
+// The Qt widget property through which a line edit shows its password character (the style
+// reads it).
+inline constexpr const char* kPasswordCharProperty = "zardiPasswordChar";
+
+}  // namespace zardi::qtview

@@ -1,0 +1,240 @@
+#include "qtview/qt_input_driver.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QStyle>
+#include <QTest>
+#include <QWidget>
+
+#include "toolkit/application.h"
+#include "toolkit/controls.h"
+
+namespace zardi::qtview {
+
+namespace {
+
+constexpr int kActivationWaitMs = 2000;
+
+bool TypesText(const tk::Control& c) {
+  return c.Kind() == tk::ControlKind::Edit || c.Kind() == tk::ControlKind::ComboBox;
+}
+
+}  // namespace
+
+QtInputDriver::QtInputDriver(std::unique_ptr<QtView> view) : view_(std::move(view)) {}
+
+QtInputDriver::~QtInputDriver() = default;
+
+void QtInputDriver::Settle() {
+  // Window-system events (activation above all) arrive in turns; a few turns let a chain of
+  // them come to rest.
+  for (int i = 0; i < 4; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool QtInputDriver::Reachable(const tk::Control& control) const {
+  QWidget* w = view_->WidgetFor(control);
+  if (w == nullptr || !w->isVisible() || !w->isEnabled() || !control.Usable()) return false;
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal == nullptr || modal == w->window();
+}
+
+bool QtInputDriver::MakeActive(tk::Form& form) {
+  QWidget* w = view_->WidgetFor(form);
+  if (w == nullptr || !w->isVisible()) return false;
+  if (QApplication::activeWindow() != w) {
+    view_->ActivateAsUser(form);
+    if (!QTest::qWaitForWindowActive(w, kActivationWaitMs)) return false;
+  }
+  Settle();
+  return true;
+}
+
+// What a click into the control does to the focus, without the click's other effects.
+void QtInputDriver::FocusAsUser(const tk::Control& control, Qt::FocusReason reason) {
+  QWidget* w = control.Kind() == tk::ControlKind::Edit ? view_->LineEditFor(control)
+                                                       : view_->WidgetFor(control);
+  if (w != nullptr && !w->hasFocus()) w->setFocus(reason);
+}
+
+template <class F>
+bool QtInputDriver::Act(F&& events, bool mustReach) {
+  const QtView::InputCount before = view_->Inputs();
+  const bool done = events();
+  Settle();
+  view_->RethrowPendingError();
+  const QtView::InputCount after = view_->Inputs();
+  if (!done || after.ignored != before.ignored) return false;
+  return !mustReach || after.accepted != before.accepted;
+}
+
+bool QtInputDriver::Type(tk::Control& control, const std::string& text) {
+  QLineEdit* line = view_->LineEditFor(control);
+  if (!TypesText(control) || line == nullptr || !Reachable(control) || line->isReadOnly()) {
+    return false;
+  }
+  return Act(
+      [&] {
+        if (!MakeActive(control.OwnerForm())) return false;
+        FocusAsUser(control, Qt::MouseFocusReason);
+        QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+        if (text.empty()) {
+          QTest::keyClick(line, Qt::Key_Delete);
+        } else {
+          QTest::keyClicks(line, QString::fromStdString(text));
+        }
+        return true;
+      },
+      /*mustReach=*/false);
+}
+
+bool QtInputDriver::Leave(tk::Control& control) {
+  if (!control.Focusable() || !Reachable(control)) return false;
+  tk::Form& form = control.OwnerForm();
+  return Act(
+      [&] {
+        if (!MakeActive(form)) return false;
+        FocusAsUser(control, Qt::MouseFocusReason);
+        if (form.ActiveControl() != &control) return false;
+        tk::Control* next = form.NextFocusTarget(&control);
+        if (next == nullptr) return false;
+        // A real focus change, as Tab or a click into the next control makes it.
+        FocusAsUser(*next, Qt::TabFocusReason);
+        return form.ActiveControl() != &control;
+      },
+      /*mustReach=*/true);
+}
+
+bool QtInputDriver::Pick(tk::Control& combo, int index) {
+  auto* box = dynamic_cast<QComboBox*>(view_->WidgetFor(combo));
+  if (box == nullptr || !Reachable(combo) || index < 0 || index >= box->count()) return false;
+  return Act(
+      [&] {
+        if (!MakeActive(combo.OwnerForm())) return false;
+        FocusAsUser(combo, Qt::MouseFocusReason);
+        box->showPopup();
+        Settle();
+        QAbstractItemView* list = box->view();
+        const QModelIndex item = box->model()->index(index, box->modelColumn());
+        list->scrollTo(item);
+        const QPoint at = list->visualRect(item).center();
+        // Over the item, then a click on it: the list follows the mouse as a user's would.
+        QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &move);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        Settle();
+        if (list->isVisible()) {
+          // The list took the press as the one that opened it; choose with the keyboard.
+          list->setCurrentIndex(item);
+          QTest::keyClick(list, Qt::Key_Return);
+        }
+        return !list->isVisible();
+      },
+      /*mustReach=*/true);
+}
+
+bool QtInputDriver::Arrow(tk::Control& upDown, bool up) {
+  QAbstractButton* arrow = view_->ArrowFor(upDown, up);
+  if (arrow == nullptr || !Reachable(upDown)) return false;
+  return Act(
+      [&] {
+        if (!MakeActive(upDown.OwnerForm())) return false;
+        QTest::mouseClick(arrow, Qt::LeftButton);
+        return true;
+      },
+      /*mustReach=*/true);
+}
+
+bool QtInputDriver::Click(tk::Control& control) {
+  QWidget* w = view_->WidgetFor(control);
+  if (w == nullptr || control.Kind() == tk::ControlKind::Form || !Reachable(control)) {
+    return false;
+  }
+  QPoint at = w->rect().center();
+  if (control.Kind() == tk::ControlKind::CheckBox) {
+    // On the box itself: a narrow check box shows little else.
+    const int box = w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w);
+    at.setX(std::min(at.x(), box / 2));
+  } else if (const auto it = mouseAt_.find(&control); it != mouseAt_.end()) {
+    at = it->second;
+  }
+  return Act(
+      [&] {
+        if (!MakeActive(control.OwnerForm())) return false;
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+        return true;
+      },
+      /*mustReach=*/true);
+}
+
+bool QtInputDriver::DblClick(tk::Control& control) {
+  QWidget* w = view_->WidgetFor(control);
+  if (w == nullptr || control.Kind() == tk::ControlKind::Form || !Reachable(control)) {
+    return false;
+  }
+  const QPoint at = w->rect().center();
+  return Act(
+      [&] {
+        if (!MakeActive(control.OwnerForm())) return false;
+        // The first click, then the second press that the window system reports as the double
+        // click, then its release.
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
+        return true;
+      },
+      /*mustReach=*/true);
+}
+
+bool QtInputDriver::MouseMove(tk::Control& image, int x, int y) {
+  QWidget* w = view_->WidgetFor(image);
+  if (w == nullptr || image.Kind() != tk::ControlKind::Image || !Reachable(image)) return false;
+  const QPoint at(x, y);
+  mouseAt_[&image] = at;
+  return Act(
+      [&] {
+        // Moving the mouse over a window does not activate it.
+        QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &move);
+        return true;
+      },
+      /*mustReach=*/true);
+}
+
+bool QtInputDriver::Activate(tk::Form& form) {
+  QWidget* w = view_->WidgetFor(form);
+  if (w == nullptr || !w->isVisible()) return false;
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal != nullptr && modal != w) return false;
+  return Act([&] { return MakeActive(form) && view_->App().ActiveForm() == &form; },
+             /*mustReach=*/false);
+}
+
+bool QtInputDriver::Close(tk::Form& form) {
+  QWidget* w = view_->WidgetFor(form);
+  if (w == nullptr || !w->isVisible()) return false;
+  return Act(
+      [&] {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(w, &close);
+        return true;
+      },
+      /*mustReach=*/true);
+}
+
+bool QtInputDriver::Shot(tk::Form& form, const std::string& pngPath) {
+  QWidget* w = view_->WidgetFor(form);
+  if (w == nullptr) return false;
+  Settle();
+  return w->grab().save(QString::fromStdString(pngPath), "PNG");
+}
+
+}  // namespace zardi::qtview

@@ -1,0 +1,142 @@
+#include "qtview/qt_ports.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QWidget>
+#include <algorithm>
+
+#include "qtview/qt_view.h"
+#include "toolkit/application.h"
+
+namespace zardi::qtview {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QMessageBox::StandardButton QtButton(tk::ModalResult r) {
+  switch (r) {
+    case tk::ModalResult::Ok:
+      return QMessageBox::Ok;
+    case tk::ModalResult::Cancel:
+      return QMessageBox::Cancel;
+    case tk::ModalResult::Abort:
+      return QMessageBox::Abort;
+    case tk::ModalResult::Retry:
+      return QMessageBox::Retry;
+    case tk::ModalResult::Ignore:
+      return QMessageBox::Ignore;
+    case tk::ModalResult::Yes:
+      return QMessageBox::Yes;
+    case tk::ModalResult::No:
+      return QMessageBox::No;
+    case tk::ModalResult::None:
+      break;
+  }
+  return QMessageBox::NoButton;
+}
+
+QMessageBox::Icon QtIcon(tk::MsgIcon icon) {
+  switch (icon) {
+    case tk::MsgIcon::Error:
+      return QMessageBox::Critical;
+    case tk::MsgIcon::Warning:
+      return QMessageBox::Warning;
+    case tk::MsgIcon::Information:
+      return QMessageBox::Information;
+    case tk::MsgIcon::Confirmation:
+      return QMessageBox::Question;
+    case tk::MsgIcon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// Boxes and dialogs sit over the window the toolkit has active.
+QWidget* OwnerWindow(QtView& view) {
+  tk::Form* active = view.App().ActiveForm();
+  QWidget* w = active != nullptr ? view.WidgetFor(*active) : nullptr;
+  return w != nullptr && w->isVisible() ? w : nullptr;
+}
+
+}  // namespace
+
+QStringList QtNameFilters(const std::string& filter) {
+  QStringList out;
+  const QStringList parts = Q(filter).split(QLatin1Char('|'));
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& p : patterns) p = p.trimmed();
+    out << parts[i].trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+               QStringLiteral(")");
+  }
+  return out;
+}
+
+QtPorts::QtPorts(QtView& view) : view_(view) {
+  view_.AddInputListener([this] { CheckLoops(); });
+}
+
+tk::ModalResult QtPorts::MessageBox(const tk::MessageRequest& request) {
+  QMessageBox box(QtIcon(request.icon), Q(request.title), Q(request.text), QMessageBox::NoButton,
+                  OwnerWindow(view_));
+  box.setTextFormat(Qt::PlainText);
+  std::vector<tk::ModalResult> buttons = request.buttons;
+  if (buttons.empty()) buttons.push_back(tk::ModalResult::Ok);
+  for (tk::ModalResult r : buttons) {
+    if (QtButton(r) != QMessageBox::NoButton) box.addButton(QtButton(r));
+  }
+  const int pressed = box.exec();
+  for (tk::ModalResult r : buttons) {
+    if (QtButton(r) == pressed) return r;
+  }
+  // Closed without a button of its own: as its cancel button would, or its last one.
+  const bool cancels =
+      std::find(buttons.begin(), buttons.end(), tk::ModalResult::Cancel) != buttons.end();
+  return cancels ? tk::ModalResult::Cancel : buttons.back();
+}
+
+std::optional<std::string> QtPorts::FileDialog(const tk::FileDialogRequest& request) {
+  const bool open = request.kind == tk::FileDialogRequest::Kind::Open;
+  QFileDialog dialog(OwnerWindow(view_), Q(request.title), Q(request.initialDir));
+  dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  const QStringList filters = QtNameFilters(request.filter);
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  if (!request.fileName.empty()) dialog.selectFile(Q(request.fileName));
+  if (!request.defaultExt.empty()) dialog.setDefaultSuffix(Q(request.defaultExt));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.front().toStdString();
+}
+
+tk::ModalResult QtPorts::RunModal(tk::Form& form) {
+  QEventLoop loop;
+  loops_.push_back({&form, &loop});
+  if (form.ModalResult() == tk::ModalResult::None && form.Visible() && !view_.App().Terminated() &&
+      !view_.HasPendingError()) {
+    loop.exec(QEventLoop::DialogExec);
+  }
+  loops_.pop_back();
+  view_.RethrowPendingError();
+  const tk::ModalResult r = form.ModalResult();
+  return r == tk::ModalResult::None ? tk::ModalResult::Cancel : r;
+}
+
+void QtPorts::CheckLoops() {
+  for (const Loop& l : loops_) {
+    if (l.form->ModalResult() != tk::ModalResult::None || !l.form->Visible() ||
+        view_.App().Terminated() || view_.HasPendingError()) {
+      l.loop->quit();
+    }
+  }
+}
+
+void QtPorts::ProcessOneMessage() {
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+}  // namespace zardi::qtview

@@ -1,0 +1,93 @@
+#include "qtview/qt_program.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <filesystem>
+#include <stdexcept>
+
+#include "qtview/locale_settings.h"
+#include "qtview/look.h"
+#include "qtview/qt_input_driver.h"
+#include "qtview/qt_ports.h"
+#include "qtview/qt_view.h"
+#include "toolkit/application.h"
+
+namespace zardi::qtview {
+
+char DecimalSeparatorOf(const QLocale& locale) {
+  if (locale.language() == QLocale::C) return ',';
+  const QString point = locale.decimalPoint();
+  if (point.size() == 1 && point.front().unicode() < 0x80) {
+    return static_cast<char>(point.front().unicode());
+  }
+  return ',';
+}
+
+ui::ProgramSettings WindowProgramSettings() {
+  ui::ProgramSettings settings;
+  settings.decimalSeparator = DecimalSeparatorOf(QLocale::system());
+  settings.startDir = std::filesystem::current_path();
+  return settings;
+}
+
+namespace {
+
+void ShowFailure(tk::Application& app, const std::string& message) {
+  try {
+    app.ShowException(message);
+  } catch (const std::exception&) {
+    // Nothing is left to show it with; the program ends as it would have anyway.
+  }
+}
+
+}  // namespace
+
+int RunWindowProgram(int argc, char** argv) {
+  QApplication qt(argc, argv);
+  // The toolkit decides when the program ends: a message box closing before the main window is
+  // up must not end it.
+  QApplication::setQuitOnLastWindowClosed(false);
+  tk::Application app;
+  QtView view(app);
+  QtPorts ports(view);
+  app.SetPorts(&ports);
+  app.OnTerminate = [] { QCoreApplication::quit(); };
+  view.AddInputListener([&view] {
+    if (view.HasPendingError()) QCoreApplication::quit();
+  });
+  try {
+    ui::CreateProgramForms(app, WindowProgramSettings());
+    if (!app.Terminated() && !view.HasPendingError()) QApplication::exec();
+    view.RethrowPendingError();
+  } catch (const std::exception& e) {
+    ShowFailure(app, e.what());
+  } catch (...) {
+    ShowFailure(app, std::string());
+  }
+  return 0;
+}
+
+namespace {
+
+void EnsureQApplication() {
+  if (QApplication::instance() != nullptr) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // QApplication keeps argc and argv for its whole life, which is the rest of the process.
+  static int argc = 1;
+  static char name[] = "zardi-ticket";
+  static char* argv[] = {name, nullptr};
+  static QApplication* qt = new QApplication(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  (void)qt;
+}
+
+}  // namespace
+
+std::unique_ptr<ui::InputDriver> MakeQtDriver(tk::Application& app) {
+  EnsureQApplication();
+  auto driver = std::make_unique<QtInputDriver>(std::make_unique<QtView>(app));
+  driver->Settle();
+  return driver;
+}
+
+}  // namespace zardi::qtview

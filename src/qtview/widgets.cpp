@@ -1,0 +1,202 @@
+#include "qtview/widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
+
+#include "qtview/canvas_painter.h"
+#include "qtview/look.h"
+
+namespace zardi::qtview {
+
+namespace {
+
+bool IsLeft(const QMouseEvent* e) { return e->button() == Qt::LeftButton; }
+
+bool Inside(const QWidget* w, const QMouseEvent* e) {
+  return w->rect().contains(e->position().toPoint());
+}
+
+}  // namespace
+
+// --- LabelWidget
+
+LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setMargin(0);
+  setIndent(0);
+  setWordWrap(false);
+}
+
+void LabelWidget::mousePressEvent(QMouseEvent* e) {
+  if (IsLeft(e)) clicks.Press();
+  e->accept();
+}
+
+void LabelWidget::mouseReleaseEvent(QMouseEvent* e) {
+  if (IsLeft(e)) clicks.Release(Inside(this, e));
+  e->accept();
+}
+
+void LabelWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (IsLeft(e)) clicks.DoubleClick();
+  e->accept();
+}
+
+// --- ImageWidget
+
+ImageWidget::ImageWidget(const tk::Image& image, QWidget* parent) : QWidget(parent), image_(image) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void ImageWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintCanvas(painter, image_.Canvas().Ops(), QtFont(tk::Font{}));
+}
+
+void ImageWidget::mousePressEvent(QMouseEvent* e) {
+  if (IsLeft(e)) clicks.Press();
+  e->accept();
+}
+
+void ImageWidget::mouseReleaseEvent(QMouseEvent* e) {
+  if (IsLeft(e)) clicks.Release(Inside(this, e));
+  e->accept();
+}
+
+void ImageWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (IsLeft(e)) clicks.DoubleClick();
+  e->accept();
+}
+
+void ImageWidget::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  if (onMouseMove) onMouseMove(p.x(), p.y());
+  e->accept();
+}
+
+// --- UpDownWidget
+
+UpDownWidget::UpDownWidget(QWidget* parent)
+    : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
+  for (QToolButton* b : {up_, down_}) {
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoRepeat(true);
+    b->setAutoRaise(false);
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  }
+  up_->setArrowType(Qt::UpArrow);
+  down_->setArrowType(Qt::DownArrow);
+}
+
+void UpDownWidget::resizeEvent(QResizeEvent*) {
+  const int half = height() / 2;
+  up_->setGeometry(0, 0, width(), half);
+  down_->setGeometry(0, half, width(), height() - half);
+}
+
+// --- GroupBoxWidget
+
+GroupBoxWidget::GroupBoxWidget(QWidget* parent) : QGroupBox(parent) {}
+
+void GroupBoxWidget::SetLookEnabled(bool enabled) {
+  if (enabled == lookEnabled_) return;
+  lookEnabled_ = enabled;
+  update();
+}
+
+void GroupBoxWidget::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionGroupBox option;
+  initStyleOption(&option);
+  if (!lookEnabled_) {
+    option.state &= ~QStyle::State_Enabled;
+    option.palette.setCurrentColorGroup(QPalette::Disabled);
+    option.textColor = option.palette.color(QPalette::Disabled, QPalette::WindowText);
+  }
+  painter.drawComplexControl(QStyle::CC_GroupBox, option);
+}
+
+// --- PanelWidget
+
+PanelWidget::PanelWidget(QWidget* parent) : QFrame(parent) {
+  setFrameShape(QFrame::Panel);
+  setFrameShadow(QFrame::Raised);
+  setLineWidth(1);
+}
+
+void PanelWidget::SetCaption(const QString& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  update();
+}
+
+void PanelWidget::SetLookEnabled(bool enabled) {
+  if (enabled == lookEnabled_) return;
+  lookEnabled_ = enabled;
+  update();
+}
+
+void PanelWidget::paintEvent(QPaintEvent* e) {
+  QFrame::paintEvent(e);
+  if (caption_.isEmpty()) return;
+  QPainter painter(this);
+  painter.setPen(
+      palette().color(lookEnabled_ ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+  painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+}
+
+// --- WebViewWidget
+
+WebViewWidget::WebViewWidget(QWidget* parent) : QFrame(parent) {
+  setFrameShape(QFrame::Panel);
+  setFrameShadow(QFrame::Sunken);
+  setLineWidth(2);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, QtColor(tk::clWhite));
+  setPalette(p);
+  setAutoFillBackground(true);
+}
+
+void WebViewWidget::SetUrl(const QString& url) {
+  if (url == url_) return;
+  url_ = url;
+  update();
+}
+
+void WebViewWidget::paintEvent(QPaintEvent* e) {
+  QFrame::paintEvent(e);
+  if (url_.isEmpty()) return;
+  QPainter painter(this);
+  painter.setPen(QColor(0x80, 0x80, 0x80));
+  const QRect area = contentsRect().adjusted(4, 4, -4, -4);
+  painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                   fontMetrics().elidedText(url_, Qt::ElideMiddle, area.width()));
+}
+
+// --- glyphs
+
+QIcon BitButtonGlyph(tk::BitBtnKind kind) {
+  if (kind == tk::BitBtnKind::Custom) return {};
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  if (kind == tk::BitBtnKind::Ok) {
+    p.setPen(QPen(QColor(0x00, 0x80, 0x00), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF check[] = {{2.5, 8.5}, {6.0, 12.5}, {13.5, 3.5}};
+    p.drawPolyline(check, 3);
+  } else {
+    p.setPen(QPen(QColor(0xC0, 0x00, 0x00), 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+    p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+  }
+  p.end();
+  return QIcon(pixmap);
+}
+
+}  // namespace zardi::qtview

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QToolButton>
+#include <QWidget>
+#include <functional>
+
+#include "toolkit/controls.h"
+
+// The few widgets Qt has no ready match for. They report input through plain callbacks, so the
+// view can forward it without a meta-object of its own.
+
+namespace zardi::qtview {
+
+// Press and release inside make a click; the second press of a double click makes the double
+// click instead, as the classic controls count them.
+class ClickTracker {
+ public:
+  std::function<void()> onClick;
+  std::function<void()> onDblClick;
+
+  void Press() { pressed_ = true; }
+  void Release(bool inside) {
+    if (pressed_ && inside && onClick) onClick();
+    pressed_ = false;
+  }
+  void DoubleClick() {
+    pressed_ = false;
+    if (onDblClick) onDblClick();
+  }
+
+ private:
+  bool pressed_ = false;
+};
+
+class LabelWidget : public QLabel {
+ public:
+  explicit LabelWidget(QWidget* parent);
+  ClickTracker clicks;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+// An image paints its canvas's display list and reports the mouse over it.
+class ImageWidget : public QWidget {
+ public:
+  ImageWidget(const tk::Image& image, QWidget* parent);
+  ClickTracker clicks;
+  std::function<void(int x, int y)> onMouseMove;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+
+ private:
+  const tk::Image& image_;
+};
+
+// The classic up-down: two small arrow buttons stacked in the control's box.
+class UpDownWidget : public QWidget {
+ public:
+  explicit UpDownWidget(QWidget* parent);
+  QToolButton* Up() const { return up_; }
+  QToolButton* Down() const { return down_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  QToolButton* up_;
+  QToolButton* down_;
+};
+
+// A disabled group box of the classic library greys its caption but leaves its controls looking
+// as they are; they merely stop taking input. Qt would grey the children too, so the box stays
+// enabled for Qt and only paints itself disabled.
+class GroupBoxWidget : public QGroupBox {
+ public:
+  explicit GroupBoxWidget(QWidget* parent);
+  void SetLookEnabled(bool enabled);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  bool lookEnabled_ = true;
+};
+
+// A raised panel with its caption in the middle.
+class PanelWidget : public QFrame {
+ public:
+  explicit PanelWidget(QWidget* parent);
+  void SetCaption(const QString& caption);
+  void SetLookEnabled(bool enabled);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QString caption_;
+  bool lookEnabled_ = true;
+};
+
+// Stands in for the embedded browser until pages are really shown: a sunken white box that
+// names the address it was sent to.
+class WebViewWidget : public QFrame {
+ public:
+  explicit WebViewWidget(QWidget* parent);
+  void SetUrl(const QString& url);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QString url_;
+};
+
+// The glyph a standard bit button shows beside its caption; null for a custom one.
+QIcon BitButtonGlyph(tk::BitBtnKind kind);
+
+}  // namespace zardi::qtview
