@@ -1,10 +1,12 @@
 #include <iostream>
 
 #include "cli/cli.h"
+#include "qtview/qt_program.h"
 
 int main(int argc, char** argv) {
-  const zardi::CliResult result = zardi::RunCli(argc, argv, std::cout, std::cerr);
+  zardi::CliHooks hooks;
+  hooks.qtDriver = [](zardi::tk::Application& app) { return zardi::qtview::MakeQtDriver(app); };
+  const zardi::CliResult result = zardi::RunCli(argc, argv, std::cout, std::cerr, hooks);
   if (result.handled) return result.exitCode;
-  std::cout << "usage: zardi-ticket forecast FILE.kom [--json]   (zardi-ticket --help lists all)\n";
-  return 0;
+  return zardi::qtview::RunWindowProgram(argc, argv);
 }
