@@ -76,13 +76,13 @@ bool QtInputDriver::Act(F&& events, bool mustReach) {
 
 bool QtInputDriver::Type(tk::Control& control, const std::string& text) {
   QLineEdit* line = view_->LineEditFor(control);
-  if (!TypesText(control) || line == nullptr || !Reachable(control) || line->isReadOnly()) {
-    return false;
-  }
+  if (!TypesText(control) || line == nullptr || !Reachable(control)) return false;
   return Act(
       [&] {
         if (!MakeActive(control.OwnerForm())) return false;
         FocusAsUser(control, Qt::MouseFocusReason);
+        // A read-only edit takes the click, but none of the keys.
+        if (line->isReadOnly()) return false;
         QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
         if (text.empty()) {
           QTest::keyClick(line, Qt::Key_Delete);

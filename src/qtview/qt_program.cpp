@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 
@@ -69,9 +70,27 @@ int RunWindowProgram(int argc, char** argv) {
 
 namespace {
 
+QtMessageHandler previousHandler = nullptr;
+
+// A scenario's standard error is where its failures go. The offscreen platform reports every
+// window feature it lacks, and Qt the missing runtime folder of a bare environment; neither is
+// news about the scenario.
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support")) ||
+      message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))) {
+    return;
+  }
+  if (previousHandler != nullptr) {
+    previousHandler(type, context, message);
+  } else {
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+  }
+}
+
 void EnsureQApplication() {
   if (QApplication::instance() != nullptr) return;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  previousHandler = qInstallMessageHandler(QuietHandler);
   // QApplication keeps argc and argv for its whole life, which is the rest of the process.
   static int argc = 1;
   static char name[] = "zardi-ticket";

@@ -66,7 +66,10 @@ class MaxLengthValidator : public QValidator {
     if (max <= 0) return Acceptable;
     const auto length = input.toUcs4().size();
     if (length <= static_cast<qsizetype>(max)) return Acceptable;
-    return length < Q(edit_.Text()).toUcs4().size() ? Acceptable : Invalid;
+    // Qt reverts an edit only from a text it found acceptable, so the program's own text is.
+    const QString current = Q(edit_.Text());
+    if (input == current) return Acceptable;
+    return length < current.toUcs4().size() ? Acceptable : Invalid;
   }
 
  private:
@@ -467,8 +470,12 @@ class QtView::Impl {
       w->setFont(font);
       QSize size = w->sizeHint();
       const auto chars = static_cast<QLabel*>(w)->text().size();
-      if (b.width > 0 && size.width() > b.width && chars > 0) {
-        const qreal squeeze = std::min<qreal>(kMaxSqueeze, qreal(size.width() - b.width) / chars);
+      qreal squeeze = 0;
+      // Pixel rounding makes the first guess fall short now and then; a second look mends it.
+      for (int round = 0;
+           round < 3 && b.width > 0 && size.width() > b.width && chars > 0 && squeeze < kMaxSqueeze;
+           ++round) {
+        squeeze = std::min<qreal>(kMaxSqueeze, squeeze + qreal(size.width() - b.width) / chars);
         font.setLetterSpacing(QFont::AbsoluteSpacing, -squeeze);
         w->setFont(font);
         size = w->sizeHint();
@@ -577,6 +584,9 @@ class QtView::Impl {
     auto* q = As<QComboBox>(combo);
     if (q == nullptr) return;
     const QSignalBlocker block(q);
+    QLineEdit* line = q->lineEdit();
+    const QString before = line->text();
+    const int cursor = line->cursorPosition();
     const auto& items = combo.Items();
     bool same = q->count() == static_cast<int>(items.size());
     for (int i = 0; same && i < q->count(); ++i) {
@@ -587,8 +597,14 @@ class QtView::Impl {
       for (const std::string& item : items) q->addItem(Q(item));
     }
     const QString text = Q(combo.Text());
+    // Choosing the index rewrites the text, even to what it was.
     if (q->currentIndex() != combo.ItemIndex()) q->setCurrentIndex(combo.ItemIndex());
-    if (q->lineEdit()->text() != text) SetLineText(q->lineEdit(), text);
+    if (line->text() != text) {
+      const QSignalBlocker blockLine(line);
+      line->setText(text);
+    }
+    // The text the user is typing stays under the cursor where it was.
+    if (line->text() == before) line->setCursorPosition(cursor);
   }
 
   // Only controls the user can reach take the focus, and Tab visits those with a tab stop.

@@ -1,0 +1,147 @@
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "fixture.h"
+#include "qtview/locale_settings.h"
+#include "qtview/qt_ports.h"
+
+namespace zardi::qtview::test {
+namespace {
+
+TEST(QtNameFilters, TurnTheClassicFilterIntoQtsNameFilters) {
+  struct Case {
+    std::string classic;
+    QStringList qt;
+  };
+  const Case cases[] = {
+      {"Старый формат|*.kom", {"Старый формат (*.kom)"}},
+      {"Pages|*.htm;*.html|All|*.*", {"Pages (*.htm *.html)", "All (*.*)"}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.classic);
+    EXPECT_EQ(QtNameFilters(c.classic), c.qt);
+  }
+}
+
+TEST(DecimalSeparatorOf, IsTheLocalesAndACommaForTheCLocale) {
+  struct Case {
+    QLocale locale;
+    char separator;
+  };
+  const Case cases[] = {
+      {QLocale::c(), ','},
+      {QLocale(QLocale::Russian, QLocale::Russia), ','},
+      {QLocale(QLocale::English, QLocale::UnitedStates), '.'},
+      {QLocale(QLocale::German, QLocale::Germany), ','},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale.name().toStdString());
+    EXPECT_EQ(DecimalSeparatorOf(c.locale), c.separator);
+  }
+}
+
+class QtPortsTest : public QtViewTest {
+ protected:
+  QtPortsTest() : qtPorts(*view) { app.SetPorts(&qtPorts); }
+  ~QtPortsTest() override { app.SetPorts(&ports); }
+
+  // Runs `user` once the next modal window is up, as the user would act in it.
+  template <class W>
+  void WhenUp(std::function<void(W*)> user) {
+    QTimer::singleShot(0, [user] {
+      auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+      ASSERT_NE(w, nullptr);
+      user(w);
+    });
+  }
+
+  QtPorts qtPorts;
+};
+
+TEST_F(QtPortsTest, AMessageBoxShowsTheRequestAndReturnsThePressedButton) {
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QString title, text;
+  int buttons = 0;
+  WhenUp<QMessageBox>([&](QMessageBox* box) {
+    icon = box->icon();
+    title = box->windowTitle();
+    text = box->text();
+    buttons = static_cast<int>(box->buttons().size());
+    box->button(QMessageBox::No)->click();
+  });
+  const tk::ModalResult r = app.MessageBox("Line one\nline two", "Zardi", tk::MsgIcon::Confirmation,
+                                           {tk::ModalResult::Yes, tk::ModalResult::No});
+  EXPECT_EQ(r, tk::ModalResult::No);
+  EXPECT_EQ(icon, QMessageBox::Question);
+  EXPECT_EQ(title, "Zardi");
+  EXPECT_EQ(text, "Line one\nline two");
+  EXPECT_EQ(buttons, 2);
+}
+
+TEST_F(QtPortsTest, TheStandardErrorBoxCarriesTheErrorIconAndTheTitle) {
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QString title, text;
+  WhenUp<QMessageBox>([&](QMessageBox* box) {
+    icon = box->icon();
+    title = box->windowTitle();
+    text = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  app.ShowException("'x' is not a valid integer value");
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  EXPECT_EQ(title, "Test");
+  EXPECT_EQ(text, "'x' is not a valid integer value.");
+}
+
+TEST_F(QtPortsTest, AnOpenDialogStartsInItsFolderWithItsFilterAndReturnsTheChoice) {
+  const QString dir = QDir::tempPath();
+  QStringList filters;
+  QString startedIn;
+  WhenUp<QFileDialog>([&](QFileDialog* dialog) {
+    filters = dialog->nameFilters();
+    startedIn = dialog->directory().absolutePath();
+    dialog->reject();
+  });
+  tk::FileDialogRequest request;
+  request.filter = "Старый формат|*.kom";
+  request.initialDir = dir.toStdString();
+  EXPECT_EQ(app.RunFileDialog(request), std::nullopt);
+  EXPECT_EQ(filters, QStringList{"Старый формат (*.kom)"});
+  EXPECT_EQ(startedIn, QDir(dir).absolutePath());
+}
+
+TEST_F(QtPortsTest, AModalFormRunsUntilAnInputGivesItItsResult) {
+  TestForm& dialog = app.CreateForm<TestForm>("Form2", log);
+  bool modalWhileUp = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = Window(dialog);
+    modalWhileUp = w->isVisible() && w->windowModality() == Qt::ApplicationModal;
+    // A click that sets no result keeps the loop going.
+    QTest::mouseClick(Widget<QWidget>(*dialog.button), Qt::LeftButton);
+    QTimer::singleShot(0, [&] { QTest::mouseClick(Widget<QWidget>(*dialog.ok), Qt::LeftButton); });
+  });
+  log.clear();
+  EXPECT_EQ(dialog.ShowModal(), tk::ModalResult::Ok);
+  EXPECT_TRUE(modalWhileUp);
+  EXPECT_TRUE(Logged("Button1.Click"));
+  EXPECT_FALSE(Window(dialog)->isVisible());
+  EXPECT_EQ(app.ActiveForm(), form);
+}
+
+TEST_F(QtPortsTest, TheCloseBoxOfAModalFormCancelsIt) {
+  TestForm& dialog = app.CreateForm<TestForm>("Form2", log);
+  QTimer::singleShot(0, [&] {
+    QCloseEvent close;
+    QCoreApplication::sendEvent(Window(dialog), &close);
+  });
+  EXPECT_EQ(dialog.ShowModal(), tk::ModalResult::Cancel);
+  EXPECT_FALSE(Window(dialog)->isVisible());
+}
+
+}  // namespace
+}  // namespace zardi::qtview::test

@@ -1,0 +1,252 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <functional>
+
+#include "fixture.h"
+
+namespace zardi::qtview::test {
+namespace {
+
+QRect RectOf(const tk::Control& c) { return QRect(c.Left(), c.Top(), c.Width(), c.Height()); }
+
+TEST_F(QtViewTest, EachKindGetsItsWidgetAtItsControlsPlaceInsideItsContainer) {
+  struct Case {
+    tk::Control* control;
+    std::function<bool(QWidget*)> isKind;
+  };
+  auto is = [](auto* typed) {
+    return [](QWidget* w) { return dynamic_cast<decltype(typed)>(w) != nullptr; };
+  };
+  const Case cases[] = {
+      {form->edit1, is(static_cast<QLineEdit*>(nullptr))},
+      {form->secret, is(static_cast<QLineEdit*>(nullptr))},
+      {form->combo,
+       [](QWidget* w) {
+         auto* c = dynamic_cast<QComboBox*>(w);
+         return c != nullptr && c->isEditable() && c->insertPolicy() == QComboBox::NoInsert;
+       }},
+      {form->upDown,
+       [](QWidget* w) {
+         // Two arrow buttons, not a spin box with an edit of its own.
+         return w->findChildren<QToolButton*>().size() == 2 &&
+                w->findChildren<QLineEdit*>().isEmpty();
+       }},
+      {form->check, is(static_cast<QCheckBox*>(nullptr))},
+      {form->button, is(static_cast<QPushButton*>(nullptr))},
+      {form->ok,
+       [](QWidget* w) {
+         auto* b = dynamic_cast<QPushButton*>(w);
+         return b != nullptr && b->text() == "OK" && !b->icon().isNull();
+       }},
+      {form->group, is(static_cast<QGroupBox*>(nullptr))},
+      {form->inGroup, is(static_cast<QLineEdit*>(nullptr))},
+      {form->panel, is(static_cast<QFrame*>(nullptr))},
+      {form->progress, is(static_cast<QProgressBar*>(nullptr))},
+      {form->image, [](QWidget* w) { return w->hasMouseTracking(); }},
+      {form->web, [](QWidget* w) { return w != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control->Name());
+    QWidget* w = view->WidgetFor(*c.control);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(c.isKind(w));
+    EXPECT_EQ(w->geometry(), RectOf(*c.control));
+    EXPECT_EQ(w->parentWidget(), view->WidgetFor(*c.control->Parent()));
+    EXPECT_TRUE(w->isVisible());
+  }
+}
+
+TEST_F(QtViewTest, AnAutoSizedLabelShowsItsWholeTextFromItsPlace) {
+  auto* label = Widget<QLabel>(*form->label);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->pos(), QPoint(8, 8));
+  EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance("Name:"));
+
+  form->label->SetCaption("A much longer caption");
+  EXPECT_EQ(label->text(), "A much longer caption");
+  EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance("A much longer caption"));
+  // The toolkit keeps the size it was given.
+  EXPECT_EQ(form->label->Width(), 0);
+}
+
+TEST_F(QtViewTest, ALabelLaidOutForANarrowerFontClosesUpToItsWidthInsteadOfSpreading) {
+  auto* label = Widget<QLabel>(*form->inPanel);
+  const int natural = label->width();
+  // As if the layout had measured the text in a font a little narrower.
+  form->inPanel->SetBounds({8, 8, natural - 2, 13});
+  EXPECT_LE(label->width(), natural - 2);
+  EXPECT_EQ(label->text(), "inside");
+  // Far beyond what closing up the letters can absorb, the label grows.
+  form->inPanel->SetBounds({8, 8, natural / 2, 13});
+  EXPECT_GT(label->width(), natural / 2 + 6);
+}
+
+TEST_F(QtViewTest, TheWindowTakesItsOuterPlaceItsCaptionAndItsBorder) {
+  QWidget* w = Window(*form);
+  EXPECT_EQ(w->frameGeometry(), QRect(10, 10, 400, 300));
+  EXPECT_EQ(w->windowTitle(), "Test window");
+  // A single border: the user cannot resize it.
+  EXPECT_EQ(w->minimumSize(), w->maximumSize());
+
+  form->SetWidth(450);
+  EXPECT_EQ(w->frameGeometry().width(), 450);
+  EXPECT_EQ(w->minimumSize(), w->maximumSize());
+
+  form->SetBorderStyle(tk::BorderStyle::Sizeable);
+  EXPECT_NE(w->minimumSize(), w->maximumSize());
+  EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(QtViewTest, AFormCreatedAfterTheViewGetsItsWindowAndShowsWhenShown) {
+  TestForm& second = app.CreateForm<TestForm>("Form2", log);
+  QWidget* w = Window(second);
+  ASSERT_NE(w, nullptr);
+  ASSERT_NE(view->WidgetFor(*second.inGroup), nullptr);
+  EXPECT_FALSE(w->isVisible());
+  second.Show();
+  Settle();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+  second.Hide();
+  EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(QtViewTest, ProgramChangesReachTheirWidgets) {
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::function<bool()> shown;
+  };
+  const Case cases[] = {
+      {"edit text", [&] { form->edit1->SetText("a much longer text"); },
+       [&] { return Widget<QLineEdit>(*form->edit1)->text() == "a much longer text"; }},
+      {"combo item", [&] { form->combo->SetItemIndex(2); },
+       [&] {
+         auto* c = Widget<QComboBox>(*form->combo);
+         return c->currentIndex() == 2 && c->currentText() == "three";
+       }},
+      {"combo items",
+       [&] {
+         form->combo->SetItems({"x", "y"});
+       },
+       [&] {
+         auto* c = Widget<QComboBox>(*form->combo);
+         return c->count() == 2 && c->itemText(1) == "y";
+       }},
+      {"combo text", [&] { form->combo->SetText("free text"); },
+       [&] {
+         auto* c = Widget<QComboBox>(*form->combo);
+         return c->currentText() == "free text" && c->currentIndex() == -1;
+       }},
+      {"up-down writes its edit", [&] { form->upDown->SetPosition(4); },
+       [&] { return Widget<QLineEdit>(*form->number)->text() == "4"; }},
+      {"check box", [&] { form->check->SetChecked(true); },
+       [&] { return Widget<QCheckBox>(*form->check)->isChecked(); }},
+      {"caption", [&] { form->button->SetCaption("Again"); },
+       [&] { return Widget<QPushButton>(*form->button)->text() == "Again"; }},
+      {"group caption", [&] { form->group->SetCaption("Manual"); },
+       [&] { return Widget<QGroupBox>(*form->group)->title() == "Manual"; }},
+      {"disabled", [&] { form->edit2->SetEnabled(false); },
+       [&] { return !Widget<QWidget>(*form->edit2)->isEnabled(); }},
+      {"hidden", [&] { form->button->Hide(); },
+       [&] { return !Widget<QWidget>(*form->button)->isVisible(); }},
+      {"read-only", [&] { form->edit2->SetReadOnly(true); },
+       [&] { return Widget<QLineEdit>(*form->edit2)->isReadOnly(); }},
+      {"hint shown",
+       [&] {
+         form->edit1->SetHint("Max. 12000");
+         form->edit1->SetShowHint(true);
+       },
+       [&] { return Widget<QWidget>(*form->edit1)->toolTip() == "Max. 12000"; }},
+      {"hint with blanks",
+       [&] {
+         form->check->SetHint("two  blanks ");
+         form->check->SetShowHint(true);
+       },
+       [&] { return Widget<QWidget>(*form->check)->toolTip() == "two  blanks "; }},
+      {"hint not shown", [&] { form->edit2->SetHint("hidden hint"); },
+       [&] { return Widget<QWidget>(*form->edit2)->toolTip().isEmpty(); }},
+      {"bold italic underline",
+       [&] {
+         form->label->SetFontBold(true);
+         form->label->SetFontItalic(true);
+         form->label->SetFontUnderline(true);
+       },
+       [&] {
+         const QFont f = Widget<QWidget>(*form->label)->font();
+         return f.bold() && f.italic() && f.underline();
+       }},
+      {"font height", [&] { form->label->SetFontHeight(-13); },
+       [&] { return Widget<QWidget>(*form->label)->font().pixelSize() == 13; }},
+      {"font colour", [&] { form->label->SetFontColor(tk::clRed); },
+       [&] {
+         return Widget<QWidget>(*form->label)->palette().color(QPalette::WindowText) ==
+                QColor(0xFF, 0, 0);
+       }},
+      {"edit colour", [&] { form->edit2->SetColor(tk::clHighlight); },
+       [&] {
+         return Widget<QWidget>(*form->edit2)->palette().color(QPalette::Base) ==
+                QColor::fromRgb(tk::clHighlight.Rgb());
+       }},
+      {"progress", [&] { form->progress->SetPosition(7); },
+       [&] { return Widget<QProgressBar>(*form->progress)->value() == 7; }},
+      {"place",
+       [&] {
+         form->button->SetBounds({300, 40, 60, 22});
+       },
+       [&] { return Widget<QWidget>(*form->button)->geometry() == QRect(300, 40, 60, 22); }},
+      {"window caption", [&] { form->SetCaption("Renamed"); },
+       [&] { return Window(*form)->windowTitle() == "Renamed"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    EXPECT_TRUE(c.shown());
+  }
+}
+
+TEST_F(QtViewTest, APasswordEditShowsOneHashPerCharacter) {
+  auto* edit = Widget<QLineEdit>(*form->secret);
+  EXPECT_EQ(edit->displayText(), QString::fromStdString(form->secret->DisplayText()));
+  EXPECT_EQ(edit->displayText(), "###");
+  form->secret->SetText("hello");
+  EXPECT_EQ(edit->displayText(), "#####");
+  form->secret->SetPasswordChar('\0');
+  EXPECT_EQ(edit->displayText(), "hello");
+}
+
+TEST_F(QtViewTest, TheWindowsAreSetInTheFontTheyWereDesignedIn) {
+  const QFontInfo info(Widget<QWidget>(*form->edit1)->font());
+  EXPECT_TRUE(info.family() == "MS Sans Serif" || info.family() == "Liberation Sans")
+      << info.family().toStdString();
+  EXPECT_EQ(info.pixelSize(), 11);
+}
+
+TEST_F(QtViewTest, ADisabledGroupBoxLeavesItsControlsLookingUsableButTheyTakeNoInput) {
+  form->group->SetEnabled(false);
+  auto* edit = Widget<QLineEdit>(*form->inGroup);
+  EXPECT_TRUE(edit->isEnabled());
+  EXPECT_EQ(edit->focusPolicy(), Qt::NoFocus);
+
+  QTest::keyClicks(edit, "xyz");
+  QTest::mouseClick(edit, Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(edit->text(), "grouped");
+  EXPECT_EQ(form->inGroup->Text(), "grouped");
+  EXPECT_NE(form->ActiveControl(), form->inGroup);
+  EXPECT_GT(view->Inputs().ignored, 0);
+
+  form->group->SetEnabled(true);
+  EXPECT_NE(edit->focusPolicy(), Qt::NoFocus);
+}
+
+}  // namespace
+}  // namespace zardi::qtview::test
