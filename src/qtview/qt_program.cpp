@@ -43,11 +43,7 @@ void ShowFailure(tk::Application& app, const std::string& message) {
 
 }  // namespace
 
-int RunWindowProgram(int argc, char** argv) {
-  QApplication qt(argc, argv);
-  // The toolkit decides when the program ends: a message box closing before the main window is
-  // up must not end it.
-  QApplication::setQuitOnLastWindowClosed(false);
+int RunForms(const std::function<void(tk::Application&)>& createForms) {
   tk::Application app;
   QtView view(app);
   QtPorts ports(view);
@@ -57,7 +53,7 @@ int RunWindowProgram(int argc, char** argv) {
     if (view.HasPendingError()) QCoreApplication::quit();
   });
   try {
-    ui::CreateProgramForms(app, WindowProgramSettings());
+    createForms(app);
     if (!app.Terminated() && !view.HasPendingError()) QApplication::exec();
     view.RethrowPendingError();
   } catch (const std::exception& e) {
@@ -66,6 +62,15 @@ int RunWindowProgram(int argc, char** argv) {
     ShowFailure(app, std::string());
   }
   return 0;
+}
+
+int RunWindowProgram(int argc, char** argv) {
+  QApplication qt(argc, argv);
+  // The toolkit decides when the program ends: a message box closing before the main window is
+  // up must not end it.
+  QApplication::setQuitOnLastWindowClosed(false);
+  return RunForms(
+      [](tk::Application& app) { ui::CreateProgramForms(app, WindowProgramSettings()); });
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "ui/input_driver.h"
@@ -15,6 +16,10 @@ namespace zardi::qtview {
 // program's forms drawn by a QtView, and the event loop until the main window is closed.
 // Returns 0, also when an exception escaped (it is shown in the standard error box first).
 int RunWindowProgram(int argc, char** argv);
+
+// RunWindowProgram's part inside a running QApplication, with the forms `createForms` makes
+// (and shows) in place of the program's own.
+int RunForms(const std::function<void(tk::Application&)>& createForms);
 
 // What the program takes from the desktop: the locale's decimal separator, the current folder.
 ui::ProgramSettings WindowProgramSettings();

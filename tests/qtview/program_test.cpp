@@ -1,0 +1,63 @@
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <stdexcept>
+
+#include "fixture.h"
+#include "qtview/qt_program.h"
+
+namespace zardi::qtview::test {
+namespace {
+
+QWidget* ShownWindow(const QString& name) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == name && w->isVisible()) return w;
+  }
+  return nullptr;
+}
+
+TEST(RunForms, TheLoopRunsUntilTheMainWindowIsClosed) {
+  std::vector<std::string> log;
+  bool shownWhileRunning = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* main = ShownWindow("Form1");
+    shownWhileRunning = main != nullptr;
+    ASSERT_NE(main, nullptr);
+    QCloseEvent close;
+    QCoreApplication::sendEvent(main, &close);
+  });
+  const int rc = RunForms([&](tk::Application& app) {
+    app.CreateForm<TestForm>("Form1", log);
+    app.CreateForm<TestForm>("Form2", log);
+    app.ShowMainForm();
+  });
+  EXPECT_EQ(rc, 0);
+  EXPECT_TRUE(shownWhileRunning);
+  // Both forms saw the end, the last created first.
+  const std::vector<std::string> expected{"Form1.Activate", "Form2.Destroy", "Form1.Destroy"};
+  EXPECT_EQ(log, expected);
+}
+
+TEST(RunForms, AnEscapingExceptionIsShownInTheErrorBoxAndTheProgramStillEndsWell) {
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    icon = box->icon();
+    box->button(QMessageBox::Ok)->click();
+  });
+  const int rc = RunForms([](tk::Application& app) {
+    app.SetTitle("Test");
+    throw std::runtime_error("start-up failed");
+  });
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(text, "start-up failed.");
+  EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+}  // namespace
+}  // namespace zardi::qtview::test
