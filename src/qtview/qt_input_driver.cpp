@@ -28,7 +28,8 @@ bool TypesText(const tk::Control& c) {
 
 }  // namespace
 
-QtInputDriver::QtInputDriver(std::unique_ptr<QtView> view) : view_(std::move(view)) {}
+QtInputDriver::QtInputDriver(std::unique_ptr<QtView> view, std::unique_ptr<QApplication> qt)
+    : qt_(std::move(qt)), view_(std::move(view)) {}
 
 QtInputDriver::~QtInputDriver() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QPoint>
 #include <memory>
 #include <string>
@@ -17,7 +18,8 @@ namespace zardi::qtview {
 // read-only, behind a modal window) or when the toolkit ignored what reached it.
 class QtInputDriver : public ui::InputDriver {
  public:
-  explicit QtInputDriver(std::unique_ptr<QtView> view);
+  // `qt` is the QApplication when the driver brought it along: it goes after the view.
+  explicit QtInputDriver(std::unique_ptr<QtView> view, std::unique_ptr<QApplication> qt = nullptr);
   ~QtInputDriver() override;
 
   QtView& View() const { return *view_; }
@@ -43,6 +45,7 @@ class QtInputDriver : public ui::InputDriver {
   template <class F>
   bool Act(F&& events, bool mustReach);
 
+  std::unique_ptr<QApplication> qt_;
   std::unique_ptr<QtView> view_;
   // Where the mouse was last moved over each image: a click lands there.
   std::unordered_map<const tk::Control*, QPoint> mouseAt_;

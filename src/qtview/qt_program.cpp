@@ -92,24 +92,30 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
   }
 }
 
-void EnsureQApplication() {
-  if (QApplication::instance() != nullptr) return;
+// The QApplication a driver needs, when the process has none yet; it goes with the driver, so
+// that Qt and the font stack below it are taken down in order before the process ends.
+std::unique_ptr<QApplication> MakeQApplication() {
+  if (QApplication::instance() != nullptr) return nullptr;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  previousHandler = qInstallMessageHandler(QuietHandler);
-  // QApplication keeps argc and argv for its whole life, which is the rest of the process.
+  static const bool quiet = [] {
+    previousHandler = qInstallMessageHandler(QuietHandler);
+    return true;
+  }();
+  (void)quiet;
+  // QApplication keeps argc and argv for its whole life.
   static int argc = 1;
   static char name[] = "zardi-ticket";
   static char* argv[] = {name, nullptr};
-  static QApplication* qt = new QApplication(argc, argv);
+  auto qt = std::make_unique<QApplication>(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
-  (void)qt;
+  return qt;
 }
 
 }  // namespace
 
 std::unique_ptr<ui::InputDriver> MakeQtDriver(tk::Application& app) {
-  EnsureQApplication();
-  auto driver = std::make_unique<QtInputDriver>(std::make_unique<QtView>(app));
+  std::unique_ptr<QApplication> qt = MakeQApplication();
+  auto driver = std::make_unique<QtInputDriver>(std::make_unique<QtView>(app), std::move(qt));
   driver->Settle();
   return driver;
 }
