@@ -878,7 +878,10 @@ class QtView::Impl {
       case QEvent::MouseButtonRelease:
       case QEvent::MouseMove:
       case QEvent::KeyRelease:
+        return Blocked(*c);
       case QEvent::Wheel:
+        // The wheel turns the focused control's list only, not whichever the mouse is over.
+        if (c->Kind() == ControlKind::ComboBox && !c->Focused()) return true;
         return Blocked(*c);
       case QEvent::FocusIn:
         OnFocusIn(*c, static_cast<QFocusEvent*>(e)->reason());
@@ -915,10 +918,19 @@ class QtView::Impl {
   }
 
   // Enter presses the form's default button, or the focused button itself; the text fields never
-  // see it (an editable combo box would choose a matching item on Enter).
+  // see it (an editable combo box would choose a matching item on Enter). The arrow keys in the
+  // edit of an up-down step the up-down, as its arrows do.
   bool OnKey(tk::Control& c, QKeyEvent* key) {
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
     if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+      auto* edit = dynamic_cast<tk::Edit*>(&c);
+      tk::UpDown* upDown = edit != nullptr ? edit->Associate() : nullptr;
+      if (upDown == nullptr) return false;
+      const bool up = key->key() == Qt::Key_Up;
+      Input(*upDown, [&] { return up ? app_.UserUp(*upDown) : app_.UserDown(*upDown); });
+      return true;
+    }
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
     if (c.Kind() == ControlKind::Button || c.Kind() == ControlKind::BitBtn) {
       Input(c, [&] { return app_.UserClick(c); });
     } else {

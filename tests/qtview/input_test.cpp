@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <algorithm>
 #include <functional>
 
@@ -174,6 +175,37 @@ TEST_F(QtViewTest, TheArrowsOfAnUpDownStepItsPositionWithinItsRange) {
   EXPECT_EQ(form->upDown->Position(), 4);
   EXPECT_EQ(Widget<QLineEdit>(*form->number)->text(), "4");
   EXPECT_EQ(form->ActiveControl(), form->number);
+}
+
+TEST_F(QtViewTest, TheArrowKeysInTheEditOfAnUpDownStepIt) {
+  FocusByClick(*form->number);
+  QWidget* edit = view->LineEditFor(*form->number);
+  QTest::keyClick(edit, Qt::Key_Up);
+  EXPECT_EQ(form->upDown->Position(), 3);
+  QTest::keyClick(edit, Qt::Key_Down);
+  QTest::keyClick(edit, Qt::Key_Down);
+  EXPECT_EQ(form->upDown->Position(), 1);
+  EXPECT_EQ(Widget<QLineEdit>(*form->number)->text(), "1");
+  // An edit of its own has no position to step.
+  FocusByClick(*form->edit2);
+  QTest::keyClick(view->LineEditFor(*form->edit2), Qt::Key_Up);
+  EXPECT_EQ(form->upDown->Position(), 1);
+}
+
+TEST_F(QtViewTest, TheWheelTurnsOnlyTheFocusedComboBox) {
+  auto* combo = Widget<QComboBox>(*form->combo);
+  auto turn = [combo] {
+    QWheelEvent wheel(QPointF(10, 10), combo->mapToGlobal(QPointF(10, 10)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(combo, &wheel);
+  };
+  turn();
+  EXPECT_EQ(form->combo->ItemIndex(), 1);
+  EXPECT_EQ(combo->currentIndex(), 1);
+  FocusByClick(*form->combo);
+  turn();
+  EXPECT_EQ(form->combo->ItemIndex(), 2);
+  EXPECT_TRUE(Logged("ComboBox1.Change"));
 }
 
 TEST_F(QtViewTest, MouseMovesOverAnImageReachItsHandlerWithTheirPoint) {
