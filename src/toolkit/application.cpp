@@ -65,6 +65,12 @@ void Application::Activate(Form& form) {
   // An activation is a message of its own: what its handler throws is shown right here and
   // does not stop the code that caused the activation.
   Dispatch([&form] { form.Fire(form.OnActivate); });
+  // A form that comes up with nothing focused gives the focus to its first control in tab order,
+  // so that control's exit handler runs once the user moves on from it.
+  Dispatch([&form] {
+    if (form.ActiveControl() != nullptr || !form.Visible()) return;
+    if (Control* first = form.NextFocusTarget(nullptr)) form.SetActiveControl(first);
+  });
 }
 
 void Application::Forget(Form& form) {
@@ -201,8 +207,12 @@ bool Application::UserType(Control& control, const std::string& text) {
   if (!AcceptsInput(control)) return false;
   if (edit != nullptr) {
     if (edit->ReadOnly()) return false;
-    const std::string typed = edit->MaxLength() > 0
-                                  ? utf8::Prefix(text, static_cast<std::size_t>(edit->MaxLength()))
+    // The limit stops the user from adding characters; a longer text that the program set
+    // may still be shortened key by key without losing the rest of it.
+    const std::size_t limit = static_cast<std::size_t>(edit->MaxLength());
+    const bool grows = utf8::Length(text) > utf8::Length(edit->Text());
+    const std::string typed = edit->MaxLength() > 0 && grows && utf8::Length(text) > limit
+                                  ? utf8::Prefix(text, limit)
                                   : text;
     Dispatch([edit, &typed] { edit->SetText(typed); });
     return true;

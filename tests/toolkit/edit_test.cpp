@@ -55,6 +55,17 @@ TEST_F(EditTest, MaxLengthCutsWhatTheUserTypesNotWhatCodeSets) {
   }
 }
 
+TEST_F(EditTest, ShorteningAnOverlongProgramTextKeepsTheRest) {
+  // Deleting one character of a text the program set beyond the limit must not cut it down to
+  // the limit: the limit only refuses growth.
+  edit->SetMaxLength(6);
+  edit->SetText("1234567890");
+  EXPECT_TRUE(app.UserType(*edit, "123456789"));
+  EXPECT_EQ(edit->Text(), "123456789");
+  EXPECT_TRUE(app.UserType(*edit, "1234567890AB"));
+  EXPECT_EQ(edit->Text(), "123456");
+}
+
 TEST_F(EditTest, TypingTheSameTextIsNoChange) {
   app.UserType(*edit, "abc");
   app.UserType(*edit, "abc");

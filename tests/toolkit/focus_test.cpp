@@ -38,6 +38,26 @@ TEST_F(FocusTest, ExitRunsWhenFocusMovesToAnotherControl) {
                                            "click:Button1"}));
 }
 
+TEST_F(FocusTest, AFormShownWithoutFocusFocusesItsFirstTabStop) {
+  Window& dialog = app.CreateForm<Window>("Form2");
+  Button* skipped = dialog.Add<Button>("Button1");
+  skipped->SetTabStop(false);
+  Edit* hidden = dialog.Add<Edit>("Edit1");
+  hidden->Hide();
+  Edit* first = dialog.Add<Edit>("Edit2");
+  first->OnEnter = Note("enter");
+  Edit* chosen = dialog.Add<Edit>("Edit3");
+  dialog.Show();
+  EXPECT_TRUE(first->Focused());
+  EXPECT_EQ(log, (std::vector<std::string>{"enter:Edit2"}));
+
+  // A control the program chose before showing keeps the focus.
+  dialog.Hide();
+  dialog.SetActiveControl(chosen);
+  dialog.Show();
+  EXPECT_TRUE(chosen->Focused());
+}
+
 TEST_F(FocusTest, ClicksOnLabelsAndImagesKeepTheFocus) {
   app.UserFocus(*edits[0]);
   log.clear();

@@ -197,7 +197,8 @@ TEST_F(ScriptRunnerTest, PrintMessagesListsEveryBoxShown) {
             "confirmation|fixture|Save the season?\n"
             "error|fixture|'x' is not a number.\n"
             "confirmation|fixture|Save the season?\n"
-            "asked Yes;asked No\n");
+            // Edit1 has the focus from the start; the first click takes it away.
+            "exit ;asked Yes;asked No\n");
 }
 
 TEST_F(ScriptRunnerTest, ModalAnswersTypeAndPressLikeTheUser) {
@@ -218,7 +219,8 @@ TEST_F(ScriptRunnerTest, ModalAnswersTypeAndPressLikeTheUser) {
     const Outcome o = Run(std::string(c.answers) +
                           "\nclick Button1\nprint Label3.Caption\nprint Form2.Visible\n");
     EXPECT_EQ(o.code, 0) << o.err;
-    EXPECT_EQ(o.out, std::string(c.log) + "\nfalse\n");
+    // Edit1 has the focus from the start; the click on Button1 takes it away.
+    EXPECT_EQ(o.out, "exit ;" + std::string(c.log) + "\nfalse\n");
   }
 
   const Outcome once = Run("answer modal Form2 OK again\nclick Button1\n");
@@ -263,7 +265,7 @@ TEST_F(ScriptRunnerTest, FileAnswersGiveAPathOrCancel) {
           "print Label3.Caption\n");
   EXPECT_EQ(o.code, 0) << o.err;
   const std::string dir = std::filesystem::absolute(dir_.path()).u8string();
-  EXPECT_EQ(o.out, "open " + dir + "/a b.kom;open cancelled;open cancel\n");
+  EXPECT_EQ(o.out, "exit ;open " + dir + "/a b.kom;open cancelled;open cancel\n");
 }
 
 TEST_F(ScriptRunnerTest, AnAnswerNobodyAskedForFailsTheRun) {
