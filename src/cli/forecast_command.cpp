@@ -10,18 +10,13 @@
 #include "season/season_file.h"
 #include "season/value_lists.h"
 #include "text/convert.h"
+#include "text/utf8.h"
 
 namespace zardi {
 namespace {
 
-size_t CodePoints(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
 std::string Pad(const std::string& s, size_t width, bool right = false) {
-  const size_t n = CodePoints(s);
+  const size_t n = utf8::Length(s);
   const std::string fill(n < width ? width - n : 0, ' ');
   return right ? fill + s : s + fill;
 }

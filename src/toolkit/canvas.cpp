@@ -29,9 +29,7 @@ void Canvas::Append(CanvasOp op) {
   if (changed_) changed_();
 }
 
-namespace {
-
-std::string Quoted(const std::string& text) {
+std::string QuotedText(const std::string& text) {
   std::string out = "\"";
   for (char c : text) {
     if (c == '"' || c == '\\') out += '\\';
@@ -40,8 +38,6 @@ std::string Quoted(const std::string& text) {
   out += '"';
   return out;
 }
-
-}  // namespace
 
 std::string DescribeOp(const CanvasOp& op) {
   auto box = [&op](const char* verb) {
@@ -55,8 +51,8 @@ std::string DescribeOp(const CanvasOp& op) {
     case CanvasOp::Kind::Ellipse:
       return box("ellipse");
     case CanvasOp::Kind::Text:
-      return "text " + std::to_string(op.x1) + " " + std::to_string(op.y1) + " " + Quoted(op.text) +
-             " brush=" + ColorName(op.brush);
+      return "text " + std::to_string(op.x1) + " " + std::to_string(op.y1) + " " +
+             QuotedText(op.text) + " brush=" + ColorName(op.brush);
   }
   return {};
 }

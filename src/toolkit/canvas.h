@@ -64,4 +64,7 @@ class Canvas {
 // with colours as ColorName gives them and `"` and `\` escaped inside the text.
 std::string DescribeOp(const CanvasOp& op);
 
+// A text in double quotes with `"` and `\` escaped, as scenario lines write it.
+std::string QuotedText(const std::string& text);
+
 }  // namespace zardi::tk

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "text/utf8.h"
 #include "toolkit/form.h"
-#include "toolkit/utf8.h"
 
 namespace zardi::tk {
 

@@ -31,15 +31,6 @@ class StepFailed : public std::runtime_error {
 
 [[noreturn]] void Fail(const std::string& message) { throw StepFailed(message); }
 
-std::string Quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
-
 std::string Joined(const std::vector<std::string>& items) {
   std::string out;
   for (const std::string& s : items) out += (out.empty() ? "" : ", ") + s;
@@ -157,7 +148,8 @@ class Run {
       const std::vector<std::string> lines = Read(step);
       const std::string actual = lines.empty() ? std::string() : lines.front();
       if (lines.size() != 1 || actual != step.text) {
-        Fail(Subject(step) + " is " + Quoted(actual) + ", expected " + Quoted(step.text));
+        Fail(Subject(step) + " is " + tk::QuotedText(actual) + ", expected " +
+             tk::QuotedText(step.text));
       }
       return;
     }

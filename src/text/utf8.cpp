@@ -1,6 +1,6 @@
-#include "toolkit/utf8.h"
+#include "text/utf8.h"
 
-namespace zardi::tk::utf8 {
+namespace zardi::utf8 {
 
 namespace {
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u; }
@@ -25,4 +25,4 @@ std::string Prefix(std::string_view text, std::size_t count) {
   return std::string(text);
 }
 
-}  // namespace zardi::tk::utf8
+}  // namespace zardi::utf8
