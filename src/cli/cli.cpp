@@ -42,8 +42,9 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
     // every machine whatever its locale.
     ui::ProgramSettings settings;
     settings.decimalSeparator = ',';
-    return {true, ui::RunScript(scriptPath, settings,
-                                scriptQt ? hooks.qtDriver : ui::DriverFactory(), out, err)};
+    return {true,
+            scenario::RunScript(scriptPath, settings,
+                                scriptQt ? hooks.qtDriver : scenario::DriverFactory(), out, err)};
   }
   return {true, 0};
 }

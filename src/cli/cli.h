@@ -2,14 +2,14 @@
 
 #include <iosfwd>
 
-#include "ui/script_runner.h"
+#include "scenario/script_runner.h"
 
 namespace zardi {
 
 // What the command line cannot build itself, because it lives in a layer above it: the driver
 // that runs a scenario through real Qt widgets.
 struct CliHooks {
-  ui::DriverFactory qtDriver;
+  scenario::DriverFactory qtDriver;
 };
 
 // The command line: returns the exit code. Without a sub-command nothing is done here and the

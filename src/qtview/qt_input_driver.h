@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "qtview/qt_view.h"
-#include "ui/input_driver.h"
+#include "scenario/input_driver.h"
 
 namespace zardi::qtview {
 
@@ -16,7 +16,7 @@ namespace zardi::qtview {
 // moves, clicks on buttons, arrows and list items, mouse moves over images, activation and close
 // requests to windows. An action fails when its widget could not take it (hidden, disabled,
 // read-only, behind a modal window) or when the toolkit ignored what reached it.
-class QtInputDriver : public ui::InputDriver {
+class QtInputDriver : public scenario::InputDriver {
  public:
   // `qt` is the QApplication when the driver brought it along: it goes after the view.
   explicit QtInputDriver(std::unique_ptr<QtView> view, std::unique_ptr<QApplication> qt = nullptr);

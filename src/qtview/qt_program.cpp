@@ -113,7 +113,7 @@ std::unique_ptr<QApplication> MakeQApplication() {
 
 }  // namespace
 
-std::unique_ptr<ui::InputDriver> MakeQtDriver(tk::Application& app) {
+std::unique_ptr<scenario::InputDriver> MakeQtDriver(tk::Application& app) {
   std::unique_ptr<QApplication> qt = MakeQApplication();
   auto driver = std::make_unique<QtInputDriver>(std::make_unique<QtView>(app), std::move(qt));
   driver->Settle();

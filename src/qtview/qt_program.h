@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/input_driver.h"
+#include "scenario/input_driver.h"
 #include "ui/program.h"
 
 namespace zardi::tk {
@@ -27,6 +27,6 @@ ui::ProgramSettings WindowProgramSettings();
 // The scenario runner's Qt driver for `app`, whose forms exist: creates the process's
 // QApplication when there is none yet (on the offscreen platform unless QT_QPA_PLATFORM says
 // otherwise), draws the forms and shows what the toolkit shows.
-std::unique_ptr<ui::InputDriver> MakeQtDriver(tk::Application& app);
+std::unique_ptr<scenario::InputDriver> MakeQtDriver(tk::Application& app);
 
 }  // namespace zardi::qtview

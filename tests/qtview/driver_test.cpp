@@ -6,8 +6,8 @@
 #include "fixture.h"
 #include "qtview/qt_input_driver.h"
 #include "qtview/qt_program.h"
+#include "scenario/headless_driver.h"
 #include "toolkit/properties.h"
-#include "ui/headless_driver.h"
 
 namespace zardi::qtview::test {
 namespace {
@@ -22,7 +22,7 @@ struct ProgramRun {
     if (qt) {
       driver = MakeQtDriver(app);
     } else {
-      driver = std::make_unique<ui::HeadlessDriver>(app);
+      driver = std::make_unique<scenario::HeadlessDriver>(app);
     }
   }
   ~ProgramRun() { driver.reset(); }
@@ -55,7 +55,7 @@ struct ProgramRun {
   TestPorts ports;
   tk::Application app;
   TestForm* form = nullptr;
-  std::unique_ptr<ui::InputDriver> driver;
+  std::unique_ptr<scenario::InputDriver> driver;
 };
 
 std::vector<std::string> Differences(const std::map<std::string, std::string>& qt,
@@ -72,7 +72,7 @@ std::vector<std::string> Differences(const std::map<std::string, std::string>& q
 TEST(QtInputDriver, EveryVerbLeavesTheProgramAsTheHeadlessDriverDoes) {
   struct Step {
     const char* what;
-    std::function<bool(ui::InputDriver&, TestForm&)> act;
+    std::function<bool(scenario::InputDriver&, TestForm&)> act;
   };
   const Step steps[] = {
       {"type", [](auto& d, auto& f) { return d.Type(*f.edit1, "gamma"); }},

@@ -12,12 +12,12 @@
 
 #include "season/season.h"
 #include "toolkit/application.h"
+#include "ui/main_window.h"
+#include "ui/opponent_dialog.h"
+#include "ui/password_dialog.h"
 #include "ui/program.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
-#include "ui/unit3.h"
-#include "ui/unit4.h"
-#include "ui/unit5.h"
+#include "ui/report_viewer.h"
+#include "ui/team_setup_dialog.h"
 
 namespace zardi::ui {
 namespace {

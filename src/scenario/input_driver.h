@@ -7,7 +7,7 @@ class Control;
 class Form;
 }  // namespace zardi::tk
 
-namespace zardi::ui {
+namespace zardi::scenario {
 
 // How a scenario's user actions reach the program: straight into the window layer's user entry
 // points (headless), or as synthesized input events on the real widgets (Qt), so that one
@@ -42,4 +42,4 @@ class InputDriver {
   virtual void Settle() {}
 };
 
-}  // namespace zardi::ui
+}  // namespace zardi::scenario

@@ -8,7 +8,7 @@
 
 #include "toolkit/ports.h"
 
-namespace zardi::ui {
+namespace zardi::scenario {
 
 // The ports of a scenario run, headless or through Qt alike: every message box, file dialog and
 // modal form takes the next answer the scenario queued for its kind, and one that finds none
@@ -76,4 +76,4 @@ class ScriptPorts : public tk::Ports {
   std::function<void()> settle_;
 };
 
-}  // namespace zardi::ui
+}  // namespace zardi::scenario

@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "scenario/script_runner.h"
 #include "season/season.h"
 #include "toolkit/application.h"
-#include "ui/script_runner.h"
 
-namespace zardi::ui::test {
+namespace zardi::scenario::test {
 
 // A small program with one control of every kind the verbs act on, so that the runner's rules
 // are checked apart from the real windows. Each handler leaves a trace in Label3 ("Log"), which
@@ -86,4 +86,4 @@ class FixtureMain : public tk::Form {
 // information box that only a leading answer can end.
 ScenarioProgram FixtureProgram(bool startupMessage = false);
 
-}  // namespace zardi::ui::test
+}  // namespace zardi::scenario::test

@@ -1,11 +1,11 @@
-#include "ui/script_parser.h"
+#include "scenario/script_parser.h"
 
 #include <charconv>
 #include <map>
 
 #include "season/season.h"
 
-namespace zardi::ui {
+namespace zardi::scenario {
 
 namespace {
 
@@ -303,4 +303,4 @@ std::vector<ScriptStep> ParseScript(std::string_view text) {
   return steps;
 }
 
-}  // namespace zardi::ui
+}  // namespace zardi::scenario

@@ -1,4 +1,4 @@
-#include "ui/script_runner.h"
+#include "scenario/script_runner.h"
 
 #include <filesystem>
 #include <fstream>
@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "model/season_json.h"
+#include "scenario/headless_driver.h"
+#include "scenario/input_driver.h"
+#include "scenario/script_parser.h"
+#include "scenario/script_ports.h"
 #include "season/season.h"
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"
 #include "toolkit/controls.h"
 #include "toolkit/properties.h"
-#include "ui/headless_driver.h"
-#include "ui/input_driver.h"
-#include "ui/script_parser.h"
-#include "ui/script_ports.h"
 
-namespace zardi::ui {
+namespace zardi::scenario {
 
 namespace {
 
@@ -346,12 +346,12 @@ int RunScenario(const std::string& scenarioPath, const ScenarioProgram& program,
   return run.Execute();
 }
 
-int RunScript(const std::string& scenarioPath, const ProgramSettings& settings,
+int RunScript(const std::string& scenarioPath, const ui::ProgramSettings& settings,
               const DriverFactory& makeDriver, std::ostream& out, std::ostream& err) {
   ScenarioProgram program;
-  program.start = [&settings](tk::Application& app) { CreateProgramForms(app, settings); };
-  program.season = [](tk::Application& app) -> Season& { return ProgramSeason(app); };
+  program.start = [&settings](tk::Application& app) { ui::CreateProgramForms(app, settings); };
+  program.season = [](tk::Application& app) -> Season& { return ui::ProgramSeason(app); };
   return RunScenario(scenarioPath, program, makeDriver, out, err);
 }
 
-}  // namespace zardi::ui
+}  // namespace zardi::scenario

@@ -1,4 +1,4 @@
-#include "ui/script_runner.h"
+#include "scenario/script_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 
 #include "../season/temp_dir.h"
 #include "fixture_program.h"
+#include "scenario/headless_driver.h"
 #include "toolkit/application.h"
-#include "ui/headless_driver.h"
 
-namespace zardi::ui {
+namespace zardi::scenario {
 namespace {
 
 struct Outcome {
@@ -363,4 +363,4 @@ TEST_F(ScriptRunnerTest, TheDriverFromTheFactoryCarriesOutTheActions) {
 }
 
 }  // namespace
-}  // namespace zardi::ui
+}  // namespace zardi::scenario

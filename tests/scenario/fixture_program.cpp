@@ -4,7 +4,7 @@
 
 #include "toolkit/controls.h"
 
-namespace zardi::ui::test {
+namespace zardi::scenario::test {
 
 FixtureMain::FixtureMain(tk::Application& app, bool startupMessage)
     : tk::Form(app, "Form1"), startupMessage_(startupMessage) {
@@ -117,4 +117,4 @@ ScenarioProgram FixtureProgram(bool startupMessage) {
   return program;
 }
 
-}  // namespace zardi::ui::test
+}  // namespace zardi::scenario::test

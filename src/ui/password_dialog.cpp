@@ -1,7 +1,7 @@
-#include "ui/unit5.h"
+#include "ui/password_dialog.h"
 
 #include "ui/layout_builder.h"
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 namespace zardi::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 #include <utility>
 
@@ -439,51 +439,5 @@ void TForm1::BuildDialogs() {
   SaveDialog1 = AddFileDialog("SaveDialog1", tk::FileDialog::Kind::Save);
   SaveDialog1->SetFilter("Старый формат|*.kom");
 }
-
-// The handlers' work comes with the features they belong to.
-void TForm1::FormCreate(tk::Control*) {}
-void TForm1::FormActivate(tk::Control*) {}
-void TForm1::FormDestroy(tk::Control*) {}
-void TForm1::Edit10Change(tk::Control*) {}
-void TForm1::CheckBox7Click(tk::Control*) {}
-void TForm1::Edit9Exit(tk::Control*) {}
-void TForm1::Label5DblClick(tk::Control*) {}
-void TForm1::Edit1Change(tk::Control*) {}
-void TForm1::Edit5Exit(tk::Control*) {}
-void TForm1::Edit7Exit(tk::Control*) {}
-void TForm1::Edit2Change(tk::Control*) {}
-void TForm1::Edit4Exit(tk::Control*) {}
-void TForm1::Edit6Exit(tk::Control*) {}
-void TForm1::CheckBox1Click(tk::Control*) {}
-void TForm1::CheckBox2Click(tk::Control*) {}
-void TForm1::CheckBox3Click(tk::Control*) {}
-void TForm1::CheckBox4Click(tk::Control*) {}
-void TForm1::CheckBox5Click(tk::Control*) {}
-void TForm1::Edit11Exit(tk::Control*) {}
-void TForm1::ComboBox2Change(tk::Control*) {}
-void TForm1::ComboBox3Change(tk::Control*) {}
-void TForm1::ComboBox4Change(tk::Control*) {}
-void TForm1::Edit16Change(tk::Control*) {}
-void TForm1::ComboBox5Change(tk::Control*) {}
-void TForm1::ComboBox6Change(tk::Control*) {}
-void TForm1::ComboBox7Change(tk::Control*) {}
-void TForm1::ComboBox11Change(tk::Control*) {}
-void TForm1::ComboBox10Change(tk::Control*) {}
-void TForm1::Edit45Exit(tk::Control*) {}
-void TForm1::Edit19Change(tk::Control*) {}
-void TForm1::Edit18Change(tk::Control*) {}
-void TForm1::Button1Click(tk::Control*) {}
-void TForm1::Edit41Change(tk::Control*) {}
-void TForm1::Edit42Change(tk::Control*) {}
-void TForm1::Edit42Exit(tk::Control*) {}
-void TForm1::Button7Click(tk::Control*) {}
-void TForm1::Button3Click(tk::Control*) {}
-void TForm1::Button4Click(tk::Control*) {}
-void TForm1::Button5Click(tk::Control*) {}
-void TForm1::Button2Click(tk::Control*) {}
-void TForm1::Image1Click(tk::Control*) {}
-void TForm1::Image1MouseMove(tk::Control*, int, int) {}
-void TForm1::Image2MouseMove(tk::Control*, int, int) {}
-void TForm1::Button6Click(tk::Control*) {}
 
 }  // namespace zardi::ui

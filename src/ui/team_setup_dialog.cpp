@@ -1,9 +1,9 @@
-#include "ui/unit3.h"
+#include "ui/team_setup_dialog.h"
 
 #include "season/value_lists.h"
 #include "text/convert.h"
 #include "ui/layout_builder.h"
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 namespace zardi::ui {
 

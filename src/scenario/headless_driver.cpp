@@ -1,8 +1,8 @@
-#include "ui/headless_driver.h"
+#include "scenario/headless_driver.h"
 
 #include "toolkit/application.h"
 
-namespace zardi::ui {
+namespace zardi::scenario {
 
 bool HeadlessDriver::Type(tk::Control& control, const std::string& text) {
   return app_.UserType(control, text);
@@ -33,4 +33,4 @@ bool HeadlessDriver::Close(tk::Form& form) { return app_.UserClose(form); }
 
 bool HeadlessDriver::Shot(tk::Form&, const std::string&) { return false; }
 
-}  // namespace zardi::ui
+}  // namespace zardi::scenario

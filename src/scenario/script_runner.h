@@ -14,7 +14,7 @@ namespace zardi::tk {
 class Application;
 }
 
-namespace zardi::ui {
+namespace zardi::scenario {
 
 class InputDriver;
 
@@ -27,7 +27,7 @@ using DriverFactory = std::function<std::unique_ptr<InputDriver>(tk::Application
 // shown (CreateProgramForms), then every other line runs in order. `print` output goes to
 // `out`, failures (with the line number) to `err`. Returns the exit code: 0 when every line ran
 // and every `expect` held, 1 otherwise (the run stops at the first failure).
-int RunScript(const std::string& scenarioPath, const ProgramSettings& settings,
+int RunScript(const std::string& scenarioPath, const ui::ProgramSettings& settings,
               const DriverFactory& makeDriver, std::ostream& out, std::ostream& err);
 
 // What a scenario runs against. RunScript runs the window program itself; the runner's own
@@ -42,4 +42,4 @@ struct ScenarioProgram {
 int RunScenario(const std::string& scenarioPath, const ScenarioProgram& program,
                 const DriverFactory& makeDriver, std::ostream& out, std::ostream& err);
 
-}  // namespace zardi::ui
+}  // namespace zardi::scenario

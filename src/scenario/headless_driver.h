@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/input_driver.h"
+#include "scenario/input_driver.h"
 
 namespace zardi::tk {
 class Application;
 }
 
-namespace zardi::ui {
+namespace zardi::scenario {
 
 // Scenario input straight into the window layer's user entry points, with no display.
 class HeadlessDriver : public InputDriver {
@@ -29,4 +29,4 @@ class HeadlessDriver : public InputDriver {
   tk::Application& app_;
 };
 
-}  // namespace zardi::ui
+}  // namespace zardi::scenario

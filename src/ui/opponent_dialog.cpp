@@ -1,8 +1,8 @@
-#include "ui/unit4.h"
+#include "ui/opponent_dialog.h"
 
 #include "text/convert.h"
 #include "ui/layout_builder.h"
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 namespace zardi::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/script_ports.h"
+#include "scenario/script_ports.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 
-namespace zardi::ui {
+namespace zardi::scenario {
 
 namespace {
 
@@ -171,4 +171,4 @@ void ScriptPorts::Settle() const {
   if (settle_) settle_();
 }
 
-}  // namespace zardi::ui
+}  // namespace zardi::scenario

@@ -1,10 +1,10 @@
-#include "ui/script_parser.h"
+#include "scenario/script_parser.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-namespace zardi::ui {
+namespace zardi::scenario {
 namespace {
 
 ScriptToken Bare(std::string text) { return {std::move(text), false}; }
@@ -159,4 +159,4 @@ TEST(ParseScript, NamesTheLineOfTheFirstMistake) {
 }
 
 }  // namespace
-}  // namespace zardi::ui
+}  // namespace zardi::scenario

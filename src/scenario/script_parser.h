@@ -7,7 +7,7 @@
 
 #include "toolkit/ports.h"
 
-namespace zardi::ui {
+namespace zardi::scenario {
 
 // A line of a scenario that cannot be understood; `line` is 1-based.
 class ScriptSyntaxError : public std::runtime_error {
@@ -81,4 +81,4 @@ struct ScriptStep {
 // the first line that is wrong.
 std::vector<ScriptStep> ParseScript(std::string_view text);
 
-}  // namespace zardi::ui
+}  // namespace zardi::scenario
