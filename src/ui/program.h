@@ -12,13 +12,29 @@ class Application;
 
 namespace zardi::ui {
 
-// What the window program takes from its surroundings; the window layer's adapters fill it in
-// (the locale's decimal separator, the settings file), tests set it directly.
+// What the window program takes from its surroundings: the locale's decimal separator, the
+// start-up folder and the settings file. The window layer's adapters fill it in (the locale,
+// QSettings), headless scenario runs included; tests set it directly.
 struct ProgramSettings {
   // The user's decimal separator: ',' in the Russian locale, and in the C/POSIX locale.
   char decimalSeparator = ',';
   // The start-up folder: the memo "tools.dat" lives here, dialogs start here.
   std::filesystem::path startDir = std::filesystem::current_path();
+
+  // site/address: scheme and host of the game site.
+  std::string siteAddress = kDefaultSiteAddress;
+  // site/timeout: seconds one page may take.
+  int siteTimeoutSeconds = kDefaultSiteTimeoutSeconds;
+  // developer/code: the first four bytes of the marker file "vm" that unlock the coefficient
+  // panel; always exactly four characters.
+  std::string developerCode = kDefaultDeveloperCode;
+  // expert/code_hash: the access code of expert mode as a salted hash, never the code itself;
+  // empty while no code is set, and expert mode then stays locked.
+  std::string expertCodeHash;
+
+  static constexpr const char* kDefaultSiteAddress = "http://www.zardi.ru";
+  static constexpr int kDefaultSiteTimeoutSeconds = 30;
+  static constexpr const char* kDefaultDeveloperCode = "zrdv";
 };
 
 inline constexpr const char* kApplicationTitle = "zardi-ticket";
