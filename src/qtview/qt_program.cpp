@@ -61,7 +61,7 @@ int RunForms(const std::function<void(tk::Application&)>& createForms) {
   } catch (...) {
     ShowFailure(app, std::string());
   }
-  return 0;
+  return app.ExitCode();
 }
 
 int RunWindowProgram(int argc, char** argv) {

@@ -7,10 +7,6 @@
 namespace zardi {
 namespace {
 
-constexpr int kTeamIdMax = 5000;
-constexpr int kSeasonMin = 22;
-constexpr int kSeasonMax = 100;
-
 int32_t ReadInt32(const std::string& bytes, size_t offset) {
   uint32_t v = 0;
   for (int i = 3; i >= 0; --i)

@@ -9,6 +9,11 @@ namespace zardi {
 
 constexpr int kHeaderSize = 71;
 constexpr int kRecordSize = 200;
+// What a season file's header may hold.
+constexpr int kTeamIdMin = 0;
+constexpr int kTeamIdMax = 5000;
+constexpr int kSeasonMin = 22;
+constexpr int kSeasonMax = 100;
 
 enum class LoadResult { Loaded, NotOpened, FormatError };
 

@@ -51,6 +51,9 @@ class Application {
   void ShowMainForm();
   Form* ActiveForm() const { return active_; }
   bool Terminated() const { return terminated_; }
+  // What the program returns when it ends; a handler that could not do its last duty sets it.
+  int ExitCode() const { return exitCode_; }
+  void SetExitCode(int code) { exitCode_ = code; }
 
   // A renderer's hook: called after every real change of a control or form made by the
   // program or by user input. Changes made while a form is being built are not reported; the
@@ -136,6 +139,7 @@ class Application {
   std::vector<Form*> modal_;       // forms shown modally, innermost last
   Form* active_ = nullptr;
   bool terminated_ = false;
+  int exitCode_ = 0;
   int interruptions_ = 0;
   std::function<void(const Change&)> observer_;
 };

@@ -1,34 +1,301 @@
+// Editing the shown match: every input of the attendance model stores its value into the current
+// record, recomputes the coefficients that depend on it and updates the forecast. The change
+// handlers of edits and check boxes also run when the program sets those controls (showing a
+// match), and then store the same values back; combo-box changes and exits come from the user
+// only.
+#include <cmath>
+#include <cstdint>
+
+#include "model/club_factors.h"
+#include "model/forecast.h"
+#include "model/match_factors.h"
+#include "text/convert.h"
+#include "text/score.h"
+#include "text/utf8.h"
 #include "ui/main_window.h"
 
 namespace zardi::ui {
 
-void TForm1::Edit9Exit(tk::Control*) {}
-void TForm1::Edit1Change(tk::Control*) {}
-void TForm1::Edit5Exit(tk::Control*) {}
-void TForm1::Edit7Exit(tk::Control*) {}
-void TForm1::Edit2Change(tk::Control*) {}
-void TForm1::Edit4Exit(tk::Control*) {}
-void TForm1::Edit6Exit(tk::Control*) {}
-void TForm1::CheckBox1Click(tk::Control*) {}
-void TForm1::CheckBox2Click(tk::Control*) {}
-void TForm1::CheckBox3Click(tk::Control*) {}
-void TForm1::CheckBox4Click(tk::Control*) {}
-void TForm1::CheckBox5Click(tk::Control*) {}
-void TForm1::Edit11Exit(tk::Control*) {}
-void TForm1::ComboBox2Change(tk::Control*) {}
-void TForm1::ComboBox3Change(tk::Control*) {}
-void TForm1::ComboBox4Change(tk::Control*) {}
-void TForm1::Edit16Change(tk::Control*) {}
-void TForm1::ComboBox5Change(tk::Control*) {}
-void TForm1::ComboBox6Change(tk::Control*) {}
-void TForm1::ComboBox7Change(tk::Control*) {}
-void TForm1::ComboBox11Change(tk::Control*) {}
-void TForm1::ComboBox10Change(tk::Control*) {}
-void TForm1::Edit45Exit(tk::Control*) {}
-void TForm1::Edit19Change(tk::Control*) {}
-void TForm1::Edit18Change(tk::Control*) {}
-void TForm1::Edit41Change(tk::Control*) {}
-void TForm1::Edit42Change(tk::Control*) {}
-void TForm1::Edit42Exit(tk::Control*) {}
+// --- shared by the handlers
+
+int TForm1::CurrentMatch() const { return UpDown6->Position() - 1; }
+
+TMatchRecord& TForm1::CurrentRecord() {
+  return season.Matches[static_cast<size_t>(CurrentMatch())];
+}
+
+TCoefficientRow& TForm1::CurrentRow() {
+  return season.Coefficients[static_cast<size_t>(CurrentMatch())];
+}
+
+int TForm1::AttendanceMaximum() const {
+  return season.Matches[static_cast<size_t>(CurrentMatch())].Stadium * 1200;
+}
+
+std::string TForm1::RealText(long double value) const {
+  return FloatToStr(value, settings.decimalSeparator);
+}
+
+long double TForm1::ReadReal(tk::Edit& edit) const {
+  return StrToFloat(edit.Text(), settings.decimalSeparator);
+}
+
+void TForm1::FillIfEmpty(tk::Edit& edit, const char* fallback) {
+  if (edit.Text().empty()) edit.SetText(fallback);
+}
+
+tk::Edit& TForm1::CoefficientEdit(int k) const {
+  tk::Edit* const panel[] = {Edit21, Edit22, Edit23, Edit24, Edit25, Edit26, Edit27,
+                             Edit28, Edit29, Edit30, Edit31, Edit32, Edit33, Edit34,
+                             Edit35, Edit36, Edit37, Edit38, Edit39, Edit40, Edit46};
+  return *panel[k - 1];
+}
+
+void TForm1::SetCoefficient(int k, long double value) {
+  double& slot = CurrentRow()[static_cast<size_t>(k)];
+  slot = static_cast<double>(value);
+  CoefficientEdit(k).SetText(RealText(slot));
+}
+
+// The record's fields are 32-bit; the product wraps as the 32-bit multiplication it always was.
+void TForm1::ShowIncome() {
+  const TMatchRecord& m = CurrentRecord();
+  const auto income = static_cast<int32_t>(static_cast<uint32_t>(m.Attendance) *
+                                           static_cast<uint32_t>(static_cast<int32_t>(m.Price)));
+  Edit44->SetText(IntToStr(income));
+}
+
+void TForm1::UpdateForecast(int i) {
+  // The attendance comes from the edit, not the record: a bad text there stops every update.
+  const int actual = StrToInt(Edit42->Text());
+  const double product = UpdateForecastSlot(season, i);
+  Edit41->SetText(RealText(std::floor(static_cast<long double>(product))));
+  const std::string& shown = Edit41->Text();
+  if (shown.empty() || shown[0] < '1' || shown[0] > '9') return;
+  const long double ratio = static_cast<long double>(actual) / product;
+  Label44->SetFontColor(ratio > 1.0L ? tk::clGreen : tk::clRed);
+  Label44->SetText(RealText(AttendanceRatio(actual, product)));
+}
+
+void TForm1::Edit19Change(tk::Control*) {
+  // Setting "1" runs this handler anew; this run then goes on with the same text.
+  FillIfEmpty(*Edit19, "1");
+  season.Header.Constant = StrToInt(Edit19->Text());
+  for (int i = 0; i < kMatchSlots; ++i) {
+    season.Coefficients[static_cast<size_t>(i)][9] = season.Header.Constant;
+    UpdateForecast(i);
+  }
+  Edit29->SetText(RealText(CurrentRow()[9]));
+  UpdateForecast(CurrentMatch());
+}
+
+// --- places
+
+void TForm1::Edit1Change(tk::Control*) {
+  const int place = UpDown1->Position();
+  const int division = season.Header.Division;
+  CurrentRecord().OwnPlace = place;
+  SetCoefficient(16, WeakClubFairPlayFactor(place, division));
+  SetCoefficient(19, PromotionBonusFactor(place, division));
+  SetCoefficient(15, StrongClubFairPlayFactor(place, UpDown2->Position(), division));
+  UpdateForecast(CurrentMatch());
+}
+
+void TForm1::Edit2Change(tk::Control*) {
+  const int place = UpDown2->Position();
+  CurrentRecord().OpponentPlace = place;
+  SetCoefficient(15, StrongClubFairPlayFactor(UpDown1->Position(), place, season.Header.Division));
+  UpdateForecast(CurrentMatch());
+}
+
+// --- strength figures. Each formula reads the other edits' texts anew, so a bad text in one of
+// them stops the handler after what it stored before.
+
+void TForm1::Edit5Exit(tk::Control*) {
+  FillIfEmpty(*Edit5, "0");
+  CurrentRecord().OwnSS14 = static_cast<double>(ReadReal(*Edit5));
+  SetCoefficient(13, HostStrengthFactor(static_cast<double>(ReadReal(*Edit5)),
+                                        static_cast<double>(ReadReal(*Edit6))));
+  Edit7Exit(Edit7);
+  UpdateForecast(CurrentMatch());
+}
+
+void TForm1::Edit6Exit(tk::Control*) {
+  FillIfEmpty(*Edit6, "0");
+  CurrentRecord().OpponentSS14 = static_cast<double>(ReadReal(*Edit6));
+  Edit5Exit(Edit5);
+  Edit9Exit(Edit9);
+  UpdateForecast(CurrentMatch());
+}
+
+void TForm1::Edit7Exit(tk::Control*) {
+  FillIfEmpty(*Edit7, "0");
+  CurrentRecord().OwnSZ17 = static_cast<double>(ReadReal(*Edit7));
+  FillIfEmpty(*Edit8, "0");
+  CurrentRecord().OpponentSZ17 = static_cast<double>(ReadReal(*Edit8));
+  SetCoefficient(
+      18, StarFactor(static_cast<double>(ReadReal(*Edit7)), static_cast<double>(ReadReal(*Edit8)),
+                     static_cast<double>(ReadReal(*Edit5)), static_cast<double>(ReadReal(*Edit6))));
+  UpdateForecast(CurrentMatch());
+}
+
+void TForm1::Edit9Exit(tk::Control*) {
+  FillIfEmpty(*Edit9, "0");
+  CurrentRecord().LeagueSS14 = static_cast<double>(ReadReal(*Edit9));
+  SetCoefficient(14, LeagueStrengthFactor(static_cast<double>(ReadReal(*Edit6)),
+                                          static_cast<double>(ReadReal(*Edit9))));
+  UpdateForecast(CurrentMatch());
+}
+
+void TForm1::Edit4Exit(tk::Control*) {
+  FillIfEmpty(*Edit4, "0");
+  // The edit admits 49 characters; the program never sets more, but the field must not spill
+  // into the record's unused bytes if it ever did.
+  StoreText(CurrentRecord().OpponentName, utf8::Prefix(Edit4->Text(), kNameMaxChars));
+}
+
+// --- the last five games
+
+void TForm1::CheckBox1Click(tk::Control*) {
+  CurrentRecord().RecentGames[0].AtHome = CheckBox1->Checked();
+}
+void TForm1::CheckBox2Click(tk::Control*) {
+  CurrentRecord().RecentGames[1].AtHome = CheckBox2->Checked();
+}
+void TForm1::CheckBox3Click(tk::Control*) {
+  CurrentRecord().RecentGames[2].AtHome = CheckBox3->Checked();
+}
+void TForm1::CheckBox4Click(tk::Control*) {
+  CurrentRecord().RecentGames[3].AtHome = CheckBox4->Checked();
+}
+void TForm1::CheckBox5Click(tk::Control*) {
+  CurrentRecord().RecentGames[4].AtHome = CheckBox5->Checked();
+}
+
+void TForm1::Edit11Exit(tk::Control*) {
+  // Leaving any of the five rescans all of them; a malformed score keeps what it cannot read.
+  tk::Edit* const scores[] = {Edit11, Edit12, Edit13, Edit14, Edit15};
+  TMatchRecord& m = CurrentRecord();
+  for (int j = 0; j < 5; ++j) {
+    ScanScore(scores[j]->Text(), m.RecentGames[j].GoalsFor, m.RecentGames[j].GoalsAgainst);
+  }
+  SetCoefficient(2, RecentResultsFactor(m.RecentGames));
+  UpdateForecast(CurrentMatch());
+}
+
+// --- the last home match; a combo box's index keeps its low 8 bits in the record
+
+void TForm1::ComboBox2Change(tk::Control*) {
+  const int result = ComboBox2->ItemIndex();
+  CurrentRecord().LastHomeResult = static_cast<int8_t>(result);
+  SetCoefficient(1, LastHomeResultFactor(result));
+  // The pressing's effect depends on the result just stored.
+  SetCoefficient(20, PressingFactor(ComboBox3->ItemIndex(), CurrentRow()[1]));
+  UpdateForecast(CurrentMatch());
+}
+
+void TForm1::ComboBox3Change(tk::Control*) {
+  const int pressing = ComboBox3->ItemIndex();
+  CurrentRecord().LastHomePressing = static_cast<int8_t>(pressing);
+  SetCoefficient(20, PressingFactor(pressing, CurrentRow()[1]));
+  UpdateForecast(CurrentMatch());
+}
+
+void TForm1::ComboBox4Change(tk::Control*) {
+  const int formation = ComboBox4->ItemIndex();
+  CurrentRecord().LastHomeFormation = static_cast<int8_t>(formation);
+  SetCoefficient(10, FormationFactor(formation));
+  UpdateForecast(CurrentMatch());
+}
+
+// --- stadium, opponent, club levels
+
+void TForm1::Edit16Change(tk::Control*) {
+  const int size = UpDown3->Position();
+  TMatchRecord& m = CurrentRecord();
+  m.Stadium = static_cast<uint8_t>(size);
+  SetCoefficient(8, StadiumFactor(size));
+  Edit42->SetHint("Max. " + IntToStr(AttendanceMaximum()));
+  Edit42->SetText(IntToStr(m.Attendance));
+  UpdateForecast(CurrentMatch());
+}
+
+void TForm1::ComboBox5Change(tk::Control*) {
+  const int success = ComboBox5->ItemIndex();
+  CurrentRecord().OpponentSuccess = static_cast<int8_t>(success);
+  SetCoefficient(7, OpponentSuccessFactor(success));
+  UpdateForecast(CurrentMatch());
+}
+
+void TForm1::ComboBox6Change(tk::Control*) {
+  const int level = ComboBox6->ItemIndex();
+  CurrentRecord().Marketing = static_cast<int8_t>(level);
+  SetCoefficient(11, MarketingFactor(level));
+  UpdateForecast(CurrentMatch());
+}
+
+void TForm1::ComboBox7Change(tk::Control*) {
+  const int own = ComboBox7->ItemIndex();
+  const int guest = ComboBox8->ItemIndex();
+  CurrentRecord().FanClub = static_cast<int8_t>(own);
+  CurrentRecord().GuestFanClub = static_cast<int8_t>(guest);
+  SetCoefficient(12, FanClubFactor(own, guest));
+  UpdateForecast(CurrentMatch());
+}
+
+// --- the match itself
+
+void TForm1::ComboBox11Change(tk::Control*) {
+  const int tournament = ComboBox11->ItemIndex();
+  CurrentRecord().Tournament = static_cast<int8_t>(tournament);
+  SetCoefficient(5, TournamentFactor(tournament));
+  UpdateForecast(CurrentMatch());
+}
+
+void TForm1::ComboBox10Change(tk::Control*) {
+  const int status = ComboBox10->ItemIndex();
+  CurrentRecord().Status = static_cast<int8_t>(status);
+  SetCoefficient(17, StatusFactor(status));
+  UpdateForecast(CurrentMatch());
+}
+
+void TForm1::Edit45Exit(tk::Control*) {
+  FillIfEmpty(*Edit45, "0");
+  const int count = StrToInt(Edit45->Text());
+  CurrentRecord().FairPlayCount = count;
+  SetCoefficient(21, FairPlayPenaltyFactor(count));
+  UpdateForecast(CurrentMatch());
+}
+
+void TForm1::Edit18Change(tk::Control*) {
+  const int price = UpDown5->Position();
+  CurrentRecord().Price = static_cast<int8_t>(price);
+  SetCoefficient(4, PriceFactor(price));
+  ShowIncome();
+  UpdateForecast(CurrentMatch());
+  if (ExpertMode) FactorBreakdown(CurrentMatch());
+}
+
+// --- attendance, forecast and income
+
+void TForm1::Edit42Exit(tk::Control*) {
+  FillIfEmpty(*Edit42, "0");
+  const int maximum = AttendanceMaximum();
+  if (StrToInt(Edit42->Text()) > maximum) Edit42->SetText(IntToStr(maximum));
+  CurrentRecord().Attendance = StrToInt(Edit42->Text());
+  ShowIncome();
+  // The ratio follows at the next forecast update.
+  if (season.Header.MatchCount > 2) DrawCharts(CurrentMatch());
+}
+
+// The stored attendance, not the text being typed: the income follows once the exit stored it.
+void TForm1::Edit42Change(tk::Control*) { ShowIncome(); }
+
+void TForm1::Edit41Change(tk::Control*) {
+  if (season.Header.MatchCount > 2) DrawCharts(CurrentMatch());
+  const long double income =
+      std::floor(static_cast<long double>(CurrentRecord().Price) * CurrentRow()[0]);
+  Edit43->SetText(RealText(income));
+}
 
 }  // namespace zardi::ui

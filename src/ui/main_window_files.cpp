@@ -1,11 +1,140 @@
+// The season's life in the window: start-up, the developer marker, activation (and the team
+// setup dialog of a first run), loading, saving and shutdown.
+#include <iostream>
+
+#include "model/forecast.h"
+#include "season/file_io.h"
+#include "season/memo.h"
+#include "season/season_file.h"
+#include "text/convert.h"
+#include "text/cp1251.h"
 #include "ui/main_window.h"
+#include "ui/team_setup_dialog.h"
 
 namespace zardi::ui {
+namespace {
 
-void TForm1::FormCreate(tk::Control*) {}
-void TForm1::FormActivate(tk::Control*) {}
-void TForm1::FormDestroy(tk::Control*) {}
-void TForm1::Button3Click(tk::Control*) {}
-void TForm1::Button5Click(tk::Control*) {}
+constexpr const char* kMarkerFileName = "vm";
+constexpr const char* kFormatWarning = "Внимание!!! Не совпадает формат файла. Загрузка прервана.";
+
+// The marker unlocks the coefficient panel when its first four bytes are the developer code;
+// what follows them does not matter.
+bool MarkerMatches(const std::filesystem::path& folder, const std::string& code) {
+  std::string bytes;
+  if (ReadFileWhole(folder / kMarkerFileName, bytes) != ReadResult::Read) return false;
+  const std::string expected = Utf8ToCp1251(code);
+  return expected.size() == 4 && bytes.compare(0, 4, expected) == 0;
+}
+
+}  // namespace
+
+void TForm1::FormCreate(tk::Control*) {
+  season.ResetCoefficients();
+  if (MarkerMatches(settings.startDir, settings.developerCode)) {
+    SetWidth(642);
+    Panel1->SetVisible(true);
+  }
+  ReadMemo(season, settings.startDir);
+  const std::string startDir = Utf8FromPath(settings.startDir);
+  SaveDialog1->SetInitialDir(startDir);
+  OpenDialog1->SetInitialDir(startDir);
+  if (LoadIntoWindow()) {
+    Label45->SetCaption(IntToStr(season.Header.MatchCount));
+    UpDown6->SetMax(season.Header.MatchCount);
+    UpDown6->SetPosition(season.Header.MatchCount);
+    Edit19Change(Edit19);
+    Edit10Change(Edit10);
+  } else {
+    // No match is shown: the window keeps the texts it was created with until the user acts.
+    UpDown6->SetMax(season.Header.MatchCount);
+    Label45->SetCaption(IntToStr(season.Header.MatchCount));
+    ComboBox1->SetItemIndex(season.Header.Division);
+    UpDown6->SetPosition(season.Header.MatchCount);
+  }
+  // The window is created in manual mode; the program always starts in auto mode.
+  Button1Click(Button1);
+}
+
+bool TForm1::LoadIntoWindow() {
+  LoadNotifications notify;
+  notify.HeaderAccepted = [this] {
+    // Setting the constant runs its handler with the previous season's coefficients; whatever it
+    // computes is recomputed after the load. A bad attendance text makes it fail here, and again,
+    // visibly, when the load's own recalculation runs, so the load itself is not cut short.
+    try {
+      Edit19->SetText(IntToStr(season.Header.Constant));
+    } catch (const EConvertError&) {
+    }
+  };
+  notify.RecordRead = [this](int i) { RecalcMatch(season, i); };
+  switch (LoadSeason(season, notify)) {
+    case LoadResult::Loaded:
+      // With the coefficient panel shown, the team setup dialog comes up after every load.
+      SetupShown = Panel1->Visible() ? 0 : 1;
+      return true;
+    case LoadResult::FormatError:
+      // The rejected file changed nothing in memory; only the path goes, so that the memo
+      // written at exit names no file.
+      App().MessageDlg(kFormatWarning, tk::MsgIcon::Warning, {tk::ModalResult::Ok});
+      season.SeasonPath.clear();
+      return false;
+    case LoadResult::NotOpened:
+      break;
+  }
+  return false;
+}
+
+void TForm1::FormActivate(tk::Control*) {
+  if (SetupShown == 0) {
+    SetupShown = 1;
+    if (auto* setup = dynamic_cast<TForm3*>(App().FindForm("Form3"))) {
+      setup->ShowHeader();
+      setup->Show();
+    }
+  }
+  // How the team setup dialog's values reach this window: it writes the header, and coming back
+  // here copies the header into the controls.
+  const TSeasonHeader& h = season.Header;
+  ComboBox1->SetItemIndex(h.Division);
+  Edit3->SetText(TextOf(h.TeamName));
+  CheckBox6->SetChecked(h.SkipIntertoto != 0);
+  UpDown4->SetPosition(h.Season);
+}
+
+void TForm1::Button3Click(tk::Control*) {
+  // Cancelling loads the current file again, dropping unsaved changes.
+  if (OpenDialog1->Execute()) season.SeasonPath = OpenDialog1->FileName();
+  if (!LoadIntoWindow()) return;
+  const int count = season.Header.MatchCount;
+  UpDown6->SetMax(count);
+  Label45->SetCaption(IntToStr(count));
+  ComboBox1->SetItemIndex(season.Header.Division);
+  UpDown6->SetPosition(count);
+  Edit19Change(Edit19);
+  Edit10Change(Edit10);
+}
+
+void TForm1::Button5Click(tk::Control*) {
+  if (!SaveDialog1->Execute()) return;
+  const std::string path = SaveDialog1->FileName();
+  // A failed save keeps the old file, the season and its path as they were; the user can try
+  // another place.
+  switch (SaveSeason(season, path)) {
+    case SaveResult::Saved:
+      break;
+    case SaveResult::NotCreated:
+      App().MessageDlg("Не удалось сохранить сезон в файл \"" + path + "\".", tk::MsgIcon::Error,
+                       {tk::ModalResult::Ok});
+      break;
+  }
+}
+
+void TForm1::FormDestroy(tk::Control*) {
+  // The season itself is saved only on the user's command; the memo names it for the next start.
+  if (!WriteMemo(season)) {
+    std::cerr << "zardi-ticket: cannot write " << season.MemoPath << '\n';
+    App().SetExitCode(1);
+  }
+}
 
 }  // namespace zardi::ui

@@ -1,11 +1,180 @@
+// Moving between matches and showing one: the selector, adding a match, the skip box and the
+// switch between manual and auto input.
+#include <cstring>
+
+#include "model/forecast.h"
+#include "text/convert.h"
 #include "ui/main_window.h"
 
 namespace zardi::ui {
 
-void TForm1::Edit10Change(tk::Control*) {}
-void TForm1::CheckBox7Click(tk::Control*) {}
-void TForm1::Button1Click(tk::Control*) {}
-void TForm1::Button4Click(tk::Control*) {}
+// ShowMatch. Filling the controls runs the field handlers of every edit, up-down and check box
+// whose shown value changes; they store the shown values back and recompute what they govern.
+void TForm1::Edit10Change(tk::Control*) {
+  const int i = CurrentMatch();
+  const int count = season.Header.MatchCount;
+  const TMatchRecord& m = season.Matches[static_cast<size_t>(i)];
+  // Only the newest match is prefilled; an older one that is not complete keeps what the user
+  // entered for it.
+  if (!IsComplete(m) && count != 1 && i == count - 1) {
+    FillNewMatch(i, count - 2);
+  } else {
+    ShowStoredMatch(i);
+  }
+  const TCoefficientRow& row = season.Coefficients[static_cast<size_t>(i)];
+  for (int k = 1; k <= 21; ++k) CoefficientEdit(k).SetText(RealText(row[static_cast<size_t>(k)]));
+  UpdateForecast(i);
+  ShowIncomeReadout(i);
+  ShowPriceReadout(i);
+}
+
+void TForm1::ShowScores(const TMatchRecord& m) {
+  tk::Edit* const scores[] = {Edit11, Edit12, Edit13, Edit14, Edit15};
+  for (int j = 0; j < 5; ++j) {
+    const TRecentGame& g = m.RecentGames[j];
+    scores[j]->SetColor(g.GoalsFor > g.GoalsAgainst   ? tk::clHighlight
+                        : g.GoalsFor < g.GoalsAgainst ? tk::clFuchsia
+                                                      : tk::clWindow);
+    scores[j]->SetText(IntToStr(g.GoalsFor) + ":" + IntToStr(g.GoalsAgainst));
+  }
+}
+
+void TForm1::ShowStoredMatch(int i) {
+  // The handlers that run below write into the same record, so read it afresh each time.
+  const TMatchRecord& m = season.Matches[static_cast<size_t>(i)];
+  Edit3->SetText(TextOf(season.Header.TeamName));
+  UpDown1->SetPosition(m.OwnPlace);
+  Edit5->SetText(RealText(m.OwnSS14));
+  Edit7->SetText(RealText(m.OwnSZ17));
+  Edit4->SetText(TextOf(m.OpponentName));
+  UpDown2->SetPosition(m.OpponentPlace);
+  Edit6->SetText(RealText(m.OpponentSS14));
+  Edit8->SetText(RealText(m.OpponentSZ17));
+  Edit9->SetText(RealText(m.LeagueSS14));
+  ComboBox2->SetItemIndex(m.LastHomeResult);
+  ComboBox3->SetItemIndex(m.LastHomePressing);
+  ShowScores(m);
+  tk::CheckBox* const homes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
+  for (int j = 0; j < 5; ++j) homes[j]->SetChecked(m.RecentGames[j].AtHome != 0);
+  ComboBox9->SetItemIndex(m.Weather);
+  UpDown5->SetPosition(m.Price);
+  ComboBox11->SetItemIndex(m.Tournament);
+  ComboBox5->SetItemIndex(m.OpponentSuccess);
+  UpDown3->SetPosition(m.Stadium);
+  ComboBox4->SetItemIndex(m.LastHomeFormation);
+  ComboBox6->SetItemIndex(m.Marketing);
+  ComboBox7->SetItemIndex(m.FanClub);
+  ComboBox8->SetItemIndex(m.GuestFanClub);
+  ComboBox10->SetItemIndex(m.Status);
+  Edit45->SetText(IntToStr(m.FairPlayCount));
+  Edit42->SetText(IntToStr(m.Attendance));
+  CheckBox7->SetChecked(m.Skip != 0);
+  if (season.Header.MatchCount == 1) RecalcMatch(season, i);
+}
+
+// A new match starts from the one before the last: the own club's figures, the league and the
+// ground carry over; the opponent, the result of the last home match, the five games, the price
+// and the tournament start afresh.
+void TForm1::FillNewMatch(int i, int source) {
+  TMatchRecord& m = season.Matches[static_cast<size_t>(i)];
+  const TMatchRecord& s = season.Matches[static_cast<size_t>(source)];
+  Edit3->SetText(TextOf(season.Header.TeamName));
+  m.OwnPlace = s.OwnPlace;
+  UpDown1->SetPosition(m.OwnPlace);
+  m.OwnSS14 = s.OwnSS14;
+  Edit5->SetText(RealText(m.OwnSS14));
+  m.OwnSZ17 = s.OwnSZ17;
+  Edit7->SetText(RealText(m.OwnSZ17));
+  StoreText(m.OpponentName, "");
+  Edit4->SetText("");
+  m.OpponentPlace = s.OpponentPlace;
+  UpDown2->SetPosition(m.OpponentPlace);
+  m.OpponentSS14 = 0.0;
+  Edit6->SetText(RealText(m.OpponentSS14));
+  m.OpponentSZ17 = 0.0;
+  Edit8->SetText(RealText(m.OpponentSZ17));
+  m.LeagueSS14 = s.LeagueSS14;
+  Edit9->SetText(RealText(m.LeagueSS14));
+  m.LastHomeResult = 1;
+  ComboBox2->SetItemIndex(m.LastHomeResult);
+  m.LastHomePressing = s.LastHomePressing;
+  ComboBox3->SetItemIndex(m.LastHomePressing);
+  for (TRecentGame& g : m.RecentGames) {
+    g.GoalsFor = 0;
+    g.GoalsAgainst = 0;
+  }
+  ShowScores(m);
+  // The home flags start cleared too, so that the boxes show this record and not the match shown
+  // before.
+  tk::CheckBox* const homes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
+  for (int j = 0; j < 5; ++j) {
+    m.RecentGames[j].AtHome = 0;
+    homes[j]->SetChecked(false);
+  }
+  m.Weather = 0;
+  ComboBox9->SetItemIndex(m.Weather);
+  m.Price = 10;
+  UpDown5->SetPosition(m.Price);
+  m.Tournament = 0;
+  ComboBox11->SetItemIndex(m.Tournament);
+  m.OpponentSuccess = s.OpponentSuccess;
+  ComboBox5->SetItemIndex(m.OpponentSuccess);
+  m.Stadium = s.Stadium;
+  UpDown3->SetPosition(m.Stadium);
+  m.LastHomeFormation = s.LastHomeFormation;
+  ComboBox4->SetItemIndex(m.LastHomeFormation);
+  m.Marketing = s.Marketing;
+  ComboBox6->SetItemIndex(m.Marketing);
+  m.FanClub = s.FanClub;
+  ComboBox7->SetItemIndex(m.FanClub);
+  m.GuestFanClub = 0;
+  ComboBox8->SetItemIndex(m.GuestFanClub);
+  m.Status = s.Status;
+  ComboBox10->SetItemIndex(m.Status);
+  m.FairPlayCount = s.FairPlayCount;
+  Edit45->SetText(IntToStr(m.FairPlayCount));
+  m.Attendance = m.Stadium * 1200;
+  Edit42->SetText(IntToStr(m.Attendance));
+  m.Skip = 0;
+  CheckBox7->SetChecked(false);
+  RecalcMatch(season, i);
+}
+
+void TForm1::Button4Click(tk::Control*) {
+  TSeasonHeader& h = season.Header;
+  if (h.MatchCount >= kMaxMatches) return;
+  if (!IsComplete(season.Matches[static_cast<size_t>(h.MatchCount - 1)])) return;
+  // A record beyond the count may still hold a match of a season loaded earlier; the new match
+  // must never be mistaken for it.
+  std::memset(&season.Matches[static_cast<size_t>(h.MatchCount)], 0, sizeof(TMatchRecord));
+  ++h.MatchCount;
+  UpDown6->SetMax(h.MatchCount);
+  UpDown6->SetPosition(h.MatchCount);
+  Label45->SetCaption(IntToStr(h.MatchCount));
+}
+
+void TForm1::CheckBox7Click(tk::Control*) { CurrentRecord().Skip = CheckBox7->Checked() ? 1 : 0; }
+
+void TForm1::SetInputMode(bool manual) {
+  GroupBox1->SetEnabled(manual);
+  if (manual) {
+    GroupBox1->SetCaption("Ручной");
+    Button1->SetCaption("Авто");
+    Button1->SetHint("Перейти на АВТОматический режим забора  данных с сайта.");
+  } else {
+    GroupBox1->SetCaption("АВТО");
+    Button1->SetCaption("Ручной");
+    Button1->SetHint(
+        "Только для опытных пользователей программы!!! Переход на ручной ввод данных!");
+  }
+  CheckBox6->SetEnabled(!manual);
+  Button7->SetEnabled(!manual);
+}
+
+// The mode is the group box's enabled state; each press turns it over.
+void TForm1::Button1Click(tk::Control*) { SetInputMode(!GroupBox1->Enabled()); }
+
+// "v.1." on the coefficient panel has never done anything.
 void TForm1::Button6Click(tk::Control*) {}
 
 }  // namespace zardi::ui

@@ -1,7 +1,9 @@
 #include "ui/team_setup_dialog.h"
 
+#include "season/season_file.h"
 #include "season/value_lists.h"
 #include "text/convert.h"
+#include "text/utf8.h"
 #include "ui/layout_builder.h"
 #include "ui/main_window.h"
 
@@ -47,9 +49,9 @@ TForm3::TForm3(tk::Application& app, TForm1& form1) : tk::Form(app, "Form3"), Fo
   OnCreate = Bind(this, &TForm3::FormCreate);
 }
 
-// Filled from the header once, at start-up, right after the main window has loaded the season;
-// later openings show what the dialog held when it was last closed.
-void TForm3::FormCreate(tk::Control*) {
+void TForm3::FormCreate(tk::Control*) { ShowHeader(); }
+
+void TForm3::ShowHeader() {
   const TSeasonHeader& header = Form1.season.Header;
   ComboBox1->SetItemIndex(header.Division);
   Edit1->SetText(TextOf(header.TeamName));
@@ -58,11 +60,37 @@ void TForm3::FormCreate(tk::Control*) {
   CheckBox1->SetChecked(header.SkipIntertoto != 0);
 }
 
-void TForm3::Edit1Exit(tk::Control*) {}
-void TForm3::Edit2Exit(tk::Control*) {}
-void TForm3::ComboBox1Change(tk::Control*) {}
-void TForm3::Edit3Change(tk::Control*) {}
-void TForm3::CheckBox1Click(tk::Control*) {}
-void TForm3::Button1Click(tk::Control*) {}
+void TForm3::Edit1Exit(tk::Control*) {
+  StoreText(Form1.season.Header.TeamName, utf8::Prefix(Edit1->Text(), kNameMaxChars));
+}
+
+void TForm3::Edit2Exit(tk::Control*) {
+  if (Edit2->Text().empty()) Edit2->SetText("1");
+  TSeasonHeader& header = Form1.season.Header;
+  const int id = StrToInt(Edit2->Text());
+  // A season file holds no other id: one outside the range would make the saved season
+  // unreadable.
+  if (id < kTeamIdMin || id > kTeamIdMax) {
+    Edit2->SetText(IntToStr(header.TeamId));
+    App().MessageDlg("id команды должен быть от " + IntToStr(kTeamIdMin) + " до " +
+                         IntToStr(kTeamIdMax) + "; оставлен прежний: " + IntToStr(header.TeamId) +
+                         ".",
+                     tk::MsgIcon::Warning, {tk::ModalResult::Ok});
+    return;
+  }
+  header.TeamId = id;
+}
+
+void TForm3::ComboBox1Change(tk::Control*) {
+  Form1.season.Header.Division = ComboBox1->ItemIndex();
+}
+
+void TForm3::Edit3Change(tk::Control*) { Form1.season.Header.Season = UpDown1->Position(); }
+
+void TForm3::CheckBox1Click(tk::Control*) {
+  Form1.season.Header.SkipIntertoto = CheckBox1->Checked() ? 1 : 0;
+}
+
+void TForm3::Button1Click(tk::Control*) { Close(); }
 
 }  // namespace zardi::ui

@@ -26,6 +26,10 @@ class TForm3 : public tk::Form {
   tk::CheckBox* CheckBox1 = nullptr;  // skip Intertoto defeats
   tk::Button* Button1 = nullptr;
 
+  // Fills the controls from the season header; the main window calls it each time it shows the
+  // dialog, so that the dialog never writes back a header older than the one loaded since.
+  void ShowHeader();
+
   // Virtual so that a test can see which one an event runs.
   virtual void FormCreate(tk::Control* sender);
   virtual void Edit1Exit(tk::Control* sender);

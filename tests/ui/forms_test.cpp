@@ -177,7 +177,9 @@ std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std:
 
 // --- program entry
 
-TEST_F(ProgramTest, CreatesTheFiveWindowsInOrderAndShowsOnlyTheMainOne) {
+// The entry shows only the main window; on a first run its activation brings up the team setup
+// dialog beside it.
+TEST_F(ProgramTest, CreatesTheFiveWindowsInOrderAndShowsTheMainOne) {
   EXPECT_EQ(app.Title(), kApplicationTitle);
   const std::vector<tk::Form*> forms = app.Forms();
   ASSERT_EQ(forms.size(), 5u);
@@ -188,10 +190,10 @@ TEST_F(ProgramTest, CreatesTheFiveWindowsInOrderAndShowsOnlyTheMainOne) {
   EXPECT_NE(dynamic_cast<TForm5*>(forms[4]), nullptr);
   for (std::size_t i = 0; i < forms.size(); ++i) {
     EXPECT_EQ(forms[i]->Name(), "Form" + std::to_string(i + 1));
-    EXPECT_EQ(forms[i]->Visible(), i == 0) << forms[i]->Name();
+    EXPECT_EQ(forms[i]->Visible(), i == 0 || i == 2) << forms[i]->Name();
   }
   EXPECT_EQ(app.MainForm(), forms[0]);
-  EXPECT_EQ(app.ActiveForm(), forms[0]);
+  EXPECT_EQ(app.ActiveForm(), forms[2]);
 }
 
 TEST_F(ProgramTest, TheMainWindowOwnsTheSeasonAndTheRunsValues) {
@@ -206,8 +208,8 @@ TEST_F(ProgramTest, TheMainWindowOwnsTheSeasonAndTheRunsValues) {
     if (auto* f = dynamic_cast<TForm5*>(form)) owner = &f->Form1;
     EXPECT_EQ(owner, &form1) << name;
   }
-  // A fresh run: the next activation offers the team setup, expert mode is off.
-  EXPECT_EQ(form1.SetupShown, 0);
+  // A fresh run: the first activation has offered the team setup, expert mode is off.
+  EXPECT_EQ(form1.SetupShown, 1);
   EXPECT_FALSE(form1.ExpertMode);
   EXPECT_EQ(form1.TypedPassword, "");
   EXPECT_EQ(form1.OpponentId, 0);
