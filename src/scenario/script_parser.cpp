@@ -40,6 +40,7 @@ const std::map<std::string, Usage, std::less<>>& Verbs() {
         "answer modal FORM cancel or answer message BUTTON"}},
       {"activate", {ScriptVerb::Activate, "activate [FORM]"}},
       {"close", {ScriptVerb::Close, "close [FORM]"}},
+      {"restart", {ScriptVerb::Restart, "restart"}},
       {"print",
        {ScriptVerb::Print,
         "print CONTROL.PROPERTY, print record N, print row N, print messages or "
@@ -208,6 +209,9 @@ ScriptStep ParseLine(const std::vector<ScriptToken>& tokens) {
     case ScriptVerb::Close:
       if (args.size() > 1) Fail("usage: " + std::string(it->second.text));
       if (!args.empty()) step.target = Name(args[0], "the form");
+      break;
+    case ScriptVerb::Restart:
+      arity(0);
       break;
     case ScriptVerb::Shot:
       arity(2);

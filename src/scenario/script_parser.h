@@ -45,6 +45,7 @@ enum class ScriptVerb {
   Answer,
   Activate,
   Close,
+  Restart,
   Print,
   Expect,
   Shot,

@@ -62,18 +62,16 @@ class Run {
   }
 
   int Execute() {
-    app_.SetPorts(&ports_);
     std::size_t next = 0;
     // Answers at the top are there for what the start-up itself asks.
     for (; next < steps_.size() && steps_[next].verb == ScriptVerb::Answer; ++next) {
       Queue(steps_[next]);
     }
+    ports_.SetSettle([this] {
+      if (driver_) driver_->Settle();
+    });
     try {
-      program_.start(app_);
-      driver_ = makeDriver_ ? makeDriver_(app_) : std::make_unique<HeadlessDriver>(app_);
-      if (!driver_) Fail("no input driver");
-      ports_.SetSettle([this] { driver_->Settle(); });
-      driver_->Settle();
+      Start();
     } catch (const std::exception& e) {
       err_ << path_ << ": start-up: " << e.what() << '\n';
       return 1;
@@ -87,7 +85,7 @@ class Run {
         Report(step.line, step.source, e.what());
         return 1;
       }
-      if (endedAt_ == 0 && app_.Terminated()) endedAt_ = step.line;
+      if (endedAt_ == 0 && app_->Terminated()) endedAt_ = step.line;
     }
     // An answer nobody asked for means the program did not do what the scenario expected.
     if (const auto unused = ports_.FirstUnused()) {
@@ -99,6 +97,30 @@ class Run {
   }
 
  private:
+  // The program as it starts in the current folder, with a driver for its forms.
+  void Start() {
+    app_ = std::make_unique<tk::Application>();
+    app_->SetPorts(&ports_);
+    program_.start(*app_);
+    driver_ = makeDriver_ ? makeDriver_(*app_) : std::make_unique<HeadlessDriver>(*app_);
+    if (!driver_) Fail("no input driver");
+    driver_->Settle();
+  }
+
+  // The user closes the program (unless it has ended) and starts it again in the same folder:
+  // what it wrote at the end is what the new run reads.
+  void Restart() {
+    if (!app_->Terminated()) {
+      if (!driver_->Close(*app_->MainForm())) Fail("the main window could not be closed");
+      driver_->Settle();
+    }
+    // The driver's widgets go before the application they show.
+    driver_.reset();
+    app_.reset();
+    endedAt_ = 0;
+    Start();
+  }
+
   void Report(int line, const std::string& source, const std::string& message) {
     out_.flush();
     err_ << path_ << ':' << line << ": " << message << "\n    " << source << '\n';
@@ -153,10 +175,14 @@ class Run {
       }
       return;
     }
-    if (endedAt_ != 0)
+    if (endedAt_ != 0 && step.verb != ScriptVerb::Restart)
       Fail("the program has ended (closed on line " + std::to_string(endedAt_) + ")");
     if (step.verb == ScriptVerb::Answer) {
       Queue(step);
+      return;
+    }
+    if (step.verb == ScriptVerb::Restart) {
+      Restart();
       return;
     }
     const bool done = Act(step);
@@ -206,6 +232,7 @@ class Run {
         return true;
       }
       case ScriptVerb::Answer:
+      case ScriptVerb::Restart:
       case ScriptVerb::Print:
       case ScriptVerb::Expect:
         break;
@@ -241,23 +268,23 @@ class Run {
   }
 
   tk::Control& Find(const std::string& path) {
-    if (tk::Control* c = app_.Find(path)) return *c;
+    if (tk::Control* c = app_->Find(path)) return *c;
     const std::size_t dot = path.find('.');
     if (dot != std::string::npos) {
       const std::string formName = path.substr(0, dot);
-      if (app_.FindForm(formName) == nullptr) Fail("no window " + formName);
+      if (app_->FindForm(formName) == nullptr) Fail("no window " + formName);
       Fail(formName + " has no control " + path.substr(dot + 1));
     }
-    tk::Form* main = app_.MainForm();
+    tk::Form* main = app_->MainForm();
     Fail("no window " + path + (main ? " and no control of that name on " + main->Name() : ""));
   }
 
   tk::Form& Window(const std::string& name) {
     if (name.empty()) {
-      if (tk::Form* main = app_.MainForm()) return *main;
+      if (tk::Form* main = app_->MainForm()) return *main;
       Fail("the program has no main window");
     }
-    if (tk::Form* form = app_.FindForm(name)) return *form;
+    if (tk::Form* form = app_->FindForm(name)) return *form;
     Fail("no window " + name);
   }
 
@@ -288,9 +315,9 @@ class Run {
              Joined(tk::PropertyNames(c)));
       }
       case ScriptValue::Record:
-        return {MatchToJson(program_.season(app_), step.number - 1).dump()};
+        return {MatchToJson(program_.season(*app_), step.number - 1).dump()};
       case ScriptValue::Row:
-        return {nlohmann::json(program_.season(app_).Coefficients.at(slot)).dump()};
+        return {nlohmann::json(program_.season(*app_).Coefficients.at(slot)).dump()};
       case ScriptValue::Messages: {
         std::vector<std::string> lines;
         for (const tk::MessageRequest& m : ports_.Messages()) {
@@ -320,7 +347,7 @@ class Run {
 
   // The ports outlive the application, which outlives the driver's widgets.
   ScriptPorts ports_;
-  tk::Application app_;
+  std::unique_ptr<tk::Application> app_;
   std::unique_ptr<InputDriver> driver_;
   int endedAt_ = 0;  // the line after which the program had ended
 };

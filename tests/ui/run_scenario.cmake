@@ -1,19 +1,33 @@
 # Runs one window scenario: cmake -DPROGRAM=zardi-ticket -DSCENARIO=x.scn -DWORKDIR=dir
 # [-DMODE=--qt] -P run_scenario.cmake
 #
-# The program starts in WORKDIR/run, emptied first, and reads a settings file that does not
-# exist, so every setting has its shipped default and nothing of the user's leaks in. The
-# scenario's own expect lines decide; when x.out sits next to x.scn, the printed output must
-# also match it exactly.
+# The program starts in WORKDIR/run, emptied first. Its settings file is x.ini next to x.scn
+# when there is one, else a file that does not exist, so every setting has its shipped default
+# and nothing of the user's leaks in. What the folder x.files/ next to x.scn holds is copied into
+# the start-up folder first (a remembered season, a marker file). The scenario's own expect
+# lines decide; when x.out sits next to x.scn, the printed output must also match it exactly.
 foreach(var PROGRAM SCENARIO WORKDIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "run_scenario.cmake needs -D${var}=...")
   endif()
 endforeach()
 
+get_filename_component(dir "${SCENARIO}" DIRECTORY)
+get_filename_component(name "${SCENARIO}" NAME_WE)
+
 file(REMOVE_RECURSE "${WORKDIR}")
 file(MAKE_DIRECTORY "${WORKDIR}/run")
+if(EXISTS "${dir}/${name}.ini")
+  file(COPY "${dir}/${name}.ini" DESTINATION "${WORKDIR}")
+  file(RENAME "${WORKDIR}/${name}.ini" "${WORKDIR}/settings.ini")
+endif()
 set(ENV{ZARDI_TICKET_SETTINGS} "${WORKDIR}/settings.ini")
+if(IS_DIRECTORY "${dir}/${name}.files")
+  file(GLOB fixtures LIST_DIRECTORIES true "${dir}/${name}.files/*")
+  if(fixtures)
+    file(COPY ${fixtures} DESTINATION "${WORKDIR}/run")
+  endif()
+endif()
 
 execute_process(
   COMMAND "${PROGRAM}" script ${MODE} "${SCENARIO}"
@@ -26,8 +40,6 @@ if(NOT rc STREQUAL "0")
   message(FATAL_ERROR "exit ${rc}\n${err}\n--- printed:\n${out}")
 endif()
 
-get_filename_component(dir "${SCENARIO}" DIRECTORY)
-get_filename_component(name "${SCENARIO}" NAME_WE)
 set(expected_file "${dir}/${name}.out")
 if(EXISTS "${expected_file}")
   file(READ "${expected_file}" expected)

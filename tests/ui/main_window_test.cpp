@@ -1,0 +1,183 @@
+// The main window's handlers where a scenario cannot reach: season states that only a long
+// history or a broken disk produce, and what the program returns when it ends.
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "../season/temp_dir.h"
+#include "../toolkit/fixture.h"
+#include "season/season.h"
+#include "season/season_file.h"
+#include "toolkit/application.h"
+#include "ui/main_window.h"
+#include "ui/program.h"
+#include "ui/team_setup_dialog.h"
+
+namespace zardi::ui {
+namespace {
+
+// A complete match: the three strength figures entered.
+TMatchRecord CompleteMatch(const char* opponent, int stadium) {
+  TMatchRecord m{};
+  m.OwnSS14 = 95.0;
+  m.OpponentSS14 = 101.0;
+  m.LeagueSS14 = 98.0;
+  m.Price = 20;
+  m.Stadium = static_cast<uint8_t>(stadium);
+  m.Attendance = 15000;
+  StoreText(m.OpponentName, opponent);
+  return m;
+}
+
+// The program started in a folder of its own, where the given season is remembered.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void Start(const Season* remembered = nullptr) {
+    if (remembered != nullptr) {
+      const std::string file = dir.File("season.kom");
+      testing::WriteBytes(file, SeasonFileBytes(*remembered));
+      testing::WriteBytes(dir.File("tools.dat"), file);
+    }
+    settings.startDir = dir.path();
+    app = std::make_unique<tk::Application>();
+    app->SetPorts(&ports);
+    CreateProgramForms(*app, settings);
+    form1 = static_cast<TForm1*>(app->MainForm());
+  }
+  static Season SeasonOf(int count) {
+    Season s;
+    s.Header.MatchCount = count;
+    StoreText(s.Header.TeamName, "Ротор");
+    s.Header.Season = 41;
+    for (int i = 0; i < count; ++i) {
+      s.Matches[static_cast<size_t>(i)] =
+          CompleteMatch(("Соперник " + std::to_string(i + 1)).c_str(), 30);
+    }
+    return s;
+  }
+
+  testing::TempDir dir;
+  tk::test::FakePorts ports;
+  ProgramSettings settings;
+  std::unique_ptr<tk::Application> app;
+  TForm1* form1 = nullptr;
+};
+
+TEST_F(MainWindowTest, AddingStopsAtFortyEightMatchesSilently) {
+  const Season full = SeasonOf(kMaxMatches);
+  Start(&full);
+  ASSERT_EQ(form1->Label45->Caption(), "48");
+  ASSERT_TRUE(app->UserClick(*form1->Button4));
+  EXPECT_EQ(form1->season.Header.MatchCount, 48);
+  EXPECT_EQ(form1->Label45->Caption(), "48");
+  EXPECT_EQ(form1->UpDown6->Max(), 48);
+  EXPECT_TRUE(ports.messages.empty());
+}
+
+// A longer season loaded earlier leaves complete records beyond the new count; the match added
+// must be a new one, not the stale record shown as it was.
+TEST_F(MainWindowTest, AddingNeverShowsARecordLeftByAnEarlierSeason) {
+  const Season s = SeasonOf(2);
+  Start(&s);
+  form1->season.Matches[2] = CompleteMatch("Старый соперник", 30);
+  ASSERT_TRUE(app->UserClick(*form1->Button4));
+  EXPECT_EQ(form1->season.Header.MatchCount, 3);
+  EXPECT_EQ(form1->Edit4->Text(), "");
+  EXPECT_EQ(TextOf(form1->season.Matches[2].OpponentName), "");
+  EXPECT_EQ(form1->season.Matches[2].OpponentSS14, 0.0);
+  EXPECT_EQ(form1->season.Matches[2].Attendance, 36000);
+}
+
+// Only the newest match is prefilled: an older one that is not complete is shown as stored.
+TEST_F(MainWindowTest, AnIncompleteOlderMatchKeepsWhatWasEntered) {
+  Season s = SeasonOf(3);
+  s.Matches[1].OpponentSS14 = 0.0;
+  s.Matches[1].Price = 33;
+  StoreText(s.Matches[1].OpponentName, "Недописанный");
+  Start(&s);
+  ASSERT_TRUE(app->UserDown(*form1->UpDown6));
+  EXPECT_EQ(form1->Edit10->Text(), "2");
+  EXPECT_EQ(form1->Edit4->Text(), "Недописанный");
+  EXPECT_EQ(form1->Edit18->Text(), "33");
+  EXPECT_EQ(form1->season.Matches[1].Price, 33);
+  EXPECT_EQ(TextOf(form1->season.Matches[1].OpponentName), "Недописанный");
+}
+
+// A new match starts with the five home flags cleared, so the boxes show the record.
+TEST_F(MainWindowTest, ANewMatchClearsTheHomeFlagsAndTheirBoxes) {
+  Season s = SeasonOf(2);
+  for (TRecentGame& g : s.Matches[1].RecentGames) g.AtHome = 1;
+  Start(&s);
+  ASSERT_TRUE(form1->CheckBox1->Checked());
+  ASSERT_TRUE(app->UserClick(*form1->Button4));
+  for (const TRecentGame& g : form1->season.Matches[2].RecentGames) EXPECT_EQ(g.AtHome, 0);
+  for (tk::CheckBox* box :
+       {form1->CheckBox1, form1->CheckBox2, form1->CheckBox3, form1->CheckBox4, form1->CheckBox5}) {
+    EXPECT_FALSE(box->Checked()) << box->Name();
+  }
+}
+
+// Shown again after a load (with the coefficient panel shown), the team setup dialog holds the
+// loaded header, so leaving its fields cannot bring back the old team.
+TEST_F(MainWindowTest, TheTeamSetupDialogShowsTheHeaderEachTimeItComes) {
+  testing::WriteBytes(dir.File("vm"), settings.developerCode);
+  Start();
+  auto* form3 = static_cast<TForm3*>(app->FindForm("Form3"));
+  ASSERT_TRUE(form3->Visible());
+  ASSERT_TRUE(app->UserType(*form3->Edit1, "Прежняя команда"));
+  ASSERT_NE(app->UserLeave(*form3->Edit1), nullptr);
+  ASSERT_TRUE(app->UserClick(*form3->Button1));
+
+  const Season other = SeasonOf(2);
+  testing::WriteBytes(dir.File("other.kom"), SeasonFileBytes(other));
+  ports.fileAnswers.push_back(dir.File("other.kom"));
+  ASSERT_TRUE(app->UserClick(*form1->Button3));
+  ASSERT_EQ(form1->SetupShown, 0);
+  form1->FormActivate(form1);
+  EXPECT_TRUE(form3->Visible());
+  EXPECT_EQ(form3->Edit1->Text(), "Ротор");
+  EXPECT_EQ(form3->Edit3->Text(), "41");
+  ASSERT_NE(app->UserLeave(*form3->Edit1), nullptr);
+  EXPECT_EQ(TextOf(form1->season.Header.TeamName), "Ротор");
+}
+
+TEST_F(MainWindowTest, ANegativeConstantMakesTheForecastNegativeAndLeavesTheRatio) {
+  Start();
+  ASSERT_TRUE(app->UserType(*form1->Edit19, "1000"));
+  ASSERT_EQ(form1->Edit41->Text(), "1320");
+  const std::string ratio = form1->Label44->Caption();
+  // Set at once: typed key by key, the lone minus sign would be refused on the way.
+  form1->Edit19->SetText("-5");
+  EXPECT_EQ(form1->Edit41->Text(), "-7");
+  EXPECT_EQ(form1->Edit29->Text(), "-5");
+  EXPECT_EQ(form1->season.Header.Constant, -5);
+  EXPECT_EQ(form1->season.Coefficients[49][9], -5.0);
+  EXPECT_EQ(form1->Label44->Caption(), ratio);
+}
+
+// The season is saved only on the user's command; the memo that names it cannot be written:
+// one line on the error stream, and the program ends with 1.
+TEST_F(MainWindowTest, AMemoThatCannotBeWrittenEndsTheProgramWithOne) {
+  Start();
+  form1->season.MemoPath = (dir.path() / "no-such-folder" / "tools.dat").u8string();
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(app->UserClose(*form1));
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(app->Terminated());
+  EXPECT_EQ(app->ExitCode(), 1);
+  EXPECT_NE(err.find("tools.dat"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+TEST_F(MainWindowTest, AWrittenMemoEndsTheProgramWithZero) {
+  Start();
+  ASSERT_TRUE(app->UserClose(*form1));
+  EXPECT_EQ(app->ExitCode(), 0);
+  EXPECT_EQ(testing::ReadBytes(dir.File("tools.dat")), "");
+}
+
+}  // namespace
+}  // namespace zardi::ui
