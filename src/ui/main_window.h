@@ -261,6 +261,8 @@ class TForm1 : public tk::Form {
   // Stores Kk of the current row and shows it in the panel.
   void SetCoefficient(int k, long double value);
   void ShowIncome();
+  void PickedField(const tk::ComboBox& box, int8_t TMatchRecord::*field, int k,
+                   long double (*factor)(int));
   // ShowMatch's two ways of filling the window.
   void ShowStoredMatch(int i);
   void FillNewMatch(int i, int source);

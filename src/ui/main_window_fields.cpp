@@ -185,6 +185,16 @@ void TForm1::Edit11Exit(tk::Control*) {
 
 // --- the last home match; a combo box's index keeps its low 8 bits in the record
 
+// The common shape of a combo box that governs one coefficient alone: the index read from the
+// control (not read back from the record) is both stored and used.
+void TForm1::PickedField(const tk::ComboBox& box, int8_t TMatchRecord::*field, int k,
+                         long double (*factor)(int)) {
+  const int index = box.ItemIndex();
+  CurrentRecord().*field = static_cast<int8_t>(index);
+  SetCoefficient(k, factor(index));
+  UpdateForecast(CurrentMatch());
+}
+
 void TForm1::ComboBox2Change(tk::Control*) {
   const int result = ComboBox2->ItemIndex();
   CurrentRecord().LastHomeResult = static_cast<int8_t>(result);
@@ -202,10 +212,7 @@ void TForm1::ComboBox3Change(tk::Control*) {
 }
 
 void TForm1::ComboBox4Change(tk::Control*) {
-  const int formation = ComboBox4->ItemIndex();
-  CurrentRecord().LastHomeFormation = static_cast<int8_t>(formation);
-  SetCoefficient(10, FormationFactor(formation));
-  UpdateForecast(CurrentMatch());
+  PickedField(*ComboBox4, &TMatchRecord::LastHomeFormation, 10, FormationFactor);
 }
 
 // --- stadium, opponent, club levels
@@ -221,17 +228,11 @@ void TForm1::Edit16Change(tk::Control*) {
 }
 
 void TForm1::ComboBox5Change(tk::Control*) {
-  const int success = ComboBox5->ItemIndex();
-  CurrentRecord().OpponentSuccess = static_cast<int8_t>(success);
-  SetCoefficient(7, OpponentSuccessFactor(success));
-  UpdateForecast(CurrentMatch());
+  PickedField(*ComboBox5, &TMatchRecord::OpponentSuccess, 7, OpponentSuccessFactor);
 }
 
 void TForm1::ComboBox6Change(tk::Control*) {
-  const int level = ComboBox6->ItemIndex();
-  CurrentRecord().Marketing = static_cast<int8_t>(level);
-  SetCoefficient(11, MarketingFactor(level));
-  UpdateForecast(CurrentMatch());
+  PickedField(*ComboBox6, &TMatchRecord::Marketing, 11, MarketingFactor);
 }
 
 void TForm1::ComboBox7Change(tk::Control*) {
@@ -246,17 +247,11 @@ void TForm1::ComboBox7Change(tk::Control*) {
 // --- the match itself
 
 void TForm1::ComboBox11Change(tk::Control*) {
-  const int tournament = ComboBox11->ItemIndex();
-  CurrentRecord().Tournament = static_cast<int8_t>(tournament);
-  SetCoefficient(5, TournamentFactor(tournament));
-  UpdateForecast(CurrentMatch());
+  PickedField(*ComboBox11, &TMatchRecord::Tournament, 5, TournamentFactor);
 }
 
 void TForm1::ComboBox10Change(tk::Control*) {
-  const int status = ComboBox10->ItemIndex();
-  CurrentRecord().Status = static_cast<int8_t>(status);
-  SetCoefficient(17, StatusFactor(status));
-  UpdateForecast(CurrentMatch());
+  PickedField(*ComboBox10, &TMatchRecord::Status, 17, StatusFactor);
 }
 
 void TForm1::Edit45Exit(tk::Control*) {
