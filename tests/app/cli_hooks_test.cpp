@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <filesystem>
 #include <initializer_list>
-#include <sstream>
 
+#include "../cli/run_cli.h"
 #include "../season/temp_dir.h"
 
 namespace zardi::app {
@@ -19,11 +19,6 @@ using testing::WriteBytes;
 // folder of the test's own, and in that folder.
 class CommandLine : public ::testing::Test {
  protected:
-  struct Outcome {
-    int code = -1;
-    std::string out, err;
-  };
-
   CommandLine() : before_(std::filesystem::current_path()) {
     settings_ = (dir_.path() / "config" / "zardi-ticket.ini").u8string();
     qputenv("ZARDI_TICKET_SETTINGS", QByteArray::fromStdString(settings_));
@@ -34,16 +29,10 @@ class CommandLine : public ::testing::Test {
     qunsetenv("ZARDI_TICKET_SETTINGS");
   }
 
-  Outcome Run(std::initializer_list<std::string> args) {
-    std::vector<std::string> words{"zardi-ticket"};
-    words.insert(words.end(), args);
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    std::ostringstream out, err;
-    const CliResult r =
-        RunCli(static_cast<int>(argv.size()), argv.data(), out, err, MakeCliHooks());
-    EXPECT_TRUE(r.handled);
-    return {r.exitCode, out.str(), err.str()};
+  testing::CliOutcome Run(std::initializer_list<std::string> args) {
+    testing::CliOutcome o = testing::RunCliWith(args, MakeCliHooks());
+    EXPECT_TRUE(o.result.handled);
+    return o;
   }
 
   testing::TempDir dir_;
@@ -52,8 +41,8 @@ class CommandLine : public ::testing::Test {
 };
 
 TEST_F(CommandLine, ConfigShowsTheFileAndTheSettingsInEffect) {
-  const Outcome shipped = Run({"config"});
-  EXPECT_EQ(shipped.code, 0);
+  const testing::CliOutcome shipped = Run({"config"});
+  EXPECT_EQ(shipped.result.exitCode, 0);
   EXPECT_EQ(shipped.err, "");
   EXPECT_EQ(shipped.out, "settings file: " + settings_ +
                              "\n"
@@ -65,8 +54,8 @@ TEST_F(CommandLine, ConfigShowsTheFileAndTheSettingsInEffect) {
 
   std::filesystem::create_directories(dir_.path() / "config");
   WriteBytes(settings_, "[developer]\ncode=ab\n[expert]\ncode_hash=s3cr3t-hash\n");
-  const Outcome mixed = Run({"config"});
-  EXPECT_EQ(mixed.code, 0);
+  const testing::CliOutcome mixed = Run({"config"});
+  EXPECT_EQ(mixed.result.exitCode, 0);
   EXPECT_NE(mixed.out.find("developer/code = zrdv\n"), std::string::npos) << mixed.out;
   EXPECT_NE(mixed.out.find("expert/code_hash = set\n"), std::string::npos) << mixed.out;
   EXPECT_EQ(mixed.out.find("s3cr3t"), std::string::npos) << "the hash is never shown";
@@ -75,25 +64,25 @@ TEST_F(CommandLine, ConfigShowsTheFileAndTheSettingsInEffect) {
 }
 
 TEST_F(CommandLine, ConfigSetsAKeyOrRefusesWithExitOne) {
-  const Outcome refused = Run({"config", "developer/code", "abc"});
-  EXPECT_EQ(refused.code, 1);
+  const testing::CliOutcome refused = Run({"config", "developer/code", "abc"});
+  EXPECT_EQ(refused.result.exitCode, 1);
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(refused.err,
             "zardi-ticket: developer/code is not changed: it must be exactly 4 characters, not "
             "3\n");
   EXPECT_FALSE(std::filesystem::exists(settings_));
 
-  const Outcome set = Run({"config", "developer/code", "1234"});
-  EXPECT_EQ(set.code, 0) << set.err;
+  const testing::CliOutcome set = Run({"config", "developer/code", "1234"});
+  EXPECT_EQ(set.result.exitCode, 0) << set.err;
   EXPECT_EQ(set.out, "developer/code = 1234\n");
   EXPECT_NE(Run({"config"}).out.find("developer/code = 1234\n"), std::string::npos);
 
   const std::string before = ReadBytes(settings_);
-  const Outcome hash = Run({"config", "expert/code_hash", "x"});
-  EXPECT_EQ(hash.code, 1);
+  const testing::CliOutcome hash = Run({"config", "expert/code_hash", "x"});
+  EXPECT_EQ(hash.result.exitCode, 1);
   EXPECT_NE(hash.err.find("set-access-code"), std::string::npos) << hash.err;
-  const Outcome unknown = Run({"config", "site/adress", "http://x.ru"});
-  EXPECT_EQ(unknown.code, 1);
+  const testing::CliOutcome unknown = Run({"config", "site/adress", "http://x.ru"});
+  EXPECT_EQ(unknown.result.exitCode, 1);
   EXPECT_NE(unknown.err.find("unknown setting 'site/adress'"), std::string::npos);
   EXPECT_EQ(ReadBytes(settings_), before);
 }
@@ -104,8 +93,8 @@ TEST_F(CommandLine, ScenarioRunsReadTheSettingsFile) {
   std::filesystem::create_directories(dir_.path() / "config");
   WriteBytes(settings_, "[site]\ntimeout=soon\n");
   WriteBytes(dir_.File("run.scn"), "print Edit23.Text\n");
-  const Outcome o = Run({"script", dir_.File("run.scn")});
-  EXPECT_EQ(o.code, 0) << o.err;
+  const testing::CliOutcome o = Run({"script", dir_.File("run.scn")});
+  EXPECT_EQ(o.result.exitCode, 0) << o.err;
   EXPECT_EQ(o.out, "1,32\n");
   EXPECT_EQ(o.err, "zardi-ticket: site/timeout in " + settings_ +
                        " is ignored: it must be a positive whole number of seconds; using 30\n");

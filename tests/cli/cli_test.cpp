@@ -5,35 +5,19 @@
 #include <filesystem>
 #include <initializer_list>
 #include <map>
-#include <sstream>
 
 #include "../season/temp_dir.h"
+#include "run_cli.h"
 
 namespace zardi {
 namespace {
 
-struct Outcome {
-  CliResult result{false, -1};
-  std::string out;
-  std::string err;
-};
-
-Outcome Cli(std::initializer_list<std::string> args, const CliHooks& hooks = {}) {
-  std::vector<std::string> words{"zardi-ticket"};
-  words.insert(words.end(), args);
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  std::ostringstream out, err;
-  Outcome o;
-  o.result = RunCli(static_cast<int>(argv.size()), argv.data(), out, err, hooks);
-  o.out = out.str();
-  o.err = err.str();
-  return o;
-}
+using Outcome = testing::CliOutcome;
+using testing::RunCliWith;
 
 TEST(Cli, WithoutArgumentsTheWindowProgramStarts) {
-  EXPECT_FALSE(Cli({}).result.handled);
-  const Outcome help = Cli({"--help"});
+  EXPECT_FALSE(RunCliWith({}).result.handled);
+  const Outcome help = RunCliWith({"--help"});
   EXPECT_TRUE(help.result.handled);
   EXPECT_EQ(help.result.exitCode, 0);
   for (const char* says : {"forecast", "script", "config", "--version",
@@ -43,7 +27,7 @@ TEST(Cli, WithoutArgumentsTheWindowProgramStarts) {
 }
 
 TEST(Cli, VersionIsTheProjects) {
-  const Outcome o = Cli({"--version"});
+  const Outcome o = RunCliWith({"--version"});
   EXPECT_EQ(o.result.exitCode, 0);
   EXPECT_EQ(o.out, std::string("zardi-ticket ") + ZARDI_PROJECT_VERSION + "\n");
 }
@@ -61,7 +45,7 @@ TEST(Cli, MistakesAreNamedAndExitWithOne) {
       {{"config", "site/timeout"}, "zardi-ticket: config site/timeout needs a value"},
   };
   for (const auto& c : cases) {
-    const Outcome o = Cli(c.args);
+    const Outcome o = RunCliWith(c.args);
     EXPECT_EQ(o.result.exitCode, 1) << c.says;
     EXPECT_EQ(o.out, "");
     EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
@@ -109,7 +93,7 @@ struct FakeSettings {
 TEST(Cli, ConfigListsThePathAndEveryKeyWithControlsEscaped) {
   FakeSettings fake;
   fake.stored["developer/code"] = "a\x1b\nb";
-  const Outcome o = Cli({"config"}, fake.Hooks());
+  const Outcome o = RunCliWith({"config"}, fake.Hooks());
   EXPECT_EQ(o.result.exitCode, 0);
   EXPECT_EQ(o.out,
             "settings file: /home/u/.config/zardi-ticket/zardi-ticket.ini\n"
@@ -120,31 +104,31 @@ TEST(Cli, ConfigListsThePathAndEveryKeyWithControlsEscaped) {
 
 TEST(Cli, ConfigSetsOneKeyAndShowsItOrPassesTheRefusalOn) {
   FakeSettings fake;
-  const Outcome set = Cli({"config", "developer/code", "1234"}, fake.Hooks());
+  const Outcome set = RunCliWith({"config", "developer/code", "1234"}, fake.Hooks());
   EXPECT_EQ(set.result.exitCode, 0);
   EXPECT_EQ(set.out, "developer/code = 1234\n");
   EXPECT_EQ(fake.stored["developer/code"], "1234");
 
-  const Outcome refused = Cli({"config", "site/timeout", "x"}, fake.Hooks());
+  const Outcome refused = RunCliWith({"config", "site/timeout", "x"}, fake.Hooks());
   EXPECT_EQ(refused.result.exitCode, 1);
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(refused.err, "refused\n");
 
-  const Outcome noStore = Cli({"config"});
+  const Outcome noStore = RunCliWith({"config"});
   EXPECT_EQ(noStore.result.exitCode, 1);
   EXPECT_NE(noStore.err.find("no settings file"), std::string::npos);
 }
 
-// A scenario run takes the settings file's settings, but always the decimal comma and the
-// current folder, whatever the hooks' locale says.
-TEST(Cli, ScriptRunsWithTheSettingsFileTheCommaAndTheCurrentFolder) {
+// A scenario run takes the settings file's settings, but always the decimal comma, whatever the
+// hooks' locale says.
+TEST(Cli, ScriptRunsWithTheSettingsFileAndTheComma) {
   testing::TempDir dir;
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(dir.path());
   const std::string scenario = dir.File("comma.scn");
   testing::WriteBytes(scenario, "print Edit23.Text\n");
   FakeSettings fake;
-  const Outcome o = Cli({"script", scenario}, fake.Hooks());
+  const Outcome o = RunCliWith({"script", scenario}, fake.Hooks());
   std::filesystem::current_path(before);
   EXPECT_EQ(o.result.exitCode, 0) << o.err;
   EXPECT_EQ(o.out, "1,32\n");
