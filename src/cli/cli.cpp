@@ -1,18 +1,49 @@
 #include "cli/cli.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
+#include <optional>
 #include <ostream>
 
+#include "cli/config_command.h"
 #include "cli/forecast_command.h"
+#include "cli/printable.h"
 
 namespace zardi {
+namespace {
+
+// CLI11 reports a stray word as an argument it did not expect; a mistyped command deserves to
+// be named as one.
+bool IsUnknownCommand(CLI::App& app, const std::string& word) {
+  if (word.empty() || word[0] == '-') return false;
+  for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) {
+    if (sub->check_name(word)) return false;
+  }
+  return true;
+}
+
+ui::ProgramSettings ScenarioSettings(const CliHooks& hooks, std::ostream& err) {
+  ui::ProgramSettings settings =
+      hooks.loadSettings ? hooks.loadSettings(err) : ui::ProgramSettings();
+  // Scenarios always run with the Russian decimal comma, so a scenario means the same on every
+  // machine whatever its locale.
+  settings.decimalSeparator = ',';
+  settings.startDir = std::filesystem::current_path();
+  return settings;
+}
+
+}  // namespace
 
 CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
                  const CliHooks& hooks) {
   if (argc <= 1) return {false, 0};
 
   CLI::App app{"zardi-ticket: ticket price and attendance forecasts for home matches"};
-  app.require_subcommand(1);
+  app.name("zardi-ticket");
+  app.footer("Without arguments zardi-ticket starts the window program.");
+  app.set_version_flag("--version", std::string("zardi-ticket ") + ZARDI_VERSION,
+                       "print the version and exit");
+  app.require_subcommand(0, 1);
 
   std::string forecastPath;
   bool forecastJson = false;
@@ -26,27 +57,40 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
   script->add_option("FILE", scriptPath, "scenario file, one verb per line")->required();
   script->add_flag("--qt", scriptQt, "drive real Qt widgets (use QT_QPA_PLATFORM=offscreen)");
 
+  std::optional<std::string> configKey, configValue;
+  CLI::App* config = app.add_subcommand(
+      "config", "show the settings file and its settings in effect, or set one setting");
+  config->add_option("KEY", configKey, "site/address, site/timeout or developer/code");
+  config->add_option("VALUE", configValue, "the new value of KEY");
+
+  if (IsUnknownCommand(app, argv[1])) {
+    err << "zardi-ticket: unknown command '" << Printable(argv[1])
+        << "'; see zardi-ticket --help\n";
+    return {true, 1};
+  }
   try {
     app.parse(argc, argv);
+  } catch (const CLI::Success& e) {
+    return {true, app.exit(e, out, err)};  // --help, --version
   } catch (const CLI::ParseError& e) {
-    // CLI11 prints help to its first stream and errors to the second.
-    return {true, app.exit(e, out, err)};
+    err << "zardi-ticket: " << Printable(e.what()) << "; see zardi-ticket --help\n";
+    return {true, 1};
   }
-  if (forecast->parsed()) return {true, RunForecastCommand(forecastPath, forecastJson, out, err)};
+  if (forecast->parsed()) {
+    return {true, RunForecastCommand(forecastPath, forecastJson, hooks.decimalSeparator, out, err)};
+  }
+  if (config->parsed()) return {true, RunConfigCommand(hooks, configKey, configValue, out, err)};
   if (script->parsed()) {
     if (scriptQt && !hooks.qtDriver) {
       err << "zardi-ticket: this build has no Qt window layer\n";
       return {true, 1};
     }
-    // Scenarios always run with the Russian decimal comma, so a scenario means the same on
-    // every machine whatever its locale.
-    ui::ProgramSettings settings;
-    settings.decimalSeparator = ',';
     return {true,
-            scenario::RunScript(scriptPath, settings,
+            scenario::RunScript(scriptPath, ScenarioSettings(hooks, err),
                                 scriptQt ? hooks.qtDriver : scenario::DriverFactory(), out, err)};
   }
-  return {true, 0};
+  err << "zardi-ticket: no command given; see zardi-ticket --help\n";
+  return {true, 1};
 }
 
 }  // namespace zardi

@@ -1,15 +1,32 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "scenario/script_runner.h"
+#include "ui/program.h"
 
 namespace zardi {
 
-// What the command line cannot build itself, because it lives in a layer above it: the driver
-// that runs a scenario through real Qt widgets.
+// What the command line cannot do itself, because it lives in a layer above it (Qt): run a
+// scenario through real Qt widgets, know the user's locale, read and write the settings file.
 struct CliHooks {
   scenario::DriverFactory qtDriver;
+  // The decimal separator of the window program (the system locale's), for printed numbers.
+  char decimalSeparator = ',';
+  // The settings file's path as the user may read it.
+  std::function<std::string()> settingsPath;
+  // The settings in effect, every ignored value of the file reported on `warnings`.
+  std::function<ui::ProgramSettings(std::ostream& warnings)> loadSettings;
+  // Every key with its value as shown to the user (the access code's hash only as set or not).
+  std::function<std::vector<std::pair<std::string, std::string>>(const ui::ProgramSettings&)>
+      shownSettings;
+  // Sets one key in the settings file; false, with the reason on `err`, leaves the file as it was.
+  std::function<bool(const std::string& key, const std::string& value, std::ostream& err)>
+      storeSetting;
 };
 
 // The command line: returns the exit code. Without a sub-command nothing is done here and the

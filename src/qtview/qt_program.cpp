@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <stdexcept>
 
 #include "qtview/locale_settings.h"
@@ -11,6 +12,7 @@
 #include "qtview/qt_input_driver.h"
 #include "qtview/qt_ports.h"
 #include "qtview/qt_view.h"
+#include "qtview/settings_store.h"
 #include "toolkit/application.h"
 
 namespace zardi::qtview {
@@ -25,7 +27,7 @@ char DecimalSeparatorOf(const QLocale& locale) {
 }
 
 ui::ProgramSettings WindowProgramSettings() {
-  ui::ProgramSettings settings;
+  ui::ProgramSettings settings = LoadSettings(SettingsFilePath(), std::cerr);
   settings.decimalSeparator = DecimalSeparatorOf(QLocale::system());
   settings.startDir = std::filesystem::current_path();
   return settings;

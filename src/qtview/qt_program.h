@@ -21,7 +21,8 @@ int RunWindowProgram(int argc, char** argv);
 // (and shows) in place of the program's own.
 int RunForms(const std::function<void(tk::Application&)>& createForms);
 
-// What the program takes from the desktop: the locale's decimal separator, the current folder.
+// What the program takes from the desktop: the settings file (each ignored value reported on
+// the standard error), the locale's decimal separator, the current folder.
 ui::ProgramSettings WindowProgramSettings();
 
 // The scenario runner's Qt driver for `app`, whose forms exist: creates the process's

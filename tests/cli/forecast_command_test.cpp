@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "cli/cli.h"
+#include "../season/temp_dir.h"
 #include "model/forecast.h"
+#include "season/season_file.h"
+#include "text/convert.h"
+#include "text/utf8.h"
 
 namespace zardi {
 namespace {
@@ -16,8 +19,29 @@ const std::string kSample = std::string(ZARDI_TEST_DATA) + "/sample.kom";
 
 nlohmann::json ForecastJson(const std::string& path) {
   std::ostringstream out, err;
-  EXPECT_EQ(RunForecastCommand(path, true, out, err), 0) << err.str();
+  EXPECT_EQ(RunForecastCommand(path, true, ',', out, err), 0) << err.str();
   return nlohmann::json::parse(out.str());
+}
+
+Season LoadSample() {
+  Season season;
+  season.SeasonPath = kSample;
+  EXPECT_EQ(LoadSeason(season), LoadResult::Loaded);
+  return season;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
 }
 
 TEST(ForecastCommand, JsonHasTheHeaderAndEveryStoredMatch) {
@@ -62,12 +86,11 @@ TEST(ForecastCommand, JsonHasTheHeaderAndEveryStoredMatch) {
 
 TEST(ForecastCommand, RatioIsNullBelowAForecastOfOne) {
   // Same season with a fair-play count of 198 in the first match: its forecast is 0.
-  std::ifstream in(kSample, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const int32_t fp = 198;
-  bytes.replace(71 + 188, 4, reinterpret_cast<const char*>(&fp), 4);
-  const std::string path = ::testing::TempDir() + "zardi-fp198.kom";
-  std::ofstream(path, std::ios::binary) << bytes;
+  Season season = LoadSample();
+  season.Matches[0].FairPlayCount = 198;
+  testing::TempDir dir;
+  const std::string path = dir.File("fp198.kom");
+  testing::WriteBytes(path, SeasonFileBytes(season));
   const nlohmann::json doc = ForecastJson(path);
   EXPECT_EQ(doc["matches"][0]["Forecast"].get<double>(), 0.0);
   EXPECT_TRUE(doc["matches"][0]["RatioThousandths"].is_null());
@@ -76,34 +99,81 @@ TEST(ForecastCommand, RatioIsNullBelowAForecastOfOne) {
 
 TEST(ForecastCommand, TableShowsOneLinePerMatch) {
   std::ostringstream out, err;
-  ASSERT_EQ(RunForecastCommand(kSample, false, out, err), 0);
+  ASSERT_EQ(RunForecastCommand(kSample, false, ',', out, err), 0);
   const std::string text = out.str();
   EXPECT_NE(text.find("Спартак-Зарди"), std::string::npos);
   EXPECT_NE(text.find("Зенит (пропуск)"), std::string::npos);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 + 7);
 }
 
-TEST(ForecastCommand, UnreadableOrBadFilesExitWithOne) {
-  const std::string bad = ::testing::TempDir() + "zardi-bad.kom";
-  std::ofstream(bad, std::ios::binary) << std::string(71, '\0');  // season 0
-  for (const std::string& path : {std::string("/nonexistent/season.kom"), bad}) {
+// A constant at the top of its range makes forecasts of a dozen digits, and names may hold
+// control characters: every row still has its seven columns apart, lined up, on one line, and
+// nothing reaches the terminal raw. The numbers use the separator the caller gives.
+TEST(ForecastCommand, TableColumnsStayApartWhateverTheyHold) {
+  Season season = LoadSample();
+  season.Header.Constant = 2147483647;
+  StoreText(season.Header.TeamName, "Спартак\r\x1b[2J");
+  StoreText(season.Matches[1].OpponentName, "Ди\tна\nмо\x1b[31m");
+  season.Matches[2].OpponentName[0] = '\x98';  // the code page's one hole, a C1 control
+  testing::TempDir dir;
+  const std::string path = dir.File("huge.kom");
+  testing::WriteBytes(path, SeasonFileBytes(season));
+  const nlohmann::json doc = ForecastJson(path);
+
+  for (const char separator : {',', '.'}) {
+    SCOPED_TRACE(std::string("separator ") + separator);
     std::ostringstream out, err;
-    EXPECT_EQ(RunForecastCommand(path, true, out, err), 1) << path;
-    EXPECT_EQ(out.str(), "");
-    EXPECT_NE(err.str().find(path), std::string::npos);
+    ASSERT_EQ(RunForecastCommand(path, false, separator, out, err), 0) << err.str();
+    const std::string text = out.str();
+    for (const unsigned char c : text) EXPECT_TRUE(c >= 0x20 || c == '\n') << int(c);
+    EXPECT_EQ(text.find("\xC2\x98"), std::string::npos);
+    EXPECT_NE(text.find("Спартак\\r\\x1B[2J (id 520)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Ди\\tна\\nмо\\x1B[31m"), std::string::npos) << text;
+    EXPECT_NE(text.find("\\u0098"), std::string::npos) << text;
+
+    const std::vector<std::string> lines = Lines(text);
+    ASSERT_EQ(lines.size(), 2u + 7u) << text;
+    for (size_t i = 2; i < lines.size(); ++i) {
+      // The last column is right-aligned, so lined-up columns make lines of one length.
+      EXPECT_EQ(utf8::Length(lines[i]), utf8::Length(lines[1])) << lines[i];
+      const auto& m = doc["matches"][i - 2];
+      const double forecast = m["Forecast"].get<double>();
+      ASSERT_GT(forecast, 1e9);
+      const std::vector<std::string> words = Words(lines[i]);
+      ASSERT_GE(words.size(), 7u) << lines[i];
+      const std::vector<std::string> tail(words.end() - 5, words.end());
+      const std::vector<std::string> expected{
+          IntToStr(m["Price"].get<int>()), IntToStr(m["Stadium"].get<int>()),
+          IntToStr(m["Attendance"].get<int>()),
+          FloatToStr(std::floor(static_cast<long double>(forecast)), separator),
+          FloatToStr(AttendanceRatio(m["Attendance"].get<int>(), forecast), separator)};
+      EXPECT_EQ(tail, expected) << lines[i];
+      EXPECT_EQ(words[0], IntToStr(static_cast<long long>(i) - 1));
+    }
   }
 }
 
-TEST(Cli, SubcommandsAndHelp) {
-  std::ostringstream out, err;
-  char prog[] = "zardi-ticket", help[] = "--help", bogus[] = "bogus";
-  char* none[] = {prog};
-  EXPECT_FALSE(RunCli(1, none, out, err).handled);
-  char* withHelp[] = {prog, help};
-  EXPECT_EQ(RunCli(2, withHelp, out, err).exitCode, 0);
-  EXPECT_NE(out.str().find("forecast"), std::string::npos);
-  char* unknown[] = {prog, bogus};
-  EXPECT_NE(RunCli(2, unknown, out, err).exitCode, 0);
+TEST(ForecastCommand, RatiosUseTheGivenDecimalSeparator) {
+  for (const char separator : {',', '.'}) {
+    std::ostringstream out, err;
+    ASSERT_EQ(RunForecastCommand(kSample, false, separator, out, err), 0);
+    const std::vector<std::string> first = Words(Lines(out.str())[2]);
+    const std::string ratio = first.back();
+    EXPECT_NE(ratio.find(separator), std::string::npos) << ratio;
+    EXPECT_EQ(ratio.find(separator == ',' ? '.' : ','), std::string::npos) << ratio;
+  }
+}
+
+TEST(ForecastCommand, UnreadableOrBadFilesExitWithOne) {
+  testing::TempDir dir;
+  const std::string bad = dir.File("bad.kom");
+  testing::WriteBytes(bad, std::string(71, '\0'));  // season 0
+  for (const std::string& path : {(dir.path() / "missing.kom").u8string(), bad}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunForecastCommand(path, true, ',', out, err), 1) << path;
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find(path), std::string::npos);
+  }
 }
 
 }  // namespace

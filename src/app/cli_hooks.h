@@ -1,0 +1,11 @@
+#pragma once
+
+#include "cli/cli.h"
+
+namespace zardi::app {
+
+// The command line's reach into Qt: the Qt scenario driver, the system locale's decimal
+// separator and the settings file's adapter.
+CliHooks MakeCliHooks();
+
+}  // namespace zardi::app
