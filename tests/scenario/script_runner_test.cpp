@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "../season/temp_dir.h"
 #include "fixture_program.h"
 #include "scenario/headless_driver.h"
+#include "support/temp_dir.h"
 #include "toolkit/application.h"
 
 namespace zardi::scenario {
@@ -135,6 +136,45 @@ TEST_F(ScriptRunnerTest, SyntaxErrorsFailBeforeTheProgramStarts) {
   EXPECT_EQ(RunScenario(dir_.File("missing.scn"), program, {}, out, err), 1);
   EXPECT_NE(err.str().find("missing.scn: cannot read"), std::string::npos) << err.str();
   EXPECT_FALSE(started);
+}
+
+TEST_F(ScriptRunnerTest, AFileThatIsNoScenarioIsRefusedWithTheReason) {
+  bool started = false;
+  ScenarioProgram program = test::FixtureProgram();
+  const auto start = program.start;
+  program.start = [&](tk::Application& app) {
+    started = true;
+    start(app);
+  };
+  constexpr std::size_t kMost = 4 * 1024 * 1024;
+  std::string large(kMost + 1, '#');
+  large[kMost / 2] = '\n';
+  testing::WriteBytes(dir_.File("large.scn"), large);
+  struct Case {
+    std::string path;
+    const char* says;
+  } cases[] = {
+      {dir_.path().u8string(), ": cannot read the scenario: Is a directory"},
+      {dir_.File("missing.scn"), ": cannot read the scenario: No such file or directory"},
+      {"/dev/zero", ": cannot read the scenario: not a regular file"},
+      {dir_.File("large.scn"), ": cannot read the scenario: it is larger than 4 MiB"},
+  };
+  for (const Case& c : cases) {
+    if (c.path == "/dev/zero" && !std::filesystem::exists(c.path)) continue;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunScenario(c.path, program, {}, out, err), 1) << c.path;
+    EXPECT_EQ(err.str(), c.path + c.says + "\n");
+    EXPECT_EQ(out.str(), "");
+  }
+  EXPECT_FALSE(started);
+
+  // Up to the limit it is a scenario like any other.
+  const std::string last = "\nprint Edit2.Text\n";
+  large.resize(kMost - last.size());
+  testing::WriteBytes(dir_.File("large.scn"), large + last);
+  std::ostringstream out, err;
+  EXPECT_EQ(RunScenario(dir_.File("large.scn"), program, {}, out, err), 0) << err.str();
+  EXPECT_EQ(out.str(), "2\n");
 }
 
 TEST_F(ScriptRunnerTest, UnansweredDialogsFailNamingThem) {
