@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -253,88 +254,72 @@ TEST(SeasonFile, SavesExactlyTheNameGiven) {
 
 TEST(SeasonFile, FailedSaveSaysWhyAndLeavesTheOldFileAndPath) {
   TempDir dir;
-  const std::string old = dir.File("season.kom");
-  WriteBytes(old, "old contents");
-  // A folder cannot be replaced by a file: writing succeeds, the rename fails.
+  const std::string target = dir.File("season.kom");
+  WriteBytes(target, "old contents");
+  Season s;
+  s.SeasonPath = "previous.kom";
+  std::string reason;
+  EXPECT_EQ(SaveSeason(s, dir.File("no such folder/season.kom"), &reason), SaveResult::NotCreated);
+  EXPECT_EQ(reason, "No such file or directory");
+  EXPECT_EQ(s.SeasonPath, "previous.kom");
+  // The rename fails where a folder stands: the temporary file goes again.
   std::filesystem::create_directories(dir.path() / "taken" / "inside");
-  struct Case {
-    std::string target;
-    const char* reason;
-  } cases[] = {
-      {dir.File("no such folder/season.kom"), "No such file or directory"},
-      {dir.File("taken"), "Is a directory"},
-  };
-  const std::vector<std::string> before = dir.Entries();
-  for (const Case& c : cases) {
-    Season s;
-    s.SeasonPath = "previous.kom";
-    std::string reason;
-    EXPECT_EQ(SaveSeason(s, c.target, &reason), SaveResult::NotCreated) << c.target;
-    EXPECT_EQ(reason, c.reason) << c.target;
-    EXPECT_EQ(s.SeasonPath, "previous.kom");
-    EXPECT_EQ(dir.Entries(), before) << "no temporary file is left";
-  }
-  EXPECT_EQ(ReadBytes(old), "old contents");
-  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "taken" / "inside"));
+  EXPECT_EQ(SaveSeason(s, dir.File("taken"), &reason), SaveResult::NotCreated);
+  EXPECT_EQ(reason, "Is a directory");
+  EXPECT_EQ(s.SeasonPath, "previous.kom");
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"season.kom", "taken"}));
+  EXPECT_EQ(ReadBytes(target), "old contents");
 }
 
 // What the loader would refuse is not saved at all; what is saved loads again.
 TEST(SeasonFile, SavesOnlyAHeaderTheLoaderTakes) {
-  struct Case {
-    const char* what;
+  struct Limit {
     int32_t TSeasonHeader::*field;
-    int32_t value;
-    const char* reason;  // empty: saved
-  } cases[] = {
-      {"one match", &TSeasonHeader::MatchCount, 1, ""},
-      {"48 matches", &TSeasonHeader::MatchCount, 48, ""},
-      {"no match", &TSeasonHeader::MatchCount, 0,
-       "the season holds 0 matches; a season file holds 1 to 48"},
-      {"49 matches", &TSeasonHeader::MatchCount, 49,
+    int32_t least, most;
+    const char* belowLeast;  // the reasons for least - 1 and most + 1
+    const char* aboveMost;
+  } limits[] = {
+      {&TSeasonHeader::MatchCount, 1, 48, "the season holds 0 matches; a season file holds 1 to 48",
        "the season holds 49 matches; a season file holds 1 to 48"},
-      {"season 22", &TSeasonHeader::Season, 22, ""},
-      {"season 100", &TSeasonHeader::Season, 100, ""},
-      {"season 21", &TSeasonHeader::Season, 21,
-       "the season number is 21; a season file holds 22 to 100"},
-      {"season 101", &TSeasonHeader::Season, 101,
+      {&TSeasonHeader::Season, 22, 100, "the season number is 21; a season file holds 22 to 100",
        "the season number is 101; a season file holds 22 to 100"},
-      {"team id 0", &TSeasonHeader::TeamId, 0, ""},
-      {"team id 5000", &TSeasonHeader::TeamId, 5000, ""},
-      {"team id -1", &TSeasonHeader::TeamId, -1,
-       "the team id is -1; a season file holds 0 to 5000"},
-      {"team id 5001", &TSeasonHeader::TeamId, 5001,
+      {&TSeasonHeader::TeamId, 0, 5000, "the team id is -1; a season file holds 0 to 5000",
        "the team id is 5001; a season file holds 0 to 5000"},
   };
   TempDir dir;
   const std::string target = dir.File("season.kom");
-  WriteBytes(target, "old contents");
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Season s;
-    s.Header.*c.field = c.value;
-    s.SeasonPath = "previous.kom";
-    const bool refused = *c.reason != '\0';
-    std::string reason;
-    EXPECT_EQ(SaveSeason(s, target, &reason), refused ? SaveResult::Refused : SaveResult::Saved);
-    EXPECT_EQ(reason, c.reason);
-    EXPECT_EQ(SeasonHeaderProblem(s.Header), c.reason);
-    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"season.kom"});
-    if (refused) {
-      EXPECT_EQ(ReadBytes(target), "old contents");
-      EXPECT_EQ(s.SeasonPath, "previous.kom");
-      // The loader gives the same reason for the same bytes.
-      WriteBytes(dir.File("refused.kom"), SeasonFileBytes(s));
-      s.SeasonPath = dir.File("refused.kom");
-      std::string loadReason;
-      EXPECT_EQ(LoadSeason(s, {}, &loadReason), LoadResult::FormatError);
-      EXPECT_EQ(loadReason, c.reason);
-      std::filesystem::remove(dir.path() / "refused.kom");
-    } else {
+  for (const Limit& limit : limits) {
+    const std::pair<int32_t, const char*> cases[] = {{limit.least, ""},
+                                                     {limit.most, ""},
+                                                     {limit.least - 1, limit.belowLeast},
+                                                     {limit.most + 1, limit.aboveMost}};
+    for (const auto& [value, why] : cases) {
+      SCOPED_TRACE(value);
+      WriteBytes(target, "old contents");
+      Season s;
+      s.Header.*limit.field = value;
+      s.SeasonPath = "previous.kom";
+      const bool refused = *why != '\0';
+      std::string reason;
+      EXPECT_EQ(SaveSeason(s, target, &reason), refused ? SaveResult::Refused : SaveResult::Saved);
+      EXPECT_EQ(reason, why);
+      EXPECT_EQ(SeasonHeaderProblem(s.Header), why);
+      EXPECT_EQ(dir.Entries(), std::vector<std::string>{"season.kom"});
+      if (refused) {
+        EXPECT_EQ(ReadBytes(target), "old contents");
+        EXPECT_EQ(s.SeasonPath, "previous.kom");
+        // The loader gives the same reason for the same bytes.
+        WriteBytes(target, SeasonFileBytes(s));
+      }
       Season again;
       again.SeasonPath = target;
-      EXPECT_EQ(LoadSeason(again), LoadResult::Loaded);
-      EXPECT_EQ(again.Header.*c.field, c.value);
-      WriteBytes(target, "old contents");
+      std::string loadReason;
+      EXPECT_EQ(LoadSeason(again, {}, &loadReason),
+                refused ? LoadResult::FormatError : LoadResult::Loaded);
+      EXPECT_EQ(loadReason, why);
+      if (!refused) {
+        EXPECT_EQ(again.Header.*limit.field, value);
+      }
     }
   }
 }
