@@ -115,15 +115,16 @@ ReadResult ReadFileWhole(const std::filesystem::path& path, std::string& bytes, 
 
 bool WriteFileWhole(const std::filesystem::path& path, std::string_view bytes,
                     std::string* reason) {
-  if (path.empty())
+  if (path.empty()) {
     return Fail(reason, std::make_error_code(std::errc::no_such_file_or_directory).message());
+  }
   std::filesystem::path temp;
   std::FILE* f = CreateTemporary(path, temp, reason);
   if (f == nullptr) return false;
-  const auto discard = [&temp](std::string* why, std::string text) {
+  const auto discard = [&temp, reason](std::string why) {
     std::error_code ignored;
     std::filesystem::remove(temp, ignored);
-    return Fail(why, std::move(text));
+    return Fail(reason, std::move(why));
   };
   errno = 0;
   const bool written =
@@ -132,11 +133,11 @@ bool WriteFileWhole(const std::filesystem::path& path, std::string_view bytes,
   errno = 0;
   const bool closed = std::fclose(f) == 0;
   const int closeError = errno;
-  if (!written) return discard(reason, SystemReason(writeError, "the file cannot be written"));
-  if (!closed) return discard(reason, SystemReason(closeError, "the file cannot be written"));
+  if (!written) return discard(SystemReason(writeError, "the file cannot be written"));
+  if (!closed) return discard(SystemReason(closeError, "the file cannot be written"));
   std::error_code ec;
   std::filesystem::rename(temp, path, ec);
-  if (ec) return discard(reason, ec.message());
+  if (ec) return discard(ec.message());
   return true;
 }
 

@@ -18,9 +18,8 @@ int32_t ReadInt32(const std::string& bytes, size_t offset) {
   return static_cast<int32_t>(v);
 }
 
-bool Refuse(std::string* reason, std::string text) {
+void SetReason(std::string* reason, std::string text) {
   if (reason != nullptr) *reason = std::move(text);
-  return false;
 }
 
 // A header field the loader checks: "the season holds 0 matches; a season file holds 1 to 48"
@@ -55,7 +54,7 @@ LoadResult LoadSeason(Season& season, const LoadNotifications& notify, std::stri
     return LoadResult::NotOpened;
   }
   const auto formatError = [reason](std::string why) {
-    Refuse(reason, std::move(why));
+    SetReason(reason, std::move(why));
     return LoadResult::FormatError;
   };
   if (bytes.size() > kMaxSeasonFileSize) {
@@ -120,7 +119,7 @@ SaveResult SaveSeason(Season& season, const std::string& path, std::string* reas
   // Nothing is written that the program could not load again.
   std::string problem = SeasonHeaderProblem(season.Header);
   if (!problem.empty()) {
-    Refuse(reason, std::move(problem));
+    SetReason(reason, std::move(problem));
     return SaveResult::Refused;
   }
   if (!WriteFileWhole(PathFromUtf8(path), SeasonFileBytes(season), reason)) {

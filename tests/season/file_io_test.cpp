@@ -11,7 +11,10 @@
 #include <vector>
 
 #ifndef _WIN32
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 #endif
 
 #include "support/temp_dir.h"
@@ -187,6 +190,29 @@ TEST(WriteFileWhole, FailureSaysWhyAndLeavesTheFolderAsItWas) {
   EXPECT_TRUE(fs::is_directory(dir.path() / "taken" / "inside"));
   EXPECT_EQ(ReadBytes(dir.File("old.kom")), "old contents");
 }
+
+#ifndef _WIN32
+// A write that stops halfway (a full disk, a quota) leaves the old file and no temporary one.
+TEST(WriteFileWhole, AWriteThatStopsHalfwayLeavesTheOldFile) {
+  TempDir dir;
+  const std::string target = dir.File("season.kom");
+  WriteBytes(target, "old contents");
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit small = before;
+  small.rlim_cur = 1000;
+  void (*const handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string reason;
+  const bool written = WriteFileWhole(PathFromUtf8(target), std::string(100000, 'x'), &reason);
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(reason, "File too large");
+  EXPECT_EQ(ReadBytes(target), "old contents");
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"season.kom"});
+}
+#endif
 
 TEST(WriteFileWhole, ReadOnlyFolderIsPermissionDenied) {
   TempDir dir;
