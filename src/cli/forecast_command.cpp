@@ -48,12 +48,13 @@ int RunForecastCommand(const std::string& path, bool json, char decimalSeparator
   season.SeasonPath = path;
   LoadNotifications notify;
   notify.RecordRead = [&season](int i) { RecalcMatch(season, i); };
-  switch (LoadSeason(season, notify)) {
+  std::string reason;
+  switch (LoadSeason(season, notify, &reason)) {
     case LoadResult::NotOpened:
-      err << "zardi-ticket: cannot open season file '" << path << "'\n";
+      err << "zardi-ticket: cannot open season file '" << path << "': " << reason << "\n";
       return 1;
     case LoadResult::FormatError:
-      err << "zardi-ticket: '" << path << "' is not a season file (bad format)\n";
+      err << "zardi-ticket: '" << path << "' is not a season file: " << reason << "\n";
       return 1;
     case LoadResult::Loaded:
       break;

@@ -1,9 +1,10 @@
 #include "scenario/script_parser.h"
 
-#include <charconv>
 #include <map>
+#include <optional>
 
 #include "season/season.h"
+#include "text/convert.h"
 
 namespace zardi::scenario {
 
@@ -58,14 +59,9 @@ const std::map<std::string, Usage, std::less<>>& Verbs() {
 [[noreturn]] void Fail(const std::string& message) { throw std::invalid_argument(message); }
 
 int ToInt(const ScriptToken& token, const char* what) {
-  int value = 0;
-  const char* first = token.text.data();
-  const char* last = first + token.text.size();
-  const auto [end, ec] = std::from_chars(first, last, value);
-  if (token.quoted || token.text.empty() || ec != std::errc() || end != last) {
-    Fail(std::string(what) + " must be a whole number, not \"" + token.text + "\"");
-  }
-  return value;
+  const std::optional<int> value = token.quoted ? std::nullopt : ParseInt(token.text);
+  if (!value) Fail(std::string(what) + " must be a whole number, not \"" + token.text + "\"");
+  return *value;
 }
 
 // A control, form or property name is a bare word.

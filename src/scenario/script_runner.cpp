@@ -1,8 +1,6 @@
 #include "scenario/script_runner.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <stdexcept>
@@ -13,6 +11,7 @@
 #include "scenario/input_driver.h"
 #include "scenario/script_parser.h"
 #include "scenario/script_ports.h"
+#include "season/file_io.h"
 #include "season/season.h"
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"
@@ -356,12 +355,20 @@ class Run {
 
 int RunScenario(const std::string& scenarioPath, const ScenarioProgram& program,
                 const DriverFactory& makeDriver, std::ostream& out, std::ostream& err) {
-  std::ifstream in(std::filesystem::u8path(scenarioPath), std::ios::binary);
-  if (!in) {
-    err << scenarioPath << ": cannot read the scenario\n";
+  // A scenario is a page of lines; anything far larger is a wrong file, refused before it
+  // fills memory.
+  constexpr std::size_t kMaxScenarioSize = 4 * 1024 * 1024;
+  std::string text;
+  std::string reason;
+  if (ReadFileWhole(PathFromUtf8(scenarioPath), text, &reason, kMaxScenarioSize + 1) !=
+      ReadResult::Read) {
+    err << scenarioPath << ": cannot read the scenario: " << reason << '\n';
     return 1;
   }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (text.size() > kMaxScenarioSize) {
+    err << scenarioPath << ": cannot read the scenario: it is larger than 4 MiB\n";
+    return 1;
+  }
   std::vector<ScriptStep> steps;
   try {
     steps = ParseScript(text);

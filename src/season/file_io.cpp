@@ -1,10 +1,79 @@
 #include "season/file_io.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <random>
 #include <system_error>
 
 namespace zardi {
+namespace {
+
+// The C library's files, not streams: a stream throws from deep inside a read of a file that
+// opens but cannot be read (/proc/self/mem), and hides the system's reason of a failure.
+std::FILE* OpenFile(const std::filesystem::path& path, const char* mode) {
+#ifdef _WIN32
+  const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
+  return _wfopen(path.c_str(), wideMode.c_str());
+#else
+  return std::fopen(path.c_str(), mode);
+#endif
+}
+
+// What errno says, or `otherwise` when the library left it unset.
+std::string SystemReason(int error, const char* otherwise) {
+  return error != 0 ? std::generic_category().message(error) : std::string(otherwise);
+}
+
+bool Fail(std::string* reason, std::string text) {
+  if (reason != nullptr) *reason = std::move(text);
+  return false;
+}
+
+// Only a regular file is read: a folder has no bytes, and a device or a pipe may never end or
+// never answer.
+bool CheckReadable(const std::filesystem::path& path, std::string* reason) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (ec) return Fail(reason, ec.message());
+  if (std::filesystem::is_directory(status)) {
+    return Fail(reason, std::make_error_code(std::errc::is_a_directory).message());
+  }
+  if (!std::filesystem::is_regular_file(status)) return Fail(reason, "not a regular file");
+  return true;
+}
+
+// Names for temporary files that neither another save of this run nor another run picks: a
+// number drawn once per run and a counter.
+std::string TemporarySuffix() {
+  static const unsigned run = std::random_device{}();
+  static std::atomic<unsigned> counter{0};
+  char buf[40];
+  std::snprintf(buf, sizeof buf, ".~%08x-%u.tmp", run, counter++);
+  return buf;
+}
+
+// Creates a file that did not exist before ("x": never one the user has), under a fresh name
+// beside `path`.
+std::FILE* CreateTemporary(const std::filesystem::path& path, std::filesystem::path& temp,
+                           std::string* reason) {
+  constexpr int kAttempts = 16;
+  for (int i = 0; i < kAttempts; ++i) {
+    temp = path;
+    temp += TemporarySuffix();
+    errno = 0;
+    if (std::FILE* f = OpenFile(temp, "wbx")) return f;
+    if (errno != EEXIST) {
+      Fail(reason, SystemReason(errno, "the file cannot be created"));
+      return nullptr;
+    }
+  }
+  Fail(reason, std::make_error_code(std::errc::file_exists).message());
+  return nullptr;
+}
+
+}  // namespace
 
 std::filesystem::path PathFromUtf8(const std::string& utf8) {
   return std::filesystem::u8path(utf8);
@@ -12,38 +81,63 @@ std::filesystem::path PathFromUtf8(const std::string& utf8) {
 
 std::string Utf8FromPath(const std::filesystem::path& path) { return path.u8string(); }
 
-ReadResult ReadFileWhole(const std::filesystem::path& path, std::string& bytes) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return ReadResult::NotOpened;
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) return ReadResult::NotOpened;
-  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return ReadResult::NotOpened;
+ReadResult ReadFileWhole(const std::filesystem::path& path, std::string& bytes, std::string* reason,
+                         std::size_t maxBytes) {
+  if (!CheckReadable(path, reason)) return ReadResult::NotOpened;
+  errno = 0;
+  std::FILE* f = OpenFile(path, "rb");
+  if (f == nullptr) {
+    Fail(reason, SystemReason(errno, "the file cannot be opened"));
+    return ReadResult::NotOpened;
+  }
+  std::string data;
+  char chunk[1 << 16];
+  bool failed = false;
+  while (data.size() < maxBytes) {
+    const std::size_t want = std::min(sizeof chunk, maxBytes - data.size());
+    errno = 0;
+    const std::size_t got = std::fread(chunk, 1, want, f);
+    data.append(chunk, got);
+    if (got < want) {
+      failed = std::ferror(f) != 0;
+      break;
+    }
+  }
+  const int error = errno;
+  std::fclose(f);
+  if (failed) {
+    Fail(reason, SystemReason(error, "the file cannot be read"));
+    return ReadResult::NotOpened;
+  }
   bytes = std::move(data);
   return ReadResult::Read;
 }
 
-bool WriteFileWhole(const std::filesystem::path& path, std::string_view bytes) {
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (out.fail()) {
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      return false;
-    }
+bool WriteFileWhole(const std::filesystem::path& path, std::string_view bytes,
+                    std::string* reason) {
+  if (path.empty()) {
+    return Fail(reason, std::make_error_code(std::errc::no_such_file_or_directory).message());
   }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
+  std::filesystem::path temp;
+  std::FILE* f = CreateTemporary(path, temp, reason);
+  if (f == nullptr) return false;
+  const auto discard = [&temp, reason](std::string why) {
     std::error_code ignored;
     std::filesystem::remove(temp, ignored);
-    return false;
-  }
+    return Fail(reason, std::move(why));
+  };
+  errno = 0;
+  const bool written =
+      std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+  const int writeError = errno;
+  errno = 0;
+  const bool closed = std::fclose(f) == 0;
+  const int closeError = errno;
+  if (!written) return discard(SystemReason(writeError, "the file cannot be written"));
+  if (!closed) return discard(SystemReason(closeError, "the file cannot be written"));
+  std::error_code ec;
+  std::filesystem::rename(temp, path, ec);
+  if (ec) return discard(ec.message());
   return true;
 }
 

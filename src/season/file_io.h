@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -12,12 +14,22 @@ std::string Utf8FromPath(const std::filesystem::path& path);
 
 enum class ReadResult { Read, NotOpened };
 
-// The whole file or nothing: a directory or a read error counts as not opened.
-ReadResult ReadFileWhole(const std::filesystem::path& path, std::string& bytes);
+inline constexpr std::size_t kNoByteLimit = std::numeric_limits<std::size_t>::max();
 
-// Writes a temporary file beside the target and renames it over the target, so the target is
-// either the old file or the complete new one. Returns false (old file untouched, temporary
-// removed) when any step fails.
-bool WriteFileWhole(const std::filesystem::path& path, std::string_view bytes);
+// The whole file or nothing: `bytes` changes only when the result is Read. Only a regular file
+// is read; a folder, a device, a pipe, a missing or unreadable file, or a read error is
+// NotOpened, with the system's reason in *reason ("No such file or directory", "Is a
+// directory", "Permission denied", "not a regular file", ...). A file longer than maxBytes is
+// read up to maxBytes bytes, no further; what that means is the caller's decision (ask for one
+// byte more than the most you accept to tell a file that is too long).
+ReadResult ReadFileWhole(const std::filesystem::path& path, std::string& bytes,
+                         std::string* reason = nullptr, std::size_t maxBytes = kNoByteLimit);
+
+// Writes a temporary file beside the target (under a name of its own that no existing file
+// has) and renames it over the target, so the target is either the old file or the complete
+// new one. Returns false, with the system's reason in *reason, when any step fails; the old
+// file is then untouched and the temporary file removed.
+bool WriteFileWhole(const std::filesystem::path& path, std::string_view bytes,
+                    std::string* reason = nullptr);
 
 }  // namespace zardi

@@ -19,7 +19,12 @@ void ReadMemo(Season& season, const std::filesystem::path& folder) {
   season.MemoPath = Utf8FromPath(folder / kMemoFileName);
   season.SeasonPath.clear();
   std::string bytes;
-  if (ReadFileWhole(PathFromUtf8(season.MemoPath), bytes) != ReadResult::Read) return;
+  // A memo longer than any path is not one of ours: it is passed over, like a missing one.
+  if (ReadFileWhole(PathFromUtf8(season.MemoPath), bytes, nullptr, kMaxMemoSize + 1) !=
+          ReadResult::Read ||
+      bytes.size() > kMaxMemoSize) {
+    return;
+  }
   if (bytes.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0) {
     season.SeasonPath = bytes.substr(kUtf8Mark.size());
   } else {
@@ -30,10 +35,18 @@ void ReadMemo(Season& season, const std::filesystem::path& folder) {
   if (zero != std::string::npos) season.SeasonPath.resize(zero);
 }
 
-bool WriteMemo(const Season& season) {
+bool WriteMemo(const Season& season, std::string* reason) {
   const std::string& path = season.SeasonPath;
   const std::string bytes = FitsCp1251(path) ? Utf8ToCp1251(path) : std::string(kUtf8Mark) + path;
-  return WriteFileWhole(PathFromUtf8(season.MemoPath), bytes);
+  // Nothing is written that the next start could not read back.
+  if (bytes.size() > kMaxMemoSize) {
+    if (reason != nullptr) {
+      *reason = "the path takes " + std::to_string(bytes.size()) + " bytes; a memo holds " +
+                std::to_string(kMaxMemoSize);
+    }
+    return false;
+  }
+  return WriteFileWhole(PathFromUtf8(season.MemoPath), bytes, reason);
 }
 
 }  // namespace zardi

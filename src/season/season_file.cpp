@@ -14,6 +14,18 @@ int32_t ReadInt32(const std::string& bytes, size_t offset) {
   return static_cast<int32_t>(v);
 }
 
+void SetReason(std::string* reason, std::string text) {
+  if (reason != nullptr) *reason = std::move(text);
+}
+
+// A header field the loader checks: "the season holds 0 matches; a season file holds 1 to 48"
+// when the value is outside least..most, else nothing.
+std::string OutOfRange(const char* before, int value, const char* after, int least, int most) {
+  if (value >= least && value <= most) return std::string();
+  return before + std::to_string(value) + after + "; a season file holds " + std::to_string(least) +
+         " to " + std::to_string(most);
+}
+
 void AppendInt32(std::string& out, int32_t value) {
   const auto v = static_cast<uint32_t>(value);
   for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
@@ -21,12 +33,35 @@ void AppendInt32(std::string& out, int32_t value) {
 
 }  // namespace
 
-LoadResult LoadSeason(Season& season, const LoadNotifications& notify) {
+std::string SeasonHeaderProblem(const TSeasonHeader& header) {
+  for (std::string problem :
+       {OutOfRange("the season holds ", header.MatchCount, " matches", 1, kMaxMatches),
+        OutOfRange("the season number is ", header.Season, "", kSeasonMin, kSeasonMax),
+        OutOfRange("the team id is ", header.TeamId, "", kTeamIdMin, kTeamIdMax)}) {
+    if (!problem.empty()) return problem;
+  }
+  return std::string();
+}
+
+LoadResult LoadSeason(Season& season, const LoadNotifications& notify, std::string* reason) {
   std::string bytes;
-  if (ReadFileWhole(PathFromUtf8(season.SeasonPath), bytes) != ReadResult::Read) {
+  if (ReadFileWhole(PathFromUtf8(season.SeasonPath), bytes, reason, kMaxSeasonFileSize + 1) !=
+      ReadResult::Read) {
     return LoadResult::NotOpened;
   }
-  if (bytes.size() < static_cast<size_t>(kHeaderSize)) return LoadResult::FormatError;
+  const auto formatError = [reason](std::string why) {
+    SetReason(reason, std::move(why));
+    return LoadResult::FormatError;
+  };
+  if (bytes.size() > kMaxSeasonFileSize) {
+    return formatError("the file is longer than " + std::to_string(kMaxSeasonFileSize) +
+                       " bytes, the most a season file holds");
+  }
+  if (bytes.size() < static_cast<size_t>(kHeaderSize)) {
+    return formatError("the file holds " + std::to_string(bytes.size()) +
+                       " bytes, fewer than a season file's header of " +
+                       std::to_string(kHeaderSize));
+  }
 
   TSeasonHeader header;
   std::memcpy(header.TeamName, bytes.data(), kTeamNameSize);
@@ -37,11 +72,14 @@ LoadResult LoadSeason(Season& season, const LoadNotifications& notify) {
   header.TeamId = ReadInt32(bytes, 63);
   header.Constant = ReadInt32(bytes, 67);
 
-  if (header.Season < kSeasonMin || header.Season > kSeasonMax) return LoadResult::FormatError;
-  if (header.TeamId < 0 || header.TeamId > kTeamIdMax) return LoadResult::FormatError;
-  if (header.MatchCount < 1 || header.MatchCount > kMaxMatches) return LoadResult::FormatError;
+  std::string problem = SeasonHeaderProblem(header);
+  if (!problem.empty()) return formatError(std::move(problem));
   const size_t needed = kHeaderSize + static_cast<size_t>(kRecordSize) * header.MatchCount;
-  if (bytes.size() < needed) return LoadResult::FormatError;
+  if (bytes.size() < needed) {
+    return formatError("the file holds " + std::to_string(bytes.size()) + " bytes; " +
+                       std::to_string(header.MatchCount) + " matches take " +
+                       std::to_string(needed));
+  }
 
   season.Header = header;
   if (notify.HeaderAccepted) notify.HeaderAccepted();
@@ -73,8 +111,16 @@ std::string SeasonFileBytes(const Season& season) {
   return out;
 }
 
-SaveResult SaveSeason(Season& season, const std::string& path) {
-  if (!WriteFileWhole(PathFromUtf8(path), SeasonFileBytes(season))) return SaveResult::NotCreated;
+SaveResult SaveSeason(Season& season, const std::string& path, std::string* reason) {
+  // Nothing is written that the program could not load again.
+  std::string problem = SeasonHeaderProblem(season.Header);
+  if (!problem.empty()) {
+    SetReason(reason, std::move(problem));
+    return SaveResult::Refused;
+  }
+  if (!WriteFileWhole(PathFromUtf8(path), SeasonFileBytes(season), reason)) {
+    return SaveResult::NotCreated;
+  }
   season.SeasonPath = path;
   return SaveResult::Saved;
 }

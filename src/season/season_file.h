@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,10 @@ constexpr int kTeamIdMin = 0;
 constexpr int kTeamIdMax = 5000;
 constexpr int kSeasonMin = 22;
 constexpr int kSeasonMax = 100;
+// The most the loader reads: the header and every slot of a season. A longer file is no season
+// file, and the loader stops reading one byte past this size, whatever the file is.
+constexpr std::size_t kMaxSeasonFileSize =
+    kHeaderSize + static_cast<std::size_t>(kRecordSize) * kMatchSlots;
 
 enum class LoadResult { Loaded, NotOpened, FormatError };
 
@@ -25,14 +30,22 @@ struct LoadNotifications {
 };
 
 // Loads the file named by season.SeasonPath. The file is read and checked whole first, so a
-// file that is not opened or is rejected changes nothing in memory.
-LoadResult LoadSeason(Season& season, const LoadNotifications& notify = {});
+// file that is not opened or is rejected changes nothing in memory. *reason says why a file was
+// not opened (the system's reason, see ReadFileWhole) or why it is no season file.
+LoadResult LoadSeason(Season& season, const LoadNotifications& notify = {},
+                      std::string* reason = nullptr);
 
-enum class SaveResult { Saved, NotCreated };
+// Why the loader refuses a file with this header ("the season holds 0 matches; a season file
+// holds 1 to 48"), or an empty text when it takes it.
+std::string SeasonHeaderProblem(const TSeasonHeader& header);
 
-// Writes the header and the stored records; on success the path becomes SeasonPath. A failure
-// leaves the old file and SeasonPath as they were.
-SaveResult SaveSeason(Season& season, const std::string& path);
+enum class SaveResult { Saved, NotCreated, Refused };
+
+// Writes the header and the stored records; on success the path becomes SeasonPath. Refused,
+// with nothing written, when the header is one LoadSeason would refuse (SeasonHeaderProblem);
+// NotCreated when the file cannot be written (the system's reason, see WriteFileWhole). A
+// failure leaves the old file and SeasonPath as they were.
+SaveResult SaveSeason(Season& season, const std::string& path, std::string* reason = nullptr);
 
 // The exact bytes SaveSeason writes.
 std::string SeasonFileBytes(const Season& season);

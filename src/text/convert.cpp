@@ -63,24 +63,29 @@ std::string FloatToStr(long double value, char decimalSeparator) {
   return out;
 }
 
+std::optional<int> ParseInt(std::string_view text) {
+  std::string_view digits = TrimBlanks(text);
+  const bool negative = !digits.empty() && digits.front() == '-';
+  if (!digits.empty() && (digits.front() == '+' || negative)) digits.remove_prefix(1);
+  if (digits.empty()) return std::nullopt;
+  // Accumulated negatively, so that the most negative value needs no room beyond an int.
+  constexpr int kMin = std::numeric_limits<int>::min();
+  int value = 0;
+  for (char c : digits) {
+    if (!IsDigit(c)) return std::nullopt;
+    const int digit = c - '0';
+    if (value < (kMin + digit) / 10) return std::nullopt;
+    value = value * 10 - digit;
+  }
+  if (negative) return value;
+  if (value == kMin) return std::nullopt;
+  return -value;
+}
+
 int StrToInt(std::string_view text) {
-  const std::string_view t = TrimBlanks(text);
-  std::string_view digits = t;
-  if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
-  if (digits.empty()) Fail(text, "integer");
-  for (char c : digits) {
-    if (!IsDigit(c)) Fail(text, "integer");
-  }
-  long long value = 0;
-  for (char c : digits) {
-    value = value * 10 + (c - '0');
-    if (value > static_cast<long long>(std::numeric_limits<int>::max()) + 1) Fail(text, "integer");
-  }
-  if (t.front() == '-') value = -value;
-  if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) {
-    Fail(text, "integer");
-  }
-  return static_cast<int>(value);
+  const std::optional<int> value = ParseInt(text);
+  if (!value) Fail(text, "integer");
+  return *value;
 }
 
 long double StrToFloat(std::string_view text, char decimalSeparator) {

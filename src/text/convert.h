@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,7 +20,12 @@ std::string IntToStr(long long value);
 // and no separator for a whole number.
 std::string FloatToStr(long double value, char decimalSeparator);
 
-// Decimal, optional sign, surrounding blanks allowed; must fit a 32-bit signed integer.
+// The program's one reading of a whole number, wherever a text becomes one: decimal digits
+// with an optional sign, blanks (spaces, tabs) around them allowed, the value within a 32-bit
+// signed integer. Nothing for anything else.
+std::optional<int> ParseInt(std::string_view text);
+
+// ParseInt, or the conversion error for a text it refuses.
 int StrToInt(std::string_view text);
 
 // Optional sign, digits with the given decimal separator, optional exponent; surrounding blanks

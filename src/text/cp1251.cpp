@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "text/utf8.h"
+
 namespace zardi {
 namespace {
 
@@ -27,59 +29,6 @@ constexpr std::array<char32_t, 128> kUpper = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,  // F8
 };
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-// Decodes one UTF-8 sequence at text[pos]; returns false (and steps over one byte) when the
-// bytes there are not a well-formed sequence.
-bool NextCodePoint(std::string_view text, size_t& pos, char32_t& cp) {
-  const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[i]); };
-  const uint8_t lead = byte(pos);
-  size_t len;
-  char32_t min;
-  if (lead < 0x80) {
-    cp = lead;
-    ++pos;
-    return true;
-  } else if ((lead & 0xE0) == 0xC0) {
-    len = 2, cp = lead & 0x1F, min = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    len = 3, cp = lead & 0x0F, min = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    len = 4, cp = lead & 0x07, min = 0x10000;
-  } else {
-    ++pos;
-    return false;
-  }
-  if (pos + len > text.size()) {
-    ++pos;
-    return false;
-  }
-  for (size_t i = 1; i < len; ++i) {
-    if ((byte(pos + i) & 0xC0) != 0x80) {
-      ++pos;
-      return false;
-    }
-    cp = (cp << 6) | (byte(pos + i) & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++pos;
-    return false;
-  }
-  pos += len;
-  return true;
-}
-
 int EncodeOne(char32_t cp) {
   if (cp < 0x80) return static_cast<int>(cp);
   for (size_t i = 0; i < kUpper.size(); ++i) {
@@ -95,28 +44,28 @@ std::string Cp1251ToUtf8(std::string_view bytes) {
   out.reserve(bytes.size() * 2);
   for (char c : bytes) {
     const auto b = static_cast<uint8_t>(c);
-    AppendUtf8(out, b < 0x80 ? b : kUpper[b - 0x80]);
+    utf8::Append(out, b < 0x80 ? b : kUpper[b - 0x80]);
   }
   return out;
 }
 
-std::string Utf8ToCp1251(std::string_view utf8) {
+std::string Utf8ToCp1251(std::string_view text) {
   std::string out;
-  out.reserve(utf8.size());
-  size_t pos = 0;
-  while (pos < utf8.size()) {
-    char32_t cp = 0;
-    const int b = NextCodePoint(utf8, pos, cp) ? EncodeOne(cp) : -1;
+  out.reserve(text.size());
+  for (size_t pos = 0; pos < text.size();) {
+    const utf8::Step c = utf8::Next(text, pos);
+    const int b = c.valid ? EncodeOne(c.codePoint) : -1;
     out += b < 0 ? '?' : static_cast<char>(b);
+    pos += c.size;
   }
   return out;
 }
 
-bool FitsCp1251(std::string_view utf8) {
-  size_t pos = 0;
-  while (pos < utf8.size()) {
-    char32_t cp = 0;
-    if (!NextCodePoint(utf8, pos, cp) || EncodeOne(cp) < 0) return false;
+bool FitsCp1251(std::string_view text) {
+  for (size_t pos = 0; pos < text.size();) {
+    const utf8::Step c = utf8::Next(text, pos);
+    if (!c.valid || EncodeOne(c.codePoint) < 0) return false;
+    pos += c.size;
   }
   return true;
 }

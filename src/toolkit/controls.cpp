@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
+#include "text/convert.h"
 #include "text/utf8.h"
 #include "toolkit/form.h"
 
@@ -13,27 +15,6 @@ namespace {
 std::int16_t To16(int v) {
   return static_cast<std::int16_t>(std::clamp<int>(v, std::numeric_limits<std::int16_t>::min(),
                                                    std::numeric_limits<std::int16_t>::max()));
-}
-
-// The up-down control reads its edit as a plain decimal number: blanks around it, an optional
-// sign, digits and nothing else.
-bool ParseDecimal(const std::string& text, long long& out) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  while (i < n && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  const std::size_t digits = i;
-  long long value = 0;
-  while (i < n && text[i] >= '0' && text[i] <= '9') {
-    if (value < 1000000) value = value * 10 + (text[i] - '0');  // far beyond 16 bits is enough
-    ++i;
-  }
-  if (i == digits) return false;
-  while (i < n && text[i] == ' ') ++i;
-  if (i != n) return false;
-  out = negative ? -value : value;
-  return true;
 }
 
 }  // namespace
@@ -159,7 +140,7 @@ void UpDown::SetPosition(int v) {
   }
   // Always rewritten, so the edit shows the position even after the user typed something else;
   // the edit itself reports a change only when its text differs.
-  if (associate_ != nullptr) associate_->SetText(std::to_string(position_));
+  if (associate_ != nullptr) associate_->SetText(IntToStr(position_));
 }
 
 void UpDown::Step(int delta) {
@@ -180,14 +161,13 @@ void UpDown::SetAssociate(Edit* edit) {
   if (edit == nullptr) return;
   if (edit->associate_ != nullptr) edit->associate_->associate_ = nullptr;
   edit->associate_ = this;
-  edit->SetText(std::to_string(position_));
+  edit->SetText(IntToStr(position_));
 }
 
 void UpDown::FollowText(const std::string& text) {
-  long long v = 0;
-  if (!ParseDecimal(text, v)) return;
-  if (v < std::min<int>(min_, max_) || v > std::max<int>(min_, max_)) return;
-  const auto p = static_cast<std::int16_t>(v);
+  const std::optional<int> v = ParseInt(text);
+  if (!v || *v < std::min<int>(min_, max_) || *v > std::max<int>(min_, max_)) return;
+  const auto p = static_cast<std::int16_t>(*v);
   if (p == position_) return;
   position_ = p;
   Notify(Prop::Position);

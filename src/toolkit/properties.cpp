@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "text/convert.h"
 #include "toolkit/controls.h"
 
 namespace zardi::tk {
@@ -63,13 +64,10 @@ const std::vector<Entry>& Table() {
        }},
       {"Hint", [](const Control& c) { return std::optional<std::string>(c.Hint()); }},
       {"ShowHint", [](const Control& c) { return std::optional<std::string>(Bool(c.ShowHint())); }},
-      {"Left",
-       [](const Control& c) { return std::optional<std::string>(std::to_string(c.Left())); }},
-      {"Top", [](const Control& c) { return std::optional<std::string>(std::to_string(c.Top())); }},
-      {"Width",
-       [](const Control& c) { return std::optional<std::string>(std::to_string(c.Width())); }},
-      {"Height",
-       [](const Control& c) { return std::optional<std::string>(std::to_string(c.Height())); }},
+      {"Left", [](const Control& c) { return std::optional<std::string>(IntToStr(c.Left())); }},
+      {"Top", [](const Control& c) { return std::optional<std::string>(IntToStr(c.Top())); }},
+      {"Width", [](const Control& c) { return std::optional<std::string>(IntToStr(c.Width())); }},
+      {"Height", [](const Control& c) { return std::optional<std::string>(IntToStr(c.Height())); }},
       {"Visible", [](const Control& c) { return std::optional<std::string>(Bool(c.Visible())); }},
       {"Enabled", [](const Control& c) { return std::optional<std::string>(Bool(c.Enabled())); }},
       {"TabStop", [](const Control& c) { return std::optional<std::string>(Bool(c.TabStop())); }},
@@ -83,33 +81,31 @@ const std::vector<Entry>& Table() {
       {"FontUnderline",
        [](const Control& c) { return std::optional<std::string>(Bool(c.Font().underline)); }},
       {"FontHeight",
-       [](const Control& c) {
-         return std::optional<std::string>(std::to_string(c.Font().height));
-       }},
+       [](const Control& c) { return std::optional<std::string>(IntToStr(c.Font().height)); }},
       {"FontName", [](const Control& c) { return std::optional<std::string>(c.Font().name); }},
       {"ReadOnly", Of<Edit>([](const Edit& e) { return Bool(e.ReadOnly()); })},
-      {"MaxLength", Of<Edit>([](const Edit& e) { return std::to_string(e.MaxLength()); })},
+      {"MaxLength", Of<Edit>([](const Edit& e) { return IntToStr(e.MaxLength()); })},
       {"PasswordChar", Of<Edit>([](const Edit& e) {
          return e.PasswordChar() == '\0' ? std::string() : std::string(1, e.PasswordChar());
        })},
-      {"ItemIndex", Of<ComboBox>([](const ComboBox& b) { return std::to_string(b.ItemIndex()); })},
+      {"ItemIndex", Of<ComboBox>([](const ComboBox& b) { return IntToStr(b.ItemIndex()); })},
       {"Items", Of<ComboBox>([](const ComboBox& b) { return Join(b.Items()); })},
       {"Position",
        [](const Control& c) -> std::optional<std::string> {
-         if (auto* u = dynamic_cast<const UpDown*>(&c)) return std::to_string(u->Position());
-         if (auto* p = dynamic_cast<const ProgressBar*>(&c)) return std::to_string(p->Position());
+         if (auto* u = dynamic_cast<const UpDown*>(&c)) return IntToStr(u->Position());
+         if (auto* p = dynamic_cast<const ProgressBar*>(&c)) return IntToStr(p->Position());
          return std::nullopt;
        }},
       {"Min",
        [](const Control& c) -> std::optional<std::string> {
-         if (auto* u = dynamic_cast<const UpDown*>(&c)) return std::to_string(u->Min());
-         if (auto* p = dynamic_cast<const ProgressBar*>(&c)) return std::to_string(p->Min());
+         if (auto* u = dynamic_cast<const UpDown*>(&c)) return IntToStr(u->Min());
+         if (auto* p = dynamic_cast<const ProgressBar*>(&c)) return IntToStr(p->Min());
          return std::nullopt;
        }},
       {"Max",
        [](const Control& c) -> std::optional<std::string> {
-         if (auto* u = dynamic_cast<const UpDown*>(&c)) return std::to_string(u->Max());
-         if (auto* p = dynamic_cast<const ProgressBar*>(&c)) return std::to_string(p->Max());
+         if (auto* u = dynamic_cast<const UpDown*>(&c)) return IntToStr(u->Max());
+         if (auto* p = dynamic_cast<const ProgressBar*>(&c)) return IntToStr(p->Max());
          return std::nullopt;
        }},
       {"Checked", Of<CheckBox>([](const CheckBox& b) { return Bool(b.Checked()); })},

@@ -119,20 +119,27 @@ void TForm1::Button5Click(tk::Control*) {
   const std::string path = SaveDialog1->FileName();
   // A failed save keeps the old file, the season and its path as they were; the user can try
   // another place.
-  switch (SaveSeason(season, path)) {
+  std::string reason;
+  switch (SaveSeason(season, path, &reason)) {
     case SaveResult::Saved:
       break;
     case SaveResult::NotCreated:
-      App().MessageDlg("Не удалось сохранить сезон в файл \"" + path + "\".", tk::MsgIcon::Error,
-                       {tk::ModalResult::Ok});
+      App().MessageDlg("Не удалось сохранить сезон в файл \"" + path + "\": " + reason + ".",
+                       tk::MsgIcon::Error, {tk::ModalResult::Ok});
+      break;
+    case SaveResult::Refused:
+      // Such a file could not be loaded again; nothing is written.
+      App().MessageDlg("Сезон не сохранён в файл \"" + path + "\": " + reason + ".",
+                       tk::MsgIcon::Error, {tk::ModalResult::Ok});
       break;
   }
 }
 
 void TForm1::FormDestroy(tk::Control*) {
   // The season itself is saved only on the user's command; the memo names it for the next start.
-  if (!WriteMemo(season)) {
-    std::cerr << "zardi-ticket: cannot write " << season.MemoPath << '\n';
+  std::string reason;
+  if (!WriteMemo(season, &reason)) {
+    std::cerr << "zardi-ticket: cannot write " << season.MemoPath << ": " << reason << '\n';
     App().SetExitCode(1);
   }
 }

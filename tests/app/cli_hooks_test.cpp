@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "../cli/run_cli.h"
-#include "../season/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace zardi::app {
 namespace {

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <map>
 
-#include "../season/temp_dir.h"
+#include "support/temp_dir.h"
 #include "run_cli.h"
 
 namespace zardi {

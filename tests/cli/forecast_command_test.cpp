@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "../season/temp_dir.h"
+#include "support/temp_dir.h"
 #include "model/forecast.h"
 #include "season/season_file.h"
 #include "text/convert.h"

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "../season/temp_dir.h"
 #include "fixture_program.h"
 #include "scenario/headless_driver.h"
+#include "support/temp_dir.h"
 #include "toolkit/application.h"
 
 namespace zardi::scenario {
@@ -33,6 +34,16 @@ class ScriptRunnerTest : public ::testing::Test {
     return o;
   }
   Outcome Run(const std::string& scenario) { return Run(scenario, test::FixtureProgram()); }
+
+  // The fixture program, noting in `started` whether the run got as far as starting it.
+  static ScenarioProgram Watched(bool& started) {
+    ScenarioProgram program = test::FixtureProgram();
+    program.start = [&started, start = program.start](tk::Application& app) {
+      started = true;
+      start(app);
+    };
+    return program;
+  }
 
   // The run failed on `line` saying `says`.
   static void FailedAt(const Outcome& o, int line, const std::string& says) {
@@ -120,21 +131,44 @@ TEST_F(ScriptRunnerTest, WhatCannotBeDoneFailsOnItsLine) {
 
 TEST_F(ScriptRunnerTest, SyntaxErrorsFailBeforeTheProgramStarts) {
   bool started = false;
-  ScenarioProgram program = test::FixtureProgram();
-  const auto start = program.start;
-  program.start = [&](tk::Application& app) {
-    started = true;
-    start(app);
-  };
-  const Outcome o = Run("print Edit2.Text\nclick Button1\npick ComboBox1 x\n", program);
+  const Outcome o = Run("print Edit2.Text\nclick Button1\npick ComboBox1 x\n", Watched(started));
   FailedAt(o, 3, "whole number");
   EXPECT_FALSE(started);
   EXPECT_EQ(o.out, "");
+}
 
-  std::ostringstream out, err;
-  EXPECT_EQ(RunScenario(dir_.File("missing.scn"), program, {}, out, err), 1);
-  EXPECT_NE(err.str().find("missing.scn: cannot read"), std::string::npos) << err.str();
+TEST_F(ScriptRunnerTest, AFileThatIsNoScenarioIsRefusedWithTheReason) {
+  bool started = false;
+  const ScenarioProgram program = Watched(started);
+  constexpr std::size_t kMost = 4 * 1024 * 1024;
+  std::string large(kMost + 1, '#');
+  large[kMost / 2] = '\n';
+  testing::WriteBytes(dir_.File("large.scn"), large);
+  struct Case {
+    std::string path;
+    const char* says;
+  } cases[] = {
+      {dir_.path().u8string(), ": cannot read the scenario: Is a directory"},
+      {dir_.File("missing.scn"), ": cannot read the scenario: No such file or directory"},
+      {"/dev/zero", ": cannot read the scenario: not a regular file"},
+      {dir_.File("large.scn"), ": cannot read the scenario: it is larger than 4 MiB"},
+  };
+  for (const Case& c : cases) {
+    if (c.path == "/dev/zero" && !std::filesystem::exists(c.path)) continue;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunScenario(c.path, program, {}, out, err), 1) << c.path;
+    EXPECT_EQ(err.str(), c.path + c.says + "\n");
+    EXPECT_EQ(out.str(), "");
+  }
   EXPECT_FALSE(started);
+
+  // Up to the limit it is a scenario like any other.
+  const std::string last = "\nprint Edit2.Text\n";
+  large.resize(kMost - last.size());
+  testing::WriteBytes(dir_.File("large.scn"), large + last);
+  std::ostringstream out, err;
+  EXPECT_EQ(RunScenario(dir_.File("large.scn"), program, {}, out, err), 0) << err.str();
+  EXPECT_EQ(out.str(), "2\n");
 }
 
 TEST_F(ScriptRunnerTest, UnansweredDialogsFailNamingThem) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_dir.h"
+#include <filesystem>
+#include <string>
+
+#include "support/temp_dir.h"
 
 namespace zardi {
 namespace {
@@ -54,12 +57,49 @@ TEST(Memo, MissingMemoLeavesThePathEmpty) {
   EXPECT_EQ(s.MemoPath, dir.File("tools.dat"));
 }
 
-TEST(Memo, UnwritableMemoIsAFailureNotAnExit) {
+TEST(Memo, UnwritableMemoIsAFailureWithTheReason) {
   TempDir dir;
   Season s;
   s.MemoPath = dir.File("missing folder/tools.dat");
   s.SeasonPath = "x.kom";
+  std::string reason;
+  EXPECT_FALSE(WriteMemo(s, &reason));
+  EXPECT_EQ(reason, "No such file or directory");
   EXPECT_FALSE(WriteMemo(s));
+}
+
+TEST(Memo, IsReadOnlyUpToTheLongestMemo) {
+  TempDir dir;
+  struct Case {
+    std::size_t size;
+    bool read;
+  } cases[] = {{kMaxMemoSize, true}, {kMaxMemoSize + 1, false}, {10 * kMaxMemoSize, false}};
+  for (const Case& c : cases) {
+    WriteBytes(dir.File("tools.dat"), std::string(c.size, 'a'));
+    Season s;
+    ReadMemo(s, dir.path());
+    EXPECT_EQ(s.SeasonPath.size(), c.read ? c.size : 0u) << c.size;
+  }
+  // A folder where the memo should be is no memo either.
+  std::filesystem::remove(dir.path() / "tools.dat");
+  std::filesystem::create_directory(dir.path() / "tools.dat");
+  Season s;
+  s.SeasonPath = "stale";
+  ReadMemo(s, dir.path());
+  EXPECT_EQ(s.SeasonPath, "");
+}
+
+TEST(Memo, RefusesToWriteAPathTheNextStartCouldNotRead) {
+  TempDir dir;
+  Season s;
+  ReadMemo(s, dir.path());
+  s.SeasonPath = std::string(kMaxMemoSize, 'a');
+  ASSERT_TRUE(WriteMemo(s));
+  s.SeasonPath += 'a';
+  std::string reason;
+  EXPECT_FALSE(WriteMemo(s, &reason));
+  EXPECT_EQ(reason, "the path takes 65537 bytes; a memo holds 65536");
+  EXPECT_EQ(ReadBytes(dir.File("tools.dat")).size(), kMaxMemoSize) << "the old memo stays";
 }
 
 }  // namespace

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace zardi {
 namespace {
@@ -132,35 +137,53 @@ TEST(SeasonFile, LoadLeavesRecordsBeyondTheCount) {
 }
 
 TEST(SeasonFile, HeaderLimitsAndFileShapes) {
+  constexpr size_t kKeep = SIZE_MAX;
   struct Case {
     const char* what;
-    size_t offset;  // header field to overwrite, or SIZE_MAX for none
+    size_t offset;  // header field to overwrite, or kKeep for none
     int32_t value;
-    int cutBytes;  // bytes removed from the end
+    size_t size;  // the file cut or padded to this size, or kKeep
     LoadResult expected;
+    const char* reason;  // for a format error
   } cases[] = {
-      {"season 22", 58, 22, 0, LoadResult::Loaded},
-      {"season 100", 58, 100, 0, LoadResult::Loaded},
-      {"season 21", 58, 21, 0, LoadResult::FormatError},
-      {"season 101", 58, 101, 0, LoadResult::FormatError},
-      {"team id 0", 63, 0, 0, LoadResult::Loaded},
-      {"team id 5000", 63, 5000, 0, LoadResult::Loaded},
-      {"team id -1", 63, -1, 0, LoadResult::FormatError},
-      {"team id 5001", 63, 5001, 0, LoadResult::FormatError},
-      {"count 0", 54, 0, 0, LoadResult::FormatError},
-      {"count -1", 54, -1, 0, LoadResult::FormatError},
-      {"count 49", 54, 49, 0, LoadResult::FormatError},
-      {"count larger than the records", 54, 4, 0, LoadResult::FormatError},
-      {"last record one byte short", SIZE_MAX, 0, 1, LoadResult::FormatError},
-      {"header only", SIZE_MAX, 0, 3 * 200, LoadResult::FormatError},
-      {"header cut", SIZE_MAX, 0, 3 * 200 + 10, LoadResult::FormatError},
-      {"empty file", SIZE_MAX, 0, 71 + 3 * 200, LoadResult::FormatError},
+      {"season 22", 58, 22, kKeep, LoadResult::Loaded, ""},
+      {"season 100", 58, 100, kKeep, LoadResult::Loaded, ""},
+      {"season 21", 58, 21, kKeep, LoadResult::FormatError,
+       "the season number is 21; a season file holds 22 to 100"},
+      {"season 101", 58, 101, kKeep, LoadResult::FormatError,
+       "the season number is 101; a season file holds 22 to 100"},
+      {"team id 0", 63, 0, kKeep, LoadResult::Loaded, ""},
+      {"team id 5000", 63, 5000, kKeep, LoadResult::Loaded, ""},
+      {"team id -1", 63, -1, kKeep, LoadResult::FormatError,
+       "the team id is -1; a season file holds 0 to 5000"},
+      {"team id 5001", 63, 5001, kKeep, LoadResult::FormatError,
+       "the team id is 5001; a season file holds 0 to 5000"},
+      {"count 0", 54, 0, kKeep, LoadResult::FormatError,
+       "the season holds 0 matches; a season file holds 1 to 48"},
+      {"count -1", 54, -1, kKeep, LoadResult::FormatError,
+       "the season holds -1 matches; a season file holds 1 to 48"},
+      {"count 49", 54, 49, kKeep, LoadResult::FormatError,
+       "the season holds 49 matches; a season file holds 1 to 48"},
+      {"count larger than the records", 54, 4, kKeep, LoadResult::FormatError,
+       "the file holds 671 bytes; 4 matches take 871"},
+      {"last record one byte short", kKeep, 0, 670, LoadResult::FormatError,
+       "the file holds 670 bytes; 3 matches take 671"},
+      {"header only", kKeep, 0, 71, LoadResult::FormatError,
+       "the file holds 71 bytes; 3 matches take 671"},
+      {"header cut", kKeep, 0, 61, LoadResult::FormatError,
+       "the file holds 61 bytes, fewer than a season file's header of 71"},
+      {"empty file", kKeep, 0, 0, LoadResult::FormatError,
+       "the file holds 0 bytes, fewer than a season file's header of 71"},
+      // Bytes after the stored records are passed over, up to the size of every slot.
+      {"trailing bytes", kKeep, 0, kMaxSeasonFileSize, LoadResult::Loaded, ""},
+      {"one byte too long", kKeep, 0, kMaxSeasonFileSize + 1, LoadResult::FormatError,
+       "the file is longer than 10071 bytes, the most a season file holds"},
   };
   TempDir dir;
   for (const Case& c : cases) {
     std::string bytes = RandomSeasonFile(3, 21);
-    if (c.offset != SIZE_MAX) PutInt32(bytes, c.offset, c.value);
-    bytes.resize(bytes.size() - static_cast<size_t>(c.cutBytes));
+    if (c.offset != kKeep) PutInt32(bytes, c.offset, c.value);
+    if (c.size != kKeep) bytes.resize(c.size, '\x5A');
     WriteBytes(dir.File("s.kom"), bytes);
 
     Season s;
@@ -172,7 +195,9 @@ TEST(SeasonFile, HeaderLimitsAndFileShapes) {
     LoadNotifications notify;
     notify.HeaderAccepted = [&] { notified = true; };
     notify.RecordRead = [&](int) { notified = true; };
-    EXPECT_EQ(LoadSeason(s, notify), c.expected) << c.what;
+    std::string reason;
+    EXPECT_EQ(LoadSeason(s, notify, &reason), c.expected) << c.what;
+    EXPECT_EQ(reason, c.reason) << c.what;
     if (c.expected == LoadResult::FormatError) {
       EXPECT_TRUE(SnapshotOf(s) == before) << c.what << ": memory changed";
       EXPECT_FALSE(notified) << c.what;
@@ -180,15 +205,40 @@ TEST(SeasonFile, HeaderLimitsAndFileShapes) {
   }
 }
 
-TEST(SeasonFile, MissingFileOrFolderIsNotOpenedAndChangesNothing) {
+TEST(SeasonFile, WhatIsNoRegularFileIsNotOpenedWithTheReasonAndChangesNothing) {
   TempDir dir;
-  for (const std::string& path : {dir.File("missing.kom"), dir.path().u8string(), std::string()}) {
+  struct Case {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {dir.File("missing.kom"), "No such file or directory"},
+      {dir.path().u8string(), "Is a directory"},
+      {"", "No such file or directory"},
+      {"/dev/zero", "not a regular file"},  // would never end
+  };
+  for (const Case& c : cases) {
+    if (c.path == "/dev/zero" && !std::filesystem::exists(c.path)) continue;
     Season s;
-    s.SeasonPath = path;
+    s.SeasonPath = c.path;
     const std::string before = SnapshotOf(s);
-    EXPECT_EQ(LoadSeason(s), LoadResult::NotOpened) << path;
+    std::string reason;
+    EXPECT_EQ(LoadSeason(s, {}, &reason), LoadResult::NotOpened) << c.path;
+    EXPECT_EQ(reason, c.reason) << c.path;
     EXPECT_TRUE(SnapshotOf(s) == before);
   }
+}
+
+TEST(SeasonFile, AHugeFileIsRefusedAfterReadingNoMoreThanASeason) {
+  TempDir dir;
+  const std::string path = dir.File("huge.kom");
+  WriteBytes(path, RandomSeasonFile(3, 4));
+  // Sparse where the system allows: a gigabyte costs nothing unless it is read.
+  std::filesystem::resize_file(std::filesystem::u8path(path), std::uintmax_t{1} << 30);
+  Season s;
+  s.SeasonPath = path;
+  std::string reason;
+  EXPECT_EQ(LoadSeason(s, {}, &reason), LoadResult::FormatError);
+  EXPECT_EQ(reason, "the file is longer than 10071 bytes, the most a season file holds");
 }
 
 TEST(SeasonFile, SavesExactlyTheNameGiven) {
@@ -197,38 +247,81 @@ TEST(SeasonFile, SavesExactlyTheNameGiven) {
   s.Header.MatchCount = 3;
   ASSERT_EQ(SaveSeason(s, dir.File("season")), SaveResult::Saved);
   EXPECT_EQ(ReadBytes(dir.File("season")).size(), 671u);
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "season.kom"));
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "season.tmp"));
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"season"});
   ASSERT_EQ(SaveSeason(s, dir.File("Сезон 41.kom")), SaveResult::Saved);
   EXPECT_EQ(s.SeasonPath, dir.File("Сезон 41.kom"));
 }
 
-TEST(SeasonFile, FailedSaveLeavesTheOldFileAndPath) {
+TEST(SeasonFile, FailedSaveSaysWhyAndLeavesTheOldFileAndPath) {
   TempDir dir;
   const std::string target = dir.File("season.kom");
   WriteBytes(target, "old contents");
-  // The temporary file cannot be created where a folder of that name stands.
-  std::filesystem::create_directory(target + ".tmp");
   Season s;
   s.SeasonPath = "previous.kom";
-  EXPECT_EQ(SaveSeason(s, target), SaveResult::NotCreated);
+  std::string reason;
+  EXPECT_EQ(SaveSeason(s, dir.File("no such folder/season.kom"), &reason), SaveResult::NotCreated);
+  EXPECT_EQ(reason, "No such file or directory");
+  EXPECT_EQ(s.SeasonPath, "previous.kom");
+  // The rename fails where a folder stands: the temporary file goes again.
+  std::filesystem::create_directories(dir.path() / "taken" / "inside");
+  EXPECT_EQ(SaveSeason(s, dir.File("taken"), &reason), SaveResult::NotCreated);
+  EXPECT_EQ(reason, "Is a directory");
+  EXPECT_EQ(s.SeasonPath, "previous.kom");
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"season.kom", "taken"}));
   EXPECT_EQ(ReadBytes(target), "old contents");
-  EXPECT_EQ(s.SeasonPath, "previous.kom");
-
-  EXPECT_EQ(SaveSeason(s, dir.File("no such folder/season.kom")), SaveResult::NotCreated);
-  EXPECT_EQ(s.SeasonPath, "previous.kom");
 }
 
-TEST(SeasonFile, FailedRenameRemovesTheTemporaryFile) {
+// What the loader would refuse is not saved at all; what is saved loads again.
+TEST(SeasonFile, SavesOnlyAHeaderTheLoaderTakes) {
+  struct Limit {
+    int32_t TSeasonHeader::*field;
+    int32_t least, most;
+    const char* belowLeast;  // the reasons for least - 1 and most + 1
+    const char* aboveMost;
+  } limits[] = {
+      {&TSeasonHeader::MatchCount, 1, 48, "the season holds 0 matches; a season file holds 1 to 48",
+       "the season holds 49 matches; a season file holds 1 to 48"},
+      {&TSeasonHeader::Season, 22, 100, "the season number is 21; a season file holds 22 to 100",
+       "the season number is 101; a season file holds 22 to 100"},
+      {&TSeasonHeader::TeamId, 0, 5000, "the team id is -1; a season file holds 0 to 5000",
+       "the team id is 5001; a season file holds 0 to 5000"},
+  };
   TempDir dir;
-  // A folder cannot be replaced by a file: writing succeeds, the rename fails.
-  const std::string target = dir.File("taken");
-  std::filesystem::create_directory(target);
-  std::filesystem::create_directory(dir.path() / "taken" / "inside");
-  Season s;
-  EXPECT_EQ(SaveSeason(s, target), SaveResult::NotCreated);
-  EXPECT_TRUE(std::filesystem::is_directory(target));
-  EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
+  const std::string target = dir.File("season.kom");
+  for (const Limit& limit : limits) {
+    const std::pair<int32_t, const char*> cases[] = {{limit.least, ""},
+                                                     {limit.most, ""},
+                                                     {limit.least - 1, limit.belowLeast},
+                                                     {limit.most + 1, limit.aboveMost}};
+    for (const auto& [value, why] : cases) {
+      SCOPED_TRACE(value);
+      WriteBytes(target, "old contents");
+      Season s;
+      s.Header.*limit.field = value;
+      s.SeasonPath = "previous.kom";
+      const bool refused = *why != '\0';
+      std::string reason;
+      EXPECT_EQ(SaveSeason(s, target, &reason), refused ? SaveResult::Refused : SaveResult::Saved);
+      EXPECT_EQ(reason, why);
+      EXPECT_EQ(SeasonHeaderProblem(s.Header), why);
+      EXPECT_EQ(dir.Entries(), std::vector<std::string>{"season.kom"});
+      if (refused) {
+        EXPECT_EQ(ReadBytes(target), "old contents");
+        EXPECT_EQ(s.SeasonPath, "previous.kom");
+        // The loader gives the same reason for the same bytes.
+        WriteBytes(target, SeasonFileBytes(s));
+      }
+      Season again;
+      again.SeasonPath = target;
+      std::string loadReason;
+      EXPECT_EQ(LoadSeason(again, {}, &loadReason),
+                refused ? LoadResult::FormatError : LoadResult::Loaded);
+      EXPECT_EQ(loadReason, why);
+      if (!refused) {
+        EXPECT_EQ(again.Header.*limit.field, value);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <QString>
 #include <sstream>
 
-#include "../season/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace zardi::qtview {
 namespace {

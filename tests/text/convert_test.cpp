@@ -48,19 +48,51 @@ TEST(IntToStr, PlainDecimal) {
   EXPECT_EQ(IntToStr(240000), "240000");
 }
 
-TEST(StrToInt, AcceptsDecimalWholeNumbers) {
-  struct Case {
-    const char* text;
-    int value;
-  } cases[] = {
-      {"0", 0},     {"12000", 12000},           {"-5", -5}, {"+7", 7},
-      {" 42 ", 42}, {"2147483647", 2147483647}, {"007", 7}, {"-2147483648", -2147483647 - 1}};
-  for (const auto& c : cases) EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
+// The one rule for a whole number in a text, which StrToInt, the up-down's edit and every other
+// reader of a number share.
+struct IntCase {
+  const char* text;
+  int value;
+};
+const IntCase kWholeNumbers[] = {{"0", 0},
+                                 {"12000", 12000},
+                                 {"-5", -5},
+                                 {"+7", 7},
+                                 {" 42 ", 42},
+                                 {"\t42\t", 42},
+                                 {"2147483647", 2147483647},
+                                 {"007", 7},
+                                 {"-0", 0},
+                                 {"-2147483648", -2147483647 - 1}};
+const char* const kNotWholeNumbers[] = {"",
+                                        " ",
+                                        "abc",
+                                        "12a",
+                                        "1.5",
+                                        "1,5",
+                                        "2147483648",
+                                        "-2147483649",
+                                        "99999999999999999999",
+                                        "-",
+                                        "+",
+                                        "1 2",
+                                        "4\t2",
+                                        "+-1",
+                                        "\xE2\x88\x92"
+                                        "5",              // minus sign
+                                        "\xEF\xBC\x95"};  // a full-width digit
+
+TEST(ParseInt, TakesDecimalWholeNumbersWithinThirtyTwoBits) {
+  for (const IntCase& c : kWholeNumbers) EXPECT_EQ(ParseInt(c.text), c.value) << c.text;
+  for (const char* text : kNotWholeNumbers) EXPECT_EQ(ParseInt(text), std::nullopt) << text;
+}
+
+TEST(StrToInt, AcceptsWhatParseIntTakes) {
+  for (const IntCase& c : kWholeNumbers) EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
 }
 
 TEST(StrToInt, RejectsWithTheLibraryMessage) {
-  for (const char* text : {"", " ", "abc", "12a", "1.5", "1,5", "2147483648", "-2147483649",
-                           "99999999999999999999", "-", "+", "1 2"}) {
+  for (const char* text : kNotWholeNumbers) {
     try {
       StrToInt(text);
       ADD_FAILURE() << "accepted '" << text << "'";

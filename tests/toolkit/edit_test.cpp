@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "text/cp1251.h"
 
 namespace zardi::tk::test {
 namespace {
@@ -52,6 +53,31 @@ TEST_F(EditTest, MaxLengthCutsWhatTheUserTypesNotWhatCodeSets) {
   for (const Case& c : cases) {
     EXPECT_TRUE(app.UserType(*edit, c.typed));
     EXPECT_EQ(edit->Text(), c.kept) << c.typed;
+  }
+}
+
+TEST_F(EditTest, MalformedBytesCountAsOneCharacterEachForLimitAndMask) {
+  // What the limit keeps is what the season file gets: one code-page byte per character, a
+  // malformed byte included. The mask shows as many characters as that.
+  edit->SetMaxLength(4);
+  edit->SetPasswordChar('#');
+  struct Case {
+    std::string typed;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {"a\x80xyz", "a\x80xy"},                   // a stray continuation byte
+      {"\xD0\xD0\x90xyz", "\xD0\xD0\x90xy"},     // a lead byte without its continuation, then "Р"
+      {"\xC0\xAF\xC0\xAF", "\xC0\xAF\xC0\xAF"},  // overlong forms: four bytes, four characters
+      {"\xE2\x82\xBD\xE2\x82", "\xE2\x82\xBD\xE2\x82"},  // a sign the code page lacks, a cut one
+  };
+  for (const Case& c : cases) {
+    edit->SetText("");
+    EXPECT_TRUE(app.UserType(*edit, c.typed));
+    EXPECT_EQ(edit->Text(), c.kept);
+    const std::string stored = Utf8ToCp1251(edit->Text());
+    EXPECT_LE(stored.size(), 4u);
+    EXPECT_EQ(edit->DisplayText(), std::string(stored.size(), '#'));
   }
 }
 

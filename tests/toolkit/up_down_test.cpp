@@ -63,9 +63,25 @@ TEST_F(UpDownTest, TypingANumberInRangeMovesThePosition) {
     int position;  // 25 before each
   };
   const Case cases[] = {
-      {"120", 120}, {" 37 ", 37},        {"+40", 40}, {"200", 200}, {"10", 10},  // taken
-      {"201", 25},  {"9", 25},           {"", 25},    {"abc", 25},  {"12a", 25}, {"1 2", 25},
-      {"-", 25},    {"99999999999", 25},  // left alone
+      // Taken: what StrToInt reads as a number, within the range.
+      {"120", 120},
+      {" 37 ", 37},
+      {"\t37\t", 37},
+      {"+40", 40},
+      {"0120", 120},
+      {"200", 200},
+      {"10", 10},
+      // Left alone: no number, or one outside the range.
+      {"201", 25},
+      {"9", 25},
+      {"-0", 25},
+      {"", 25},
+      {"abc", 25},
+      {"12a", 25},
+      {"1 2", 25},
+      {"-", 25},
+      {"2147483648", 25},
+      {"99999999999", 25},
   };
   for (const Case& c : cases) {
     upDown->SetPosition(25);

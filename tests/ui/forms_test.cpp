@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "season/season.h"
+#include "support/fake_ports.h"
+#include "support/temp_dir.h"
 #include "toolkit/application.h"
 #include "ui/main_window.h"
 #include "ui/opponent_dialog.h"
@@ -123,32 +126,11 @@ class RecordingForm5 : public TForm5 {
 #undef ZARDI_RECORD
 #undef ZARDI_RECORD_MOVE
 
-// Modal forms are played by `modal`; message boxes are noted and answered with their first
-// button.
-class TestPorts : public tk::Ports {
- public:
-  std::function<tk::ModalResult(tk::Form&)> modal;
-  std::vector<std::string> messages;
-
-  tk::ModalResult MessageBox(const tk::MessageRequest& request) override {
-    messages.push_back(request.text);
-    return request.buttons.front();
-  }
-  std::optional<std::string> FileDialog(const tk::FileDialogRequest&) override {
-    throw tk::PortError("no file dialog expected");
-  }
-  tk::ModalResult RunModal(tk::Form& form) override {
-    if (!modal) throw tk::PortError("no modal form expected: " + form.Name());
-    return modal(form);
-  }
-  void ProcessOneMessage() override {}
-};
-
-// The program starts in a folder of its own, so nothing a start-up might read is found.
-ProgramSettings IsolatedSettings() {
+// The program starts in a folder of its own, so nothing a start-up might read is found and no
+// test meets the files of another running beside it.
+ProgramSettings IsolatedSettings(const testing::TempDir& startDir) {
   ProgramSettings settings;
-  settings.startDir = std::filesystem::temp_directory_path() / "zardi_forms_test_start";
-  std::filesystem::create_directories(settings.startDir);
+  settings.startDir = startDir.path();
   return settings;
 }
 
@@ -157,10 +139,11 @@ class ProgramTest : public ::testing::Test {
  protected:
   ProgramTest() {
     app.SetPorts(&ports);
-    CreateProgramForms(app, IsolatedSettings());
+    CreateProgramForms(app, IsolatedSettings(startDir));
   }
 
-  TestPorts ports;
+  testing::TempDir startDir;
+  testing::FakePorts ports;
   tk::Application app;
 };
 
@@ -214,7 +197,7 @@ TEST_F(ProgramTest, TheMainWindowOwnsTheSeasonAndTheRunsValues) {
   EXPECT_EQ(form1.TypedPassword, "");
   EXPECT_EQ(form1.OpponentId, 0);
   EXPECT_EQ(form1.HoveredMatch, 0);
-  EXPECT_EQ(form1.settings.startDir, IsolatedSettings().startDir);
+  EXPECT_EQ(form1.settings.startDir, startDir.path());
 }
 
 // Scenarios cannot see a window's frame: the main window must not be resizable, and the two
@@ -616,10 +599,11 @@ class BindingTest : public ::testing::Test {
  protected:
   BindingTest() {
     app.SetPorts(&ports);
-    form1 = &app.CreateForm<RecordingForm1>(IsolatedSettings());
+    form1 = &app.CreateForm<RecordingForm1>(IsolatedSettings(startDir));
   }
 
-  TestPorts ports;
+  testing::TempDir startDir;
+  testing::FakePorts ports;
   tk::Application app;
   RecordingForm1* form1 = nullptr;
 };
@@ -746,6 +730,11 @@ struct HeaderCase {
   bool skipChecked;
 };
 
+void PrintTo(const HeaderCase& c, std::ostream* os) {
+  *os << "division " << c.division << ", id " << c.teamId << ", season " << c.season << ", skip "
+      << int{c.skipIntertoto};
+}
+
 class TeamSetupDialogTest : public BindingTest, public ::testing::WithParamInterface<HeaderCase> {};
 
 TEST_P(TeamSetupDialogTest, ShowsTheHeaderAsTheMainWindowLeftIt) {
@@ -782,8 +771,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OpponentIdDialogTest, ShowsTheIdItStartsWith) {
   for (int32_t id : {0, 1234, -999}) {
+    const testing::TempDir startDir;
     tk::Application own;
-    auto& main = own.CreateForm<RecordingForm1>(IsolatedSettings());
+    auto& main = own.CreateForm<RecordingForm1>(IsolatedSettings(startDir));
     main.OpponentId = id;
     auto& form4 = own.CreateForm<RecordingForm4>(main);
     EXPECT_EQ(form4.Edit1->Text(), std::to_string(id));

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "../season/temp_dir.h"
-#include "../toolkit/fixture.h"
 #include "season/season.h"
 #include "season/season_file.h"
 #include "toolkit/application.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
+#include "support/fake_ports.h"
+#include "support/temp_dir.h"
 #include "ui/team_setup_dialog.h"
 
 namespace zardi::ui {
@@ -60,7 +60,7 @@ class MainWindowTest : public ::testing::Test {
   }
 
   testing::TempDir dir;
-  tk::test::FakePorts ports;
+  testing::FakePorts ports;
   ProgramSettings settings;
   std::unique_ptr<tk::Application> app;
   TForm1* form1 = nullptr;
