@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "cli/cli.h"
+#include "qtview/qt_driver_factory.h"
 #include "qtview/qt_program.h"
 
 int main(int argc, char** argv) {

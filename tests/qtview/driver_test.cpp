@@ -4,8 +4,8 @@
 #include <map>
 
 #include "fixture.h"
+#include "qtview/qt_driver_factory.h"
 #include "qtview/qt_input_driver.h"
-#include "qtview/qt_program.h"
 #include "scenario/headless_driver.h"
 #include "toolkit/properties.h"
 
