@@ -84,6 +84,9 @@ TEST(QtInputDriver, EveryVerbLeavesTheProgramAsTheHeadlessDriverDoes) {
       {"pick", [](auto& d, auto& f) { return d.Pick(*f.combo, 2); }},
       {"type an item", [](auto& d, auto& f) { return d.Type(*f.combo, "one"); }},
       {"type no item", [](auto& d, auto& f) { return d.Type(*f.combo, "none"); }},
+      // Any script goes through the keys; a control character stays out of a one-line field.
+      {"type any script", [](auto& d, auto& f) { return d.Type(*f.edit2, "Зенит №1 é\tx"); }},
+      {"type an item and a tab", [](auto& d, auto& f) { return d.Type(*f.combo, "two\t"); }},
       {"type empty", [](auto& d, auto& f) { return d.Type(*f.edit2, ""); }},
       {"click a check box", [](auto& d, auto& f) { return d.Click(*f.check); }},
       {"click a button", [](auto& d, auto& f) { return d.Click(*f.button); }},
