@@ -1,5 +1,5 @@
-#include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 #include <functional>
 #include <map>
 
@@ -149,13 +149,13 @@ TEST(QtInputDriver, ActivateBringsAnotherWindowsTurnBackToTheForm) {
 
 TEST(QtInputDriver, AShotIsAPictureOfTheWholeWindow) {
   ProgramRun qt(true);
-  const QString path = QDir::temp().filePath("zardi_qtview_shot.png");
-  QFile::remove(path);
+  const QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("shot.png");
   ASSERT_TRUE(qt.driver->Shot(*qt.form, path.toStdString()));
   const QImage image(path);
   auto& driver = static_cast<QtInputDriver&>(*qt.driver);
   EXPECT_EQ(image.size(), driver.View().WidgetFor(*qt.form)->size());
-  QFile::remove(path);
 }
 
 }  // namespace
