@@ -1,14 +1,13 @@
 #include "qtview/qt_program.h"
 
 #include <QApplication>
-#include <QByteArray>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "qtview/display_check.h"
 #include "qtview/locale_settings.h"
-#include "qtview/look.h"
 #include "qtview/qt_ports.h"
 #include "qtview/qt_view.h"
 #include "toolkit/application.h"
