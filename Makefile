@@ -25,7 +25,7 @@ build-asan: deps $(ASAN)/CMakeCache.txt
 	cmake --build $(ASAN) -j $(JOBS)
 
 run: build
-	./$(BUILD)/src/app/zardi-ticket
+	@./$(BUILD)/src/app/zardi-ticket
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "qtview/locale_settings.h"
+#include "qtview/qt_driver_factory.h"
 #include "qtview/qt_program.h"
 #include "qtview/settings_store.h"
 

@@ -98,6 +98,14 @@ QFont QtFont(const tk::Font& font) {
 
 QColor QtColor(tk::Color color) { return QColor::fromRgb(0xFF000000u | color.Rgb()); }
 
+void SetColorInEveryState(QWidget& w, QPalette::ColorRole role, const QColor& color) {
+  QPalette p = w.palette();
+  for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    p.setColor(g, role, color);
+  }
+  w.setPalette(p);
+}
+
 void InstallLook() {
   // The style is owned by the application; a new QApplication starts with a style of its own.
   static QPointer<QStyle> installed;

@@ -2,10 +2,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 
 #include "toolkit/color.h"
 #include "toolkit/font.h"
+
+class QWidget;
 
 namespace zardi::qtview {
 
@@ -18,6 +21,10 @@ QString FontFamilyFor(const std::string& requested);
 QFont QtFont(const tk::Font& font);
 
 QColor QtColor(tk::Color color);
+
+// Gives the widget's palette `color` in `role` whether the window is active or not and the
+// widget enabled or not.
+void SetColorInEveryState(QWidget& w, QPalette::ColorRole role, const QColor& color);
 
 // Sets the application-wide style, palette and font once per QApplication: the classic control
 // look in the toolkit's fixed system colours, so that every machine and every screenshot shows

@@ -7,12 +7,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QStyle>
-#include <QTest>
 #include <QWidget>
 
+#include "qtview/synthetic_input.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 
@@ -51,7 +50,7 @@ bool QtInputDriver::MakeActive(tk::Form& form) {
   if (w == nullptr || !w->isVisible()) return false;
   if (QApplication::activeWindow() != w) {
     view_->ActivateAsUser(form);
-    if (!QTest::qWaitForWindowActive(w, kActivationWaitMs)) return false;
+    if (!synthetic::WaitForActiveWindow(w, kActivationWaitMs)) return false;
   }
   Settle();
   return true;
@@ -59,8 +58,7 @@ bool QtInputDriver::MakeActive(tk::Form& form) {
 
 // What a click into the control does to the focus, without the click's other effects.
 void QtInputDriver::FocusAsUser(const tk::Control& control, Qt::FocusReason reason) {
-  QWidget* w = control.Kind() == tk::ControlKind::Edit ? view_->LineEditFor(control)
-                                                       : view_->WidgetFor(control);
+  QWidget* w = view_->WidgetFor(control);
   if (w != nullptr && !w->hasFocus()) w->setFocus(reason);
 }
 
@@ -84,11 +82,11 @@ bool QtInputDriver::Type(tk::Control& control, const std::string& text) {
         FocusAsUser(control, Qt::MouseFocusReason);
         // A read-only edit takes the click, but none of the keys.
         if (line->isReadOnly()) return false;
-        QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+        synthetic::KeyClick(line, Qt::Key_A, Qt::ControlModifier);
         if (text.empty()) {
-          QTest::keyClick(line, Qt::Key_Delete);
+          synthetic::KeyClick(line, Qt::Key_Delete);
         } else {
-          QTest::keyClicks(line, QString::fromStdString(text));
+          synthetic::TypeText(line, QString::fromStdString(text));
         }
         return true;
       },
@@ -126,15 +124,13 @@ bool QtInputDriver::Pick(tk::Control& combo, int index) {
         list->scrollTo(item);
         const QPoint at = list->visualRect(item).center();
         // Over the item, then a click on it: the list follows the mouse as a user's would.
-        QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(list->viewport(), &move);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        synthetic::MouseMove(list->viewport(), at);
+        synthetic::MouseClick(list->viewport(), at);
         Settle();
         if (list->isVisible()) {
           // The list took the press as the one that opened it; choose with the keyboard.
           list->setCurrentIndex(item);
-          QTest::keyClick(list, Qt::Key_Return);
+          synthetic::KeyClick(list, Qt::Key_Return);
         }
         return !list->isVisible();
       },
@@ -147,7 +143,7 @@ bool QtInputDriver::Arrow(tk::Control& upDown, bool up) {
   return Act(
       [&] {
         if (!MakeActive(upDown.OwnerForm())) return false;
-        QTest::mouseClick(arrow, Qt::LeftButton);
+        synthetic::MouseClick(arrow, arrow->rect().center());
         return true;
       },
       /*mustReach=*/true);
@@ -169,7 +165,7 @@ bool QtInputDriver::Click(tk::Control& control) {
   return Act(
       [&] {
         if (!MakeActive(control.OwnerForm())) return false;
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+        synthetic::MouseClick(w, at);
         return true;
       },
       /*mustReach=*/true);
@@ -186,9 +182,9 @@ bool QtInputDriver::DblClick(tk::Control& control) {
         if (!MakeActive(control.OwnerForm())) return false;
         // The first click, then the second press that the window system reports as the double
         // click, then its release.
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
+        synthetic::MouseClick(w, at);
+        synthetic::MouseDoubleClick(w, at);
+        synthetic::MouseRelease(w, at);
         return true;
       },
       /*mustReach=*/true);
@@ -202,9 +198,7 @@ bool QtInputDriver::MouseMove(tk::Control& image, int x, int y) {
   return Act(
       [&] {
         // Moving the mouse over a window does not activate it.
-        QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &move);
+        synthetic::MouseMove(w, at);
         return true;
       },
       /*mustReach=*/true);

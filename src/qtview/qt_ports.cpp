@@ -7,14 +7,13 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "qtview/qt_text.h"
 #include "qtview/qt_view.h"
 #include "toolkit/application.h"
 
 namespace zardi::qtview {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QMessageBox::StandardButton QtButton(tk::ModalResult r) {
   switch (r) {

@@ -21,9 +21,38 @@ bool Inside(const QWidget* w, const QMouseEvent* e) {
 
 }  // namespace
 
+// --- Clickable
+
+template <class Base>
+void Clickable<Base>::mousePressEvent(QMouseEvent* e) {
+  if (IsLeft(e)) pressed_ = true;
+  e->accept();
+}
+
+template <class Base>
+void Clickable<Base>::mouseReleaseEvent(QMouseEvent* e) {
+  if (IsLeft(e)) {
+    if (pressed_ && Inside(this, e) && onClick) onClick();
+    pressed_ = false;
+  }
+  e->accept();
+}
+
+template <class Base>
+void Clickable<Base>::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (IsLeft(e)) {
+    pressed_ = false;
+    if (onDblClick) onDblClick();
+  }
+  e->accept();
+}
+
+template class Clickable<QLabel>;
+template class Clickable<QWidget>;
+
 // --- LabelWidget
 
-LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent) {
+LabelWidget::LabelWidget(QWidget* parent) : Clickable<QLabel>(parent) {
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setMargin(0);
@@ -31,24 +60,10 @@ LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent) {
   setWordWrap(false);
 }
 
-void LabelWidget::mousePressEvent(QMouseEvent* e) {
-  if (IsLeft(e)) clicks.Press();
-  e->accept();
-}
-
-void LabelWidget::mouseReleaseEvent(QMouseEvent* e) {
-  if (IsLeft(e)) clicks.Release(Inside(this, e));
-  e->accept();
-}
-
-void LabelWidget::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (IsLeft(e)) clicks.DoubleClick();
-  e->accept();
-}
-
 // --- ImageWidget
 
-ImageWidget::ImageWidget(const tk::Image& image, QWidget* parent) : QWidget(parent), image_(image) {
+ImageWidget::ImageWidget(const tk::Image& image, QWidget* parent)
+    : Clickable<QWidget>(parent), image_(image) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
@@ -56,21 +71,6 @@ ImageWidget::ImageWidget(const tk::Image& image, QWidget* parent) : QWidget(pare
 void ImageWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   PaintCanvas(painter, image_.Canvas().Ops(), QtFont(tk::Font{}));
-}
-
-void ImageWidget::mousePressEvent(QMouseEvent* e) {
-  if (IsLeft(e)) clicks.Press();
-  e->accept();
-}
-
-void ImageWidget::mouseReleaseEvent(QMouseEvent* e) {
-  if (IsLeft(e)) clicks.Release(Inside(this, e));
-  e->accept();
-}
-
-void ImageWidget::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (IsLeft(e)) clicks.DoubleClick();
-  e->accept();
 }
 
 void ImageWidget::mouseMoveEvent(QMouseEvent* e) {

@@ -16,49 +16,39 @@
 namespace zardi::qtview {
 
 // Press and release inside make a click; the second press of a double click makes the double
-// click instead, as the classic controls count them.
-class ClickTracker {
+// click instead, as the classic controls count them. Labels and images take clicks so.
+template <class Base>
+class Clickable : public Base {
  public:
+  using Base::Base;
   std::function<void()> onClick;
   std::function<void()> onDblClick;
 
-  void Press() { pressed_ = true; }
-  void Release(bool inside) {
-    if (pressed_ && inside && onClick) onClick();
-    pressed_ = false;
-  }
-  void DoubleClick() {
-    pressed_ = false;
-    if (onDblClick) onDblClick();
-  }
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
   bool pressed_ = false;
 };
 
-class LabelWidget : public QLabel {
+extern template class Clickable<QLabel>;
+extern template class Clickable<QWidget>;
+
+class LabelWidget : public Clickable<QLabel> {
  public:
   explicit LabelWidget(QWidget* parent);
-  ClickTracker clicks;
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
 // An image paints its canvas's display list and reports the mouse over it.
-class ImageWidget : public QWidget {
+class ImageWidget : public Clickable<QWidget> {
  public:
   ImageWidget(const tk::Image& image, QWidget* parent);
-  ClickTracker clicks;
   std::function<void(int x, int y)> onMouseMove;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void mouseDoubleClickEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
 
  private:

@@ -6,6 +6,30 @@
 
 namespace zardi::tk {
 
+namespace {
+
+// A single-line field holds no control character: the keys that make one move the focus or
+// press a button instead, and the Qt widgets drop any that arrives as text. A typed text loses
+// them here too, so that typing ends the same with a display and without one.
+std::string WithoutControlCharacters(const std::string& text) {
+  std::string kept;
+  kept.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 || byte == 0x7F) continue;
+    // U+0080..U+009F, the second block of control characters.
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0u;
+    if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+      ++i;
+      continue;
+    }
+    kept += text[i];
+  }
+  return kept;
+}
+
+}  // namespace
+
 Application::Application() = default;
 
 Application::~Application() {
@@ -197,7 +221,8 @@ Control* Application::UserLeave(Control& control) {
   return form.ActiveControl();
 }
 
-bool Application::UserType(Control& control, const std::string& text) {
+bool Application::UserType(Control& control, const std::string& userText) {
+  const std::string text = WithoutControlCharacters(userText);
   auto* edit = dynamic_cast<Edit*>(&control);
   auto* combo = dynamic_cast<ComboBox*>(&control);
   if ((edit == nullptr && combo == nullptr) || !AcceptsInput(control)) return false;

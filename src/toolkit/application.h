@@ -91,9 +91,9 @@ class Application {
   // Moves the focus from the control (after giving it the focus) to Form::NextFocusTarget;
   // returns the control that got it, or nullptr when the focus did not move.
   Control* UserLeave(Control& control);
-  // Replaces the whole text of an edit or a combo box as one change: cut to MaxLength, ignored
-  // by a read-only edit. A combo box's item index follows the text; its OnChange runs when the
-  // text changed.
+  // Replaces the whole text of an edit or a combo box as one change: without its control
+  // characters (Tab, line breaks, ...), cut to MaxLength, ignored by a read-only edit. A combo
+  // box's item index follows the text; its OnChange runs when the text changed.
   bool UserType(Control& control, const std::string& text);
   // Chooses item `index` of a combo box: item index and text follow, OnChange runs.
   bool UserPick(Control& control, int index);

@@ -69,6 +69,9 @@ class Form : public Control {
   // Where the focus goes when it leaves `from`: the next usable control in tab order with a tab
   // stop, else any other usable focusable control, else nullptr.
   Control* NextFocusTarget(const Control* from) const;
+  // Every control of the form in tab order: depth first, siblings in creation order, so a
+  // container's controls come right after it.
+  std::vector<Control*> TabOrder() const;
 
   // Showing a form (SetVisible(true), Show) makes it visible and active, raising its
   // OnActivate when it was not the active one. Hiding the active form gives the activation back
@@ -100,7 +103,6 @@ class Form : public Control {
   void Register(std::unique_ptr<Component> owned, Control* control, Control& parent);
   void Changed(Prop prop, Control* control);
   void HideQuietly();
-  std::vector<Control*> TabOrder() const;
 
   Application* app_;
   std::vector<std::unique_ptr<Component>> owned_;

@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <map>
 
-#include "support/temp_dir.h"
 #include "run_cli.h"
+#include "support/temp_dir.h"
 
 namespace zardi {
 namespace {

@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "support/temp_dir.h"
 #include "model/forecast.h"
 #include "season/season_file.h"
+#include "support/temp_dir.h"
 #include "text/convert.h"
 #include "text/utf8.h"
 

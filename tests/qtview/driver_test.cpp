@@ -1,11 +1,11 @@
-#include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 #include <functional>
 #include <map>
 
 #include "fixture.h"
+#include "qtview/qt_driver_factory.h"
 #include "qtview/qt_input_driver.h"
-#include "qtview/qt_program.h"
 #include "scenario/headless_driver.h"
 #include "toolkit/properties.h"
 
@@ -84,6 +84,9 @@ TEST(QtInputDriver, EveryVerbLeavesTheProgramAsTheHeadlessDriverDoes) {
       {"pick", [](auto& d, auto& f) { return d.Pick(*f.combo, 2); }},
       {"type an item", [](auto& d, auto& f) { return d.Type(*f.combo, "one"); }},
       {"type no item", [](auto& d, auto& f) { return d.Type(*f.combo, "none"); }},
+      // Any script goes through the keys; a control character stays out of a one-line field.
+      {"type any script", [](auto& d, auto& f) { return d.Type(*f.edit2, "Зенит №1 é\tx"); }},
+      {"type an item and a tab", [](auto& d, auto& f) { return d.Type(*f.combo, "two\t"); }},
       {"type empty", [](auto& d, auto& f) { return d.Type(*f.edit2, ""); }},
       {"click a check box", [](auto& d, auto& f) { return d.Click(*f.check); }},
       {"click a button", [](auto& d, auto& f) { return d.Click(*f.button); }},
@@ -146,13 +149,13 @@ TEST(QtInputDriver, ActivateBringsAnotherWindowsTurnBackToTheForm) {
 
 TEST(QtInputDriver, AShotIsAPictureOfTheWholeWindow) {
   ProgramRun qt(true);
-  const QString path = QDir::temp().filePath("zardi_qtview_shot.png");
-  QFile::remove(path);
+  const QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("shot.png");
   ASSERT_TRUE(qt.driver->Shot(*qt.form, path.toStdString()));
   const QImage image(path);
   auto& driver = static_cast<QtInputDriver&>(*qt.driver);
   EXPECT_EQ(image.size(), driver.View().WidgetFor(*qt.form)->size());
-  QFile::remove(path);
 }
 
 }  // namespace

@@ -101,6 +101,49 @@ TEST_F(QtViewTest, TabMovesTheFocusThroughTheTabStopsInTheToolkitsOrder) {
   EXPECT_EQ(view->LineEditFor(*form->number), QApplication::focusWidget());
 }
 
+// A control put into a group box after the controls that follow the box: its widget is made
+// last, yet Tab reaches it right after the box's place, as the toolkit orders it.
+class LateInGroupForm : public tk::Form {
+ public:
+  explicit LateInGroupForm(tk::Application& app) : tk::Form(app, "Form1") {
+    SetBounds({10, 10, 300, 200});
+    first = Add<tk::Edit>("First", {8, 8, 80, 21});
+    auto* group = Add<tk::GroupBox>("GroupBox1", {8, 40, 200, 60});
+    after = Add<tk::Edit>("After", {8, 120, 80, 21});
+    inGroup = Add<tk::Edit>("InGroup", *group, {10, 20, 80, 21});
+  }
+  tk::Edit* first;
+  tk::Edit* after;
+  tk::Edit* inGroup;
+};
+
+void SettleEvents() {
+  for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+}
+
+TEST(QtViewTabOrder, IsTheToolkitsOrderNotTheOrderTheWidgetsWereMade) {
+  tk::Application app;
+  TestPorts ports;
+  app.SetPorts(&ports);
+  auto& form = app.CreateForm<LateInGroupForm>();
+  app.ShowMainForm();
+  QtView view(app);
+  QWidget* window = view.WidgetFor(form);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  view.WidgetFor(*form.first)->setFocus(Qt::MouseFocusReason);
+  SettleEvents();
+  std::vector<tk::Control*> visited;
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    SettleEvents();
+    visited.push_back(form.ActiveControl());
+  }
+  const std::vector<tk::Control*> expected{form.inGroup, form.after, form.first};
+  EXPECT_EQ(visited, expected);
+  EXPECT_EQ(form.NextFocusTarget(form.first), form.inGroup);
+}
+
 TEST_F(QtViewTest, AnotherWindowTakingTheActivationRunsNoExitHandler) {
   FocusByClick(*form->edit2);
   TestForm& second = app.CreateForm<TestForm>("Form2", log);

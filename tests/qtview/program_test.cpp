@@ -3,9 +3,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <set>
 #include <stdexcept>
+#include <string>
 
 #include "fixture.h"
+#include "qtview/display_check.h"
 #include "qtview/qt_program.h"
 
 namespace zardi::qtview::test {
@@ -57,6 +60,35 @@ TEST(RunForms, AnEscapingExceptionIsShownInTheErrorBoxAndTheProgramStillEndsWell
   EXPECT_EQ(rc, 0);
   EXPECT_EQ(text, "start-up failed.");
   EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+TEST(MissingDisplay, IsSaidInOneLineWithTheWayToRunWhenNothingNamesADisplay) {
+  struct Case {
+    std::set<std::string> set;
+    bool missing;
+  };
+  const Case cases[] = {
+      {{}, true},
+      {{"HOME", "XDG_RUNTIME_DIR"}, true},
+      {{"DISPLAY"}, false},
+      {{"WAYLAND_DISPLAY"}, false},
+      // The platform chosen by name, offscreen say, needs no display of the environment's.
+      {{"QT_QPA_PLATFORM"}, false},
+  };
+  for (const Case& c : cases) {
+    const std::string message =
+        MissingDisplay([&](const char* name) { return c.set.count(name) != 0; });
+    SCOPED_TRACE(::testing::PrintToString(c.set));
+#ifdef Q_OS_LINUX
+    EXPECT_EQ(!message.empty(), c.missing);
+#else
+    EXPECT_EQ(message, "");
+#endif
+    if (message.empty()) continue;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    EXPECT_NE(message.find("DISPLAY"), std::string::npos) << message;
+    EXPECT_NE(message.find("QT_QPA_PLATFORM=offscreen"), std::string::npos) << message;
+  }
 }
 
 }  // namespace

@@ -92,6 +92,34 @@ TEST_F(EditTest, ShorteningAnOverlongProgramTextKeepsTheRest) {
   EXPECT_EQ(edit->Text(), "123456");
 }
 
+TEST_F(EditTest, TypedTextKeepsEveryCharacterButTheControlOnes) {
+  edit->SetMaxLength(6);
+  struct Case {
+    std::string typed;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {"Зенит №1", "Зенит "},            // any script, cut to the limit by characters
+      {"é\tx", "éx"},                    // a tab cannot stand in one line
+      {"a\r\nb\x1b\x7f", "ab"},          // nor line breaks, Escape or Delete
+      {"1\u00852\u009f3", "123"},        // nor the second block of control characters
+      {"\t\tabcdefgh", "abcdef"},        // the limit counts what is kept
+      {"\u00a0\u00e9", "\u00a0\u00e9"},  // a no-break space and é are text, whatever their bytes
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(app.UserType(*edit, c.typed));
+    EXPECT_EQ(edit->Text(), c.kept) << c.typed;
+  }
+  // A combo box's text keeps the same characters, so the item is found without the tab.
+  auto* combo = main->Add<ComboBox>("ComboBox1", {8, 40, 60, 21});
+  combo->SetItems({"Д1-5м", "Д5м"});
+  EXPECT_TRUE(app.UserType(*combo, "Д5м\t"));
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  // Nothing but control characters empties the field.
+  EXPECT_TRUE(app.UserType(*edit, "\t"));
+  EXPECT_EQ(edit->Text(), "");
+}
+
 TEST_F(EditTest, TypingTheSameTextIsNoChange) {
   app.UserType(*edit, "abc");
   app.UserType(*edit, "abc");

@@ -66,7 +66,6 @@ TEST_F(UpDownTest, TypingANumberInRangeMovesThePosition) {
       // Taken: what StrToInt reads as a number, within the range.
       {"120", 120},
       {" 37 ", 37},
-      {"\t37\t", 37},
       {"+40", 40},
       {"0120", 120},
       {"200", 200},

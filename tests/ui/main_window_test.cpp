@@ -9,11 +9,11 @@
 
 #include "season/season.h"
 #include "season/season_file.h"
+#include "support/fake_ports.h"
+#include "support/temp_dir.h"
 #include "toolkit/application.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
-#include "support/fake_ports.h"
-#include "support/temp_dir.h"
 #include "ui/team_setup_dialog.h"
 
 namespace zardi::ui {

@@ -1,0 +1,288 @@
+#include "qtview/control_refresh.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "qtview/focus_sync.h"
+#include "qtview/label_fit.h"
+#include "qtview/look.h"
+#include "qtview/qt_text.h"
+#include "qtview/view_state.h"
+#include "qtview/widget_registry.h"
+#include "qtview/widgets.h"
+#include "toolkit/controls.h"
+
+namespace zardi::qtview {
+
+namespace {
+
+using tk::ControlKind;
+using tk::Prop;
+
+// Program texts put the cursor at the end; a text put back while the user types keeps it
+// where the user had it.
+void SetLineText(QLineEdit* e, const QString& text) {
+  const bool keepCursor = e->hasFocus();
+  const int cursor = e->cursorPosition();
+  const QSignalBlocker block(e);
+  e->setText(text);
+  if (keepCursor) e->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+}
+
+void RefreshPassword(const tk::Edit& edit, QLineEdit* e) {
+  if (edit.PasswordChar() != '\0') {
+    e->setProperty(kPasswordCharProperty,
+                   static_cast<int>(static_cast<unsigned char>(edit.PasswordChar())));
+    e->setEchoMode(QLineEdit::Password);
+  } else {
+    e->setProperty(kPasswordCharProperty, QVariant());
+    e->setEchoMode(QLineEdit::Normal);
+  }
+  // The line edit reads its mask character from the style only when the style changes.
+  QEvent styleChange(QEvent::StyleChange);
+  QCoreApplication::sendEvent(e, &styleChange);
+}
+
+// Labels, check boxes and group boxes of the classic library take their container's colour
+// unless given one of their own; the toolkit starts every control at the face colour, so that
+// colour means "the container's". Panels keep their own.
+bool Fills(const tk::Control& c) {
+  switch (c.Kind()) {
+    case ControlKind::Label:
+    case ControlKind::CheckBox:
+    case ControlKind::GroupBox:
+      return c.Color() != tk::clBtnFace;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+void ControlRefresh::RefreshAll(tk::Control& c) {
+  for (Prop p : {Prop::Bounds, Prop::Font, Prop::Color, Prop::Text, Prop::Hint, Prop::Enabled,
+                 Prop::Visible, Prop::ReadOnly, Prop::PasswordChar, Prop::Items, Prop::Position,
+                 Prop::Range, Prop::Checked, Prop::Canvas, Prop::Url, Prop::ButtonKind}) {
+    Refresh(c, p);
+  }
+}
+
+void ControlRefresh::Refresh(tk::Control& c, Prop prop) {
+  QWidget* w = registry_.WidgetFor(c);
+  if (w == nullptr || c.Kind() == ControlKind::Form) return;
+  switch (prop) {
+    case Prop::Text:
+      RefreshText(c, w);
+      break;
+    case Prop::Bounds:
+      RefreshBounds(c, w);
+      break;
+    case Prop::Visible:
+      w->setVisible(c.Visible());
+      focus_.UpdatePolicies(c);
+      break;
+    case Prop::Enabled:
+      RefreshEnabled(c, w);
+      break;
+    case Prop::Hint:
+      w->setToolTip(HintText(c));
+      break;
+    case Prop::Font:
+      RefreshFont(c, w);
+      break;
+    case Prop::Color:
+      RefreshColor(c, w);
+      break;
+    case Prop::TabStop:
+      focus_.UpdatePolicies(c);
+      break;
+    case Prop::ReadOnly:
+      if (auto* e = dynamic_cast<tk::Edit*>(&c))
+        registry_.LineEditFor(c)->setReadOnly(e->ReadOnly());
+      break;
+    case Prop::PasswordChar:
+      if (auto* e = dynamic_cast<tk::Edit*>(&c)) RefreshPassword(*e, registry_.LineEditFor(c));
+      break;
+    case Prop::Items:
+    case Prop::ItemIndex:
+      if (auto* combo = dynamic_cast<tk::ComboBox*>(&c)) SyncCombo(*combo);
+      break;
+    case Prop::Position:
+    case Prop::Range:
+      if (auto* bar = dynamic_cast<tk::ProgressBar*>(&c)) {
+        auto* q = static_cast<QProgressBar*>(w);
+        q->setRange(std::min(bar->Min(), bar->Max()), std::max(bar->Min(), bar->Max()));
+        q->setValue(bar->Position());
+      }
+      break;
+    case Prop::Checked:
+      if (auto* box = dynamic_cast<tk::CheckBox*>(&c)) {
+        auto* q = static_cast<QCheckBox*>(w);
+        if (q->isChecked() != box->Checked()) {
+          const QSignalBlocker block(q);
+          q->setChecked(box->Checked());
+        }
+      }
+      break;
+    case Prop::Canvas:
+      if (c.Kind() == ControlKind::Image) w->update();
+      break;
+    case Prop::Url:
+      if (auto* web = dynamic_cast<tk::WebView*>(&c)) {
+        static_cast<WebViewWidget*>(w)->SetUrl(Q(web->Url()));
+      }
+      break;
+    case Prop::ButtonKind:
+      if (auto* button = dynamic_cast<tk::Button*>(&c)) {
+        auto* q = static_cast<QPushButton*>(w);
+        q->setDefault(button->Default());
+        if (auto* bit = dynamic_cast<tk::BitBtn*>(&c)) {
+          q->setIcon(BitButtonGlyph(bit->GlyphKind()));
+          q->setIconSize(QSize(16, 16));
+        }
+      }
+      break;
+    case Prop::MaxLength:  // the validator reads it when the user types
+    case Prop::Focus:
+    case Prop::Active:
+    case Prop::BorderStyle:
+    case Prop::Created:
+      break;
+  }
+}
+
+void ControlRefresh::RefreshText(tk::Control& c, QWidget* w) {
+  const QString text = Q(c.Text());
+  switch (c.Kind()) {
+    case ControlKind::Label:
+      static_cast<QLabel*>(w)->setText(text);
+      RefreshBounds(c, w);
+      break;
+    case ControlKind::Edit: {
+      if (state_.typing == &c) break;
+      QLineEdit* e = registry_.LineEditFor(c);
+      if (e->text() != text) SetLineText(e, text);
+      break;
+    }
+    case ControlKind::ComboBox:
+      if (state_.typing != &c) SyncCombo(static_cast<tk::ComboBox&>(c));
+      break;
+    case ControlKind::CheckBox:
+    case ControlKind::Button:
+    case ControlKind::BitBtn:
+      static_cast<QAbstractButton*>(w)->setText(text);
+      break;
+    case ControlKind::GroupBox:
+      static_cast<QGroupBox*>(w)->setTitle(text);
+      break;
+    case ControlKind::Panel:
+      static_cast<PanelWidget*>(w)->SetCaption(text);
+      break;
+    default:
+      break;
+  }
+}
+
+void ControlRefresh::RefreshBounds(tk::Control& c, QWidget* w) {
+  const tk::Bounds& b = c.Place();
+  const auto* label = dynamic_cast<const tk::Label*>(&c);
+  if (label != nullptr && label->AutoSize()) {
+    FitAutoSizedLabel(*static_cast<QLabel*>(w), QtFont(c.Font()), b);
+    return;
+  }
+  w->setGeometry(b.left, b.top, std::max(0, b.width), std::max(0, b.height));
+}
+
+void ControlRefresh::RefreshEnabled(tk::Control& c, QWidget* w) {
+  switch (c.Kind()) {
+    case ControlKind::GroupBox:
+      static_cast<GroupBoxWidget*>(w)->SetLookEnabled(c.Enabled());
+      break;
+    case ControlKind::Panel:
+      static_cast<PanelWidget*>(w)->SetLookEnabled(c.Enabled());
+      break;
+    default:
+      w->setEnabled(c.Enabled());
+      break;
+  }
+  focus_.UpdatePolicies(c);
+}
+
+void ControlRefresh::RefreshFont(tk::Control& c, QWidget* w) {
+  w->setFont(QtFont(c.Font()));
+  QPalette::ColorRole role = QPalette::WindowText;
+  switch (c.Kind()) {
+    case ControlKind::Edit:
+    case ControlKind::ComboBox:
+      role = QPalette::Text;
+      break;
+    case ControlKind::Button:
+    case ControlKind::BitBtn:
+      role = QPalette::ButtonText;
+      break;
+    default:
+      break;
+  }
+  QPalette p = w->palette();
+  const QColor color = QtColor(c.Font().color);
+  p.setColor(QPalette::Active, role, color);
+  p.setColor(QPalette::Inactive, role, color);
+  w->setPalette(p);
+  if (c.Kind() == ControlKind::Label) RefreshBounds(c, w);
+}
+
+void ControlRefresh::RefreshColor(tk::Control& c, QWidget* w) {
+  switch (c.Kind()) {
+    case ControlKind::Edit:
+    case ControlKind::ComboBox:
+      // A disabled or read-only edit keeps its colour; only the text greys.
+      SetColorInEveryState(*w, QPalette::Base, QtColor(c.Color()));
+      break;
+    case ControlKind::GroupBox:
+    case ControlKind::Panel:
+    case ControlKind::Label:
+    case ControlKind::CheckBox:
+      SetColorInEveryState(*w, QPalette::Window, QtColor(c.Color()));
+      w->setAutoFillBackground(Fills(c));
+      break;
+    default:
+      break;
+  }
+}
+
+void ControlRefresh::SyncCombo(const tk::ComboBox& combo) {
+  auto* q = registry_.As<QComboBox>(combo);
+  if (q == nullptr) return;
+  const QSignalBlocker block(q);
+  QLineEdit* line = q->lineEdit();
+  const QString before = line->text();
+  const int cursor = line->cursorPosition();
+  const auto& items = combo.Items();
+  bool same = q->count() == static_cast<int>(items.size());
+  for (int i = 0; same && i < q->count(); ++i) {
+    same = q->itemText(i) == Q(items[static_cast<std::size_t>(i)]);
+  }
+  if (!same) {
+    q->clear();
+    for (const std::string& item : items) q->addItem(Q(item));
+  }
+  const QString text = Q(combo.Text());
+  // Choosing the index rewrites the text, even to what it was.
+  if (q->currentIndex() != combo.ItemIndex()) q->setCurrentIndex(combo.ItemIndex());
+  if (line->text() != text) {
+    const QSignalBlocker blockLine(line);
+    line->setText(text);
+  }
+  // The text the user is typing stays under the cursor where it was.
+  if (line->text() == before) line->setCursorPosition(cursor);
+}
+
+}  // namespace zardi::qtview

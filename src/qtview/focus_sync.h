@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+namespace zardi::tk {
+class Control;
+class Form;
+}  // namespace zardi::tk
+
+namespace zardi::qtview {
+
+class WidgetRegistry;
+struct ViewState;
+
+// Keeps Qt's keyboard focus where the toolkit has it, lets only the controls the user can reach
+// take it, and orders Tab as the toolkit does.
+class FocusSync {
+ public:
+  FocusSync(const WidgetRegistry& registry, ViewState& state);
+
+  // Puts Qt's focus on the form's focused control; nowhere when that control cannot show it
+  // (hidden, disabled, or none at all).
+  void Sync(tk::Form& form);
+  // The same once the events under way have been delivered.
+  void SyncLater(tk::Form& form);
+  // Which of root's widgets (root included) take the focus, and how.
+  void UpdatePolicies(const tk::Control& root);
+  // Tab visits the form's widgets in the toolkit's tab order.
+  void ChainTabs(const tk::Form& form);
+
+ private:
+  const WidgetRegistry& registry_;
+  ViewState& state_;
+  // The later syncs wait on it, so that none outlives the view.
+  QObject pending_;
+};
+
+}  // namespace zardi::qtview

@@ -1,0 +1,176 @@
+#include "qtview/form_windows.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <algorithm>
+
+#include "qtview/focus_sync.h"
+#include "qtview/look.h"
+#include "qtview/qt_text.h"
+#include "qtview/view_state.h"
+#include "qtview/widget_registry.h"
+#include "qtview/window_activation.h"
+#include "toolkit/application.h"
+
+namespace zardi::qtview {
+
+namespace {
+
+Qt::WindowFlags WindowFlags(const tk::Form& form) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (form.SystemMenu()) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  switch (form.BorderStyle()) {
+    case tk::BorderStyle::Sizeable:
+      if (form.SystemMenu()) flags |= Qt::WindowMinMaxButtonsHint;
+      break;
+    case tk::BorderStyle::Single:
+      if (form.SystemMenu()) flags |= Qt::WindowMinimizeButtonHint;
+      break;
+    case tk::BorderStyle::Dialog:
+      break;
+  }
+  return flags;
+}
+
+QMargins FrameOf(const QWidget& w) {
+  const QRect outer = w.frameGeometry();
+  const QRect inner = w.geometry();
+  return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                  outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+}  // namespace
+
+FormWindows::FormWindows(tk::Application& app, WidgetRegistry& registry, ViewState& state,
+                         FocusSync& focus, WindowActivation& activation)
+    : app_(app),
+      registry_(registry),
+      state_(state),
+      focus_(focus),
+      activation_(activation),
+      frameWatch_(*this) {}
+
+FormWindows::~FormWindows() {
+  while (!windows_.empty()) windows_.pop_back();
+}
+
+QWidget* FormWindows::Create(tk::Form& form) {
+  auto window = std::make_unique<QWidget>(nullptr, WindowFlags(form));
+  window->setObjectName(Q(form.Name()));
+  registry_.Bind(form, window.get(), nullptr);
+  window->installEventFilter(&frameWatch_);
+  windows_.push_back(std::move(window));
+  return windows_.back().get();
+}
+
+void FormWindows::RefreshAll(tk::Form& form) {
+  for (tk::Prop p : {tk::Prop::Text, tk::Prop::Font, tk::Prop::Color, tk::Prop::Hint,
+                     tk::Prop::Bounds, tk::Prop::Visible}) {
+    Refresh(form, p);
+  }
+}
+
+void FormWindows::Refresh(tk::Form& form, tk::Prop prop) {
+  QWidget* w = registry_.WidgetFor(form);
+  if (w == nullptr) return;
+  switch (prop) {
+    case tk::Prop::Text:
+      w->setWindowTitle(Q(form.Caption()));
+      break;
+    case tk::Prop::Bounds:
+      ApplyGeometry(form);
+      break;
+    case tk::Prop::Visible:
+      ShowOrHide(form);
+      break;
+    case tk::Prop::Enabled:
+      focus_.UpdatePolicies(form);
+      break;
+    case tk::Prop::Hint:
+      w->setToolTip(HintText(form));
+      break;
+    case tk::Prop::Font:
+      w->setFont(QtFont(form.Font()));
+      break;
+    case tk::Prop::Color:
+      SetColorInEveryState(*w, QPalette::Window, QtColor(form.Color()));
+      w->setAutoFillBackground(true);
+      break;
+    case tk::Prop::Focus:
+      focus_.Sync(form);
+      break;
+    case tk::Prop::Active:
+      if (app_.ActiveForm() == &form) activation_.Request(form);
+      break;
+    case tk::Prop::BorderStyle: {
+      const bool shown = w->isVisible();
+      w->setWindowFlags(WindowFlags(form));
+      ApplyGeometry(form);
+      if (shown) w->show();
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// The toolkit's place is the outer one, frame included.
+void FormWindows::ApplyGeometry(tk::Form& form) {
+  QWidget* w = registry_.WidgetFor(form);
+  const QMargins frame = FrameOf(*w);
+  frames_[&form] = frame;
+  const QSize inner(std::max(1, form.Width() - frame.left() - frame.right()),
+                    std::max(1, form.Height() - frame.top() - frame.bottom()));
+  if (form.BorderStyle() == tk::BorderStyle::Sizeable) {
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    w->resize(inner);
+  } else {
+    w->setFixedSize(inner);
+  }
+  w->move(form.Left(), form.Top());
+}
+
+void FormWindows::ShowOrHide(tk::Form& form) {
+  QWidget* w = registry_.WidgetFor(form);
+  if (form.Visible()) {
+    const Qt::WindowModality modality = form.InModal() ? Qt::ApplicationModal : Qt::NonModal;
+    if (w->windowModality() != modality) {
+      // Qt takes a new modality only on the next show.
+      if (w->isVisible()) w->hide();
+      w->setWindowModality(modality);
+    }
+    focus_.UpdatePolicies(form);
+    if (!w->isVisible()) {
+      w->show();
+      focus_.Sync(form);
+    }
+    if (app_.ActiveForm() == &form) activation_.Request(form);
+  } else {
+    if (w->isVisible()) w->hide();
+    focus_.UpdatePolicies(form);
+  }
+}
+
+bool FormWindows::FrameWatch::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+      break;
+    default:
+      return false;
+  }
+  if (windows_.state_.closing) return false;
+  auto* form = dynamic_cast<tk::Form*>(windows_.registry_.ControlFor(watched));
+  auto* w = static_cast<QWidget*>(watched);
+  if (form == nullptr || !w->isWindow()) return false;
+  const auto it = windows_.frames_.find(form);
+  if (it != windows_.frames_.end() && it->second != FrameOf(*w)) {
+    Refreshing guard(windows_.state_);
+    windows_.ApplyGeometry(*form);
+  }
+  return false;
+}
+
+}  // namespace zardi::qtview

@@ -1,0 +1,106 @@
+#include "qtview/input_filter.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include "qtview/focus_sync.h"
+#include "qtview/user_input.h"
+#include "qtview/view_state.h"
+#include "qtview/widget_registry.h"
+#include "qtview/window_activation.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+
+namespace zardi::qtview {
+
+namespace {
+
+// A control inside a disabled container looks usable (as the classic library draws it) but is
+// not; input the toolkit would not take anyway stops at the widget.
+bool Blocked(const tk::Control& c) { return c.Kind() != tk::ControlKind::Form && !c.Usable(); }
+
+}  // namespace
+
+bool InputFilter::eventFilter(QObject* watched, QEvent* e) {
+  if (state_.closing) return false;
+  tk::Control* c = registry_.ControlFor(watched);
+  if (c == nullptr) return false;
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+      activation_.UserIsHere();
+      if (Blocked(*c)) {
+        input_.Blocked();
+        return true;
+      }
+      if (e->type() == QEvent::KeyPress) return OnKey(*c, static_cast<const QKeyEvent&>(*e));
+      return false;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::KeyRelease:
+      return Blocked(*c);
+    case QEvent::Wheel:
+      // The wheel turns the focused control's list only, not whichever the mouse is over.
+      if (c->Kind() == tk::ControlKind::ComboBox && !c->Focused()) return true;
+      return Blocked(*c);
+    case QEvent::FocusIn:
+      OnFocusIn(*c, static_cast<QFocusEvent*>(e)->reason());
+      return false;
+    case QEvent::Close:
+      if (c->Kind() != tk::ControlKind::Form) return false;
+      // The toolkit decides whether the window goes; its change hides it.
+      e->ignore();
+      input_.Close(static_cast<tk::Form&>(*c));
+      return true;
+    case QEvent::WindowActivate:
+      if (c->Kind() == tk::ControlKind::Form && !state_.Quiet()) {
+        auto& form = static_cast<tk::Form&>(*c);
+        if (activation_.ReportedByUser(form)) input_.Activate(form);
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+// Enter presses the form's default button, or the focused button itself; the text fields never
+// see it (an editable combo box would choose a matching item on Enter). The arrow keys in the
+// edit of an up-down step the up-down, as its arrows do.
+bool InputFilter::OnKey(tk::Control& c, const QKeyEvent& key) {
+  if (key.modifiers() & ~Qt::KeypadModifier) return false;
+  if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) {
+    auto* edit = dynamic_cast<tk::Edit*>(&c);
+    tk::UpDown* upDown = edit != nullptr ? edit->Associate() : nullptr;
+    if (upDown == nullptr) return false;
+    input_.Step(*upDown, key.key() == Qt::Key_Up);
+    return true;
+  }
+  if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+  if (c.Kind() == tk::ControlKind::Button || c.Kind() == tk::ControlKind::BitBtn) {
+    input_.Click(c);
+  } else {
+    input_.PressEnter(c);
+  }
+  return true;
+}
+
+void InputFilter::OnFocusIn(tk::Control& c, Qt::FocusReason reason) {
+  if (state_.Quiet() || c.Kind() == tk::ControlKind::Form) return;
+  switch (reason) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+      input_.Focus(c);
+      return;
+    default:
+      // The window came back, or a popup went: Qt restores a focus the user did not choose.
+      focus_.SyncLater(c.OwnerForm());
+      return;
+  }
+}
+
+}  // namespace zardi::qtview

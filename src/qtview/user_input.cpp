@@ -1,0 +1,95 @@
+#include "qtview/user_input.h"
+
+#include "qtview/control_refresh.h"
+#include "qtview/focus_sync.h"
+#include "qtview/form_windows.h"
+#include "qtview/view_state.h"
+#include "qtview/window_activation.h"
+#include "toolkit/application.h"
+
+namespace zardi::qtview {
+
+void UserInput::Click(tk::Control& c) {
+  Hand(c, [&] { return app_.UserClick(c); });
+}
+
+void UserInput::DblClick(tk::Control& c) {
+  Hand(c, [&] { return app_.UserDblClick(c); });
+}
+
+void UserInput::MouseMove(tk::Control& image, int x, int y) {
+  Hand(image, [&] { return app_.UserMouseMove(image, x, y); });
+}
+
+void UserInput::Type(tk::Control& c, const QString& text) {
+  if (state_.Quiet()) return;
+  state_.typing = &c;
+  Hand(c, [&] { return app_.UserType(c, text.toStdString()); });
+}
+
+void UserInput::Pick(tk::Control& combo, int index) {
+  Hand(combo, [&] { return app_.UserPick(combo, index); });
+}
+
+void UserInput::Step(tk::Control& upDown, bool up) {
+  Hand(upDown, [&] { return up ? app_.UserUp(upDown) : app_.UserDown(upDown); });
+}
+
+void UserInput::PressEnter(tk::Control& at) {
+  Hand(at, [&] { return app_.UserPressEnter(at.OwnerForm()); });
+}
+
+void UserInput::Focus(tk::Control& c) {
+  tk::Form& form = c.OwnerForm();
+  if (form.ActiveControl() == &c && app_.ActiveForm() == &form) return;
+  // The widget has not seen its focus-in yet; moving Qt's focus again must wait until it has.
+  Hand(
+      c, [&] { return app_.UserFocus(c); }, FocusAfter::Later);
+}
+
+void UserInput::Activate(tk::Form& form) {
+  Hand(form, [&] { return app_.UserActivate(form); });
+}
+
+void UserInput::Close(tk::Form& form) {
+  Hand(form, [&] { return app_.UserClose(form); });
+}
+
+void UserInput::Hand(tk::Control& c, const std::function<bool()>& hand, FocusAfter after) {
+  if (state_.Quiet()) return;
+  bool accepted = false;
+  try {
+    accepted = hand();
+  } catch (...) {
+    if (!pending_) pending_ = std::current_exception();
+  }
+  state_.typing = nullptr;
+  ++(accepted ? count_.accepted : count_.ignored);
+  if (!state_.closing) {
+    {
+      Refreshing guard(state_);
+      if (c.Kind() == tk::ControlKind::Form) {
+        windows_.ShowOrHide(static_cast<tk::Form&>(c));
+      } else {
+        controls_.RefreshAll(c);
+      }
+    }
+    tk::Form& form = c.OwnerForm();
+    if (after == FocusAfter::Later) {
+      focus_.SyncLater(form);
+    } else {
+      focus_.Sync(form);
+    }
+    if (!accepted && c.Kind() == tk::ControlKind::Form) activation_.RequestActive();
+  }
+  for (const auto& listener : listeners_) listener();
+}
+
+void UserInput::RethrowPendingError() {
+  if (!pending_) return;
+  std::exception_ptr e = pending_;
+  pending_ = nullptr;
+  std::rethrow_exception(e);
+}
+
+}  // namespace zardi::qtview

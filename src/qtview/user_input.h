@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+#include <vector>
+
+#include "qtview/qt_view.h"
+
+namespace zardi::tk {
+class Application;
+class Control;
+class Form;
+}  // namespace zardi::tk
+
+namespace zardi::qtview {
+
+class ControlRefresh;
+class FocusSync;
+class FormWindows;
+class WindowActivation;
+struct ViewState;
+
+// What the user did at the widgets, handed to the toolkit's User... entry points one input at
+// a time; afterwards the control is brought back to what the toolkit made of it, so that an
+// input the toolkit ignored leaves the widget as the toolkit has it. Nothing is handed on while
+// the view itself is at work on the widgets.
+class UserInput {
+ public:
+  UserInput(tk::Application& app, ViewState& state, ControlRefresh& controls, FormWindows& windows,
+            FocusSync& focus, WindowActivation& activation)
+      : app_(app),
+        state_(state),
+        controls_(controls),
+        windows_(windows),
+        focus_(focus),
+        activation_(activation) {}
+
+  void Click(tk::Control& c);
+  void DblClick(tk::Control& c);
+  void MouseMove(tk::Control& image, int x, int y);
+  // The whole text of an edit or a combo box after a key.
+  void Type(tk::Control& c, const QString& text);
+  void Pick(tk::Control& combo, int index);
+  void Step(tk::Control& upDown, bool up);
+  // Enter, pressed in `at`.
+  void PressEnter(tk::Control& at);
+  // A click or Tab has moved Qt's focus into the control.
+  void Focus(tk::Control& c);
+  void Activate(tk::Form& form);
+  void Close(tk::Form& form);
+  // An input stopped at the widget of a control that cannot take it.
+  void Blocked() { ++count_.ignored; }
+
+  QtView::InputCount Count() const { return count_; }
+  void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+  bool HasPendingError() const { return static_cast<bool>(pending_); }
+  void RethrowPendingError();
+
+ private:
+  enum class FocusAfter { Now, Later };
+  void Hand(tk::Control& c, const std::function<bool()>& hand, FocusAfter after = FocusAfter::Now);
+
+  tk::Application& app_;
+  ViewState& state_;
+  ControlRefresh& controls_;
+  FormWindows& windows_;
+  FocusSync& focus_;
+  WindowActivation& activation_;
+  std::vector<std::function<void()>> listeners_;
+  QtView::InputCount count_;
+  std::exception_ptr pending_;
+};
+
+}  // namespace zardi::qtview

@@ -1,0 +1,125 @@
+#include "qtview/widget_factory.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "qtview/max_length_validator.h"
+#include "qtview/qt_text.h"
+#include "qtview/user_input.h"
+#include "qtview/widget_registry.h"
+#include "qtview/widgets.h"
+#include "toolkit/controls.h"
+
+namespace zardi::qtview {
+
+namespace {
+
+// Qt keeps two pixels between an edit's frame and its text on each side, the classic edit
+// hardly one; the narrow number fields of the windows are laid out for the latter. The text of
+// a combo box starts at its frame, as its arrow is a pixel wider in Qt.
+void TightenTextMargins(QLineEdit* e, bool inComboBox) {
+  e->setTextMargins(inComboBox ? -2 : -1, 0, -2, 0);
+}
+
+}  // namespace
+
+template <class W>
+void WidgetFactory::TakeClicks(W* w, tk::Control& c) {
+  w->onClick = [this, &c] { input_.Click(c); };
+  w->onDblClick = [this, &c] { input_.DblClick(c); };
+}
+
+void WidgetFactory::Create(tk::Control& c, QWidget* parent) {
+  QWidget* widget = nullptr;
+  QLineEdit* line = nullptr;
+  auto typed = [this, &c](const QString& text) { input_.Type(c, text); };
+  auto clicked = [this, &c] { input_.Click(c); };
+  switch (c.Kind()) {
+    case tk::ControlKind::Label: {
+      auto* w = new LabelWidget(parent);
+      TakeClicks(w, c);
+      widget = w;
+      break;
+    }
+    case tk::ControlKind::Edit: {
+      auto* w = new QLineEdit(parent);
+      w->setValidator(new MaxLengthValidator(static_cast<tk::Edit&>(c), w));
+      TightenTextMargins(w, false);
+      QObject::connect(w, &QLineEdit::textEdited, w, typed);
+      widget = line = w;
+      break;
+    }
+    case tk::ControlKind::ComboBox: {
+      auto* w = new QComboBox(parent);
+      w->setEditable(true);
+      w->setInsertPolicy(QComboBox::NoInsert);
+      w->setCompleter(nullptr);
+      w->setMaxVisibleItems(8);
+      w->setDuplicatesEnabled(true);
+      TightenTextMargins(w->lineEdit(), true);
+      QObject::connect(w->lineEdit(), &QLineEdit::textEdited, w, typed);
+      QObject::connect(w, qOverload<int>(&QComboBox::activated), w,
+                       [this, &c](int index) { input_.Pick(c, index); });
+      widget = w;
+      line = w->lineEdit();
+      break;
+    }
+    case tk::ControlKind::UpDown: {
+      auto* w = new UpDownWidget(parent);
+      QObject::connect(w->Up(), &QAbstractButton::clicked, w, [this, &c] { input_.Step(c, true); });
+      QObject::connect(w->Down(), &QAbstractButton::clicked, w,
+                       [this, &c] { input_.Step(c, false); });
+      registry_.Watch(c, w->Up());
+      registry_.Watch(c, w->Down());
+      widget = w;
+      break;
+    }
+    case tk::ControlKind::CheckBox: {
+      auto* w = new QCheckBox(parent);
+      QObject::connect(w, &QAbstractButton::clicked, w, clicked);
+      widget = w;
+      break;
+    }
+    case tk::ControlKind::Button:
+    case tk::ControlKind::BitBtn: {
+      auto* w = new QPushButton(parent);
+      w->setAutoDefault(false);
+      QObject::connect(w, &QAbstractButton::clicked, w, clicked);
+      widget = w;
+      break;
+    }
+    case tk::ControlKind::GroupBox:
+      widget = new GroupBoxWidget(parent);
+      break;
+    case tk::ControlKind::Panel:
+      widget = new PanelWidget(parent);
+      break;
+    case tk::ControlKind::Image: {
+      auto* w = new ImageWidget(static_cast<tk::Image&>(c), parent);
+      TakeClicks(w, c);
+      w->onMouseMove = [this, &c](int x, int y) { input_.MouseMove(c, x, y); };
+      widget = w;
+      break;
+    }
+    case tk::ControlKind::ProgressBar: {
+      auto* w = new QProgressBar(parent);
+      w->setTextVisible(false);
+      widget = w;
+      break;
+    }
+    case tk::ControlKind::WebView:
+      widget = new WebViewWidget(parent);
+      break;
+    case tk::ControlKind::Form:
+      break;
+  }
+  if (widget == nullptr) return;
+  widget->setObjectName(Q(c.Name()));
+  registry_.Bind(c, widget, line);
+}
+
+}  // namespace zardi::qtview

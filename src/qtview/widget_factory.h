@@ -1,0 +1,31 @@
+#pragma once
+
+class QWidget;
+
+namespace zardi::tk {
+class Control;
+}
+
+namespace zardi::qtview {
+
+class UserInput;
+class WidgetRegistry;
+
+// Makes the widget that shows a control, chosen by the control's kind alone, registers it and
+// wires what the user does to it through to the toolkit. Its look and state come later, from
+// ControlRefresh.
+class WidgetFactory {
+ public:
+  WidgetFactory(WidgetRegistry& registry, UserInput& input) : registry_(registry), input_(input) {}
+
+  void Create(tk::Control& c, QWidget* parent);
+
+ private:
+  template <class W>
+  void TakeClicks(W* w, tk::Control& c);
+
+  WidgetRegistry& registry_;
+  UserInput& input_;
+};
+
+}  // namespace zardi::qtview
