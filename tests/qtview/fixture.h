@@ -11,31 +11,15 @@
 #include <vector>
 
 #include "qtview/qt_view.h"
+#include "support/fake_ports.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 
 namespace zardi::qtview::test {
 
-// Ports for forms under test: message boxes are noted and answered with their first button, a
-// modal form runs whatever the test plays while it is up.
-class TestPorts : public tk::Ports {
- public:
-  std::vector<tk::MessageRequest> messages;
-  std::function<tk::ModalResult(tk::Form&)> modal;
-
-  tk::ModalResult MessageBox(const tk::MessageRequest& request) override {
-    messages.push_back(request);
-    return request.buttons.front();
-  }
-  std::optional<std::string> FileDialog(const tk::FileDialogRequest&) override {
-    throw tk::PortError("no file dialog in these tests");
-  }
-  tk::ModalResult RunModal(tk::Form& form) override {
-    if (!modal) throw tk::PortError("no modal answer for " + form.Name());
-    return modal(form);
-  }
-  void ProcessOneMessage() override {}
-};
+// Message boxes are noted and answered with their first button, a modal form runs whatever the
+// test plays while it is up, a file dialog is a PortError.
+using TestPorts = testing::FakePorts;
 
 // One control of every kind, each event noted in a shared log as "Control.Event".
 class TestForm : public tk::Form {

@@ -144,6 +144,21 @@ TEST_F(MainWindowTest, TheTeamSetupDialogShowsTheHeaderEachTimeItComes) {
   EXPECT_EQ(TextOf(form1->season.Header.TeamName), "Ротор");
 }
 
+// Nothing is saved that the program could not load again.
+TEST_F(MainWindowTest, ASeasonTheLoaderWouldRefuseIsNotSaved) {
+  const Season s = SeasonOf(2);
+  Start(&s);
+  form1->season.Header.MatchCount = 0;
+  ports.fileAnswers.push_back(dir.File("refused.kom"));
+  ASSERT_TRUE(app->UserClick(*form1->Button5));
+  ASSERT_EQ(ports.messages.size(), 1u);
+  EXPECT_EQ(ports.messages[0].icon, tk::MsgIcon::Error);
+  EXPECT_NE(ports.messages[0].text.find("refused.kom"), std::string::npos);
+  EXPECT_NE(ports.messages[0].text.find("1 to 48"), std::string::npos) << ports.messages[0].text;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "refused.kom"));
+  EXPECT_EQ(form1->season.SeasonPath, dir.File("season.kom"));
+}
+
 TEST_F(MainWindowTest, ANegativeConstantMakesTheForecastNegativeAndLeavesTheRatio) {
   Start();
   ASSERT_TRUE(app->UserType(*form1->Edit19, "1000"));
