@@ -21,7 +21,7 @@ constexpr const char* kFormatWarning = "Внимание!!! Не совпада�
 // what follows them does not matter.
 bool MarkerMatches(const std::filesystem::path& folder, const std::string& code) {
   std::string bytes;
-  if (ReadFileWhole(folder / kMarkerFileName, bytes) != ReadResult::Read) return false;
+  if (ReadFileWhole(folder / kMarkerFileName, bytes, nullptr, 4) != ReadResult::Read) return false;
   const std::string expected = Utf8ToCp1251(code);
   return expected.size() == 4 && bytes.compare(0, 4, expected) == 0;
 }
