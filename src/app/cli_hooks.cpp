@@ -24,6 +24,9 @@ CliHooks MakeCliHooks() {
   hooks.storeSetting = [](const std::string& key, const std::string& value, std::ostream& err) {
     return qtview::StoreSetting(qtview::SettingsFilePath(), key, value, err);
   };
+  hooks.storeAccessCodeHash = [](const std::string& hash, std::ostream& err) {
+    return qtview::StoreAccessCodeHash(qtview::SettingsFilePath(), hash, err);
+  };
   return hooks;
 }
 

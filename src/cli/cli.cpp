@@ -2,9 +2,11 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <ostream>
 
+#include "cli/access_code_command.h"
 #include "cli/config_command.h"
 #include "cli/forecast_command.h"
 #include "cli/printable.h"
@@ -63,6 +65,10 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
   config->add_option("KEY", configKey, "site/address, site/timeout or developer/code");
   config->add_option("VALUE", configValue, "the new value of KEY");
 
+  CLI::App* setAccessCode = app.add_subcommand(
+      "set-access-code",
+      "read the access code of expert mode from standard input and store its salted hash");
+
   if (IsUnknownCommand(app, argv[1])) {
     err << "zardi-ticket: unknown command '" << Printable(argv[1])
         << "'; see zardi-ticket --help\n";
@@ -80,6 +86,9 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
     return {true, RunForecastCommand(forecastPath, forecastJson, hooks.decimalSeparator, out, err)};
   }
   if (config->parsed()) return {true, RunConfigCommand(hooks, configKey, configValue, out, err)};
+  if (setAccessCode->parsed()) {
+    return {true, RunSetAccessCodeCommand(hooks, std::cin, StandardInputIsTerminal(), out, err)};
+  }
   if (script->parsed()) {
     if (scriptQt && !hooks.qtDriver) {
       err << "zardi-ticket: this build has no Qt window layer\n";

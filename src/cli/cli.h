@@ -27,6 +27,8 @@ struct CliHooks {
   // Sets one key in the settings file; false, with the reason on `err`, leaves the file as it was.
   std::function<bool(const std::string& key, const std::string& value, std::ostream& err)>
       storeSetting;
+  // Stores the access code's salted hash in the settings file, the other keys kept.
+  std::function<bool(const std::string& hash, std::ostream& err)> storeAccessCodeHash;
 };
 
 // The command line: returns the exit code. Without a sub-command nothing is done here and the

@@ -102,6 +102,35 @@ std::string ValueText(const QVariant& value) {
   return Utf8(value.toString());
 }
 
+// Sets one key in the file, keeping the others; the file is left as it was when anything fails.
+bool WriteValue(const QString& file, const char* keyName, const QString& text, std::ostream& err) {
+  const QFileInfo info(file);
+  const std::string where = Utf8(QDir::toNativeSeparators(info.absoluteFilePath()));
+  if (!QDir().mkpath(info.absolutePath())) {
+    err << "zardi-ticket: cannot create the folder of the settings file " << where << "\n";
+    return false;
+  }
+  QSettings ini(file, QSettings::IniFormat);
+  // QSettings would write back only what it understood of a file it could not read whole, and so
+  // lose the rest: such a file is left alone.
+  if (ini.status() != QSettings::NoError) {
+    err << "zardi-ticket: the settings file " << where
+        << (ini.status() == QSettings::AccessError ? " cannot be read"
+                                                   : " has lines that are not settings")
+        << "; it is left as it is\n";
+    return false;
+  }
+  // sync() writes a new file and renames it over the old one (QSettings' atomic sync is on by
+  // default), so a failed write leaves the old file.
+  ini.setValue(QLatin1String(keyName), text);
+  ini.sync();
+  if (ini.status() != QSettings::NoError) {
+    err << "zardi-ticket: cannot write the settings file " << where << "\n";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 QString SettingsFilePath() {
@@ -155,8 +184,8 @@ bool StoreSetting(const QString& file, const std::string& keyName, const std::st
   }
   if (keyName == kCodeHashKey) {
     err << "zardi-ticket: " << kCodeHashKey
-        << " cannot be set with config: it holds the access code's salted hash, which the"
-           " set-access-code command of a later version sets\n";
+        << " cannot be set with config: it holds the access code's salted hash, which"
+           " zardi-ticket set-access-code sets\n";
     return false;
   }
   const QString text = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
@@ -170,31 +199,11 @@ bool StoreSetting(const QString& file, const std::string& keyName, const std::st
     return false;
   }
 
-  const QFileInfo info(file);
-  const std::string where = Utf8(QDir::toNativeSeparators(info.absoluteFilePath()));
-  if (!QDir().mkpath(info.absolutePath())) {
-    err << "zardi-ticket: cannot create the folder of the settings file " << where << "\n";
-    return false;
-  }
-  QSettings ini(file, QSettings::IniFormat);
-  // QSettings would write back only what it understood of a file it could not read whole, and so
-  // lose the rest: such a file is left alone.
-  if (ini.status() != QSettings::NoError) {
-    err << "zardi-ticket: the settings file " << where
-        << (ini.status() == QSettings::AccessError ? " cannot be read"
-                                                   : " has lines that are not settings")
-        << "; it is left as it is\n";
-    return false;
-  }
-  // sync() writes a new file and renames it over the old one (QSettings' atomic sync is on by
-  // default), so a failed write leaves the old file.
-  ini.setValue(QLatin1String(key->name), text);
-  ini.sync();
-  if (ini.status() != QSettings::NoError) {
-    err << "zardi-ticket: cannot write the settings file " << where << "\n";
-    return false;
-  }
-  return true;
+  return WriteValue(file, key->name, text, err);
+}
+
+bool StoreAccessCodeHash(const QString& file, const std::string& hash, std::ostream& err) {
+  return WriteValue(file, kCodeHashKey, QString::fromStdString(hash), err);
 }
 
 }  // namespace zardi::qtview

@@ -32,4 +32,7 @@ std::vector<std::pair<std::string, std::string>> ShownSettings(const ui::Program
 bool StoreSetting(const QString& file, const std::string& key, const std::string& value,
                   std::ostream& err);
 
+// Stores the access code's hash under expert/code_hash in `file`, as StoreSetting stores a key.
+bool StoreAccessCodeHash(const QString& file, const std::string& hash, std::ostream& err);
+
 }  // namespace zardi::qtview

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/charts.h"
 #include "season/season.h"
 #include "toolkit/application.h"
 #include "ui/program.h"
@@ -28,6 +29,10 @@ class TForm1 : public tk::Form {
   int32_t OpponentId = 0;
   // 0-based index of the match last shown by a chart readout; a chart click selects it.
   int32_t HoveredMatch = 0;
+  // What the charts plotted at their last redraw; the readouts show these values, not the
+  // records', until the next redraw.
+  TChartPoints ChartPoints{};
+  TChartRanges ChartRanges{};
 
   // --- match header row
   tk::Label* Label11 = nullptr;       // "Матч №"
@@ -249,6 +254,7 @@ class TForm1 : public tk::Form {
   void ShowIncomeReadout(int i);
   void ShowPriceReadout(int i);
   void FactorBreakdown(int i);
+  std::string SummaryLine(int i) const;
 
   // Number texts in the user's decimal separator.
   std::string RealText(long double value) const;

@@ -1,15 +1,149 @@
-// The two price charts and their readouts. They come with the charts; until then the rest of
-// the window calls them where a redraw belongs.
+// The two price charts: each stored match a circle, coloured by how full the stadium was, the
+// current match ringed in red; readouts that follow the mouse, and a click that selects the match
+// they last showed. Chart 1 plots the income against КФ49, chart 2 the spectators per КФ49
+// against the price.
+#include <cmath>
+
+#include "model/charts.h"
+#include "model/extended.h"
+#include "text/convert.h"
 #include "ui/main_window.h"
 
 namespace zardi::ui {
+namespace {
 
-void TForm1::DrawCharts(int) {}
-void TForm1::ShowIncomeReadout(int) {}
-void TForm1::ShowPriceReadout(int) {}
+// Drawing takes whole pixels, each coordinate cut toward zero on its own.
+int Pixel(long double position) { return static_cast<int>(position); }
 
-void TForm1::Image1Click(tk::Control*) {}
-void TForm1::Image1MouseMove(tk::Control*, int, int) {}
-void TForm1::Image2MouseMove(tk::Control*, int, int) {}
+tk::Color FillColor(int fill) {
+  if (fill == 120) return tk::clFuchsia;
+  if (fill > 105) return tk::clBlue;
+  if (fill > 90) return tk::clGreen;
+  return tk::clRed;
+}
+
+// A point's circle, 5 pixels across, its top-left corner at the point; the ring of the selected
+// match sits inside it.
+void Circle(tk::Canvas& canvas, long double u, long double v, int outer, int inner) {
+  canvas.Ellipse(Pixel(u + outer), Pixel(v + outer), Pixel(u + inner), Pixel(v + inner));
+}
+
+long double Hundredths(long double value) { return std::floor(value * 100) * X(0.01); }
+long double HundredthsUp(long double value) { return std::ceil(value * 100) * X(0.01); }
+
+}  // namespace
+
+void TForm1::DrawCharts(int selected) {
+  const int count = season.Header.MatchCount;
+  ComputeChartPoints(season, ChartPoints);
+  WidenChartRanges(ChartPoints, count, ChartRanges);
+
+  tk::Canvas& income = Image1->Canvas();
+  tk::Canvas& price = Image2->Canvas();
+  for (tk::Canvas* c : {&income, &price}) {
+    c->SetPenColor(tk::clBlack);
+    c->SetBrushColor(tk::clWhite);
+    c->Rectangle(0, 0, 204, 204);
+  }
+  // A range with a single value has no scale: the charts stay blank and the readouts keep the
+  // previous scales.
+  if (!ScaleChartRanges(ChartRanges)) return;
+
+  const struct {
+    const char* text;
+    int x, y;
+    tk::Color color;
+  } legend[] = {{"120%", 170, 4, tk::clFuchsia},
+                {">105%", 167, 21, tk::clBlue},
+                {">90%", 170, 38, tk::clGreen},
+                {"<90%", 170, 55, tk::clRed}};
+  for (const auto& l : legend) {
+    price.SetBrushColor(l.color);
+    price.TextOut(l.x, l.y, l.text);
+  }
+  price.SetBrushColor(tk::clWhite);
+
+  const TChartRanges& r = ChartRanges;
+  for (int i = 0; i < count; ++i) {
+    const TChartPoint& p = ChartPoints[static_cast<size_t>(i)];
+    const TMatchRecord& m = season.Matches[static_cast<size_t>(i)];
+    if (!(p.Kf49 > 0)) continue;
+    income.SetPenColor(tk::clBlack);
+    // Without a stadium the pens keep their colours: chart 2's the previous point's.
+    if (m.Stadium > 0) {
+      const tk::Color color = FillColor(StadiumFill(m));
+      income.SetPenColor(color);
+      price.SetPenColor(color);
+    }
+    if (m.Skip != 0) continue;
+    Circle(income, PixelAcross(p.Kf49, r.Kf49), PixelUp(p.Income, r.Income), 5, 0);
+    Circle(price, PixelAcross(p.Price, r.Price), PixelUp(p.SpectatorsPerKf49, r.SpectatorsPerKf49),
+           5, 0);
+    if (i == count - 1) {
+      const TChartPoint& s = ChartPoints[static_cast<size_t>(selected)];
+      income.SetPenColor(tk::clRed);
+      price.SetPenColor(tk::clRed);
+      Circle(income, PixelAcross(s.Kf49, r.Kf49), PixelUp(s.Income, r.Income), 4, 1);
+      Circle(price, PixelAcross(s.Price, r.Price),
+             PixelUp(s.SpectatorsPerKf49, r.SpectatorsPerKf49), 4, 1);
+    }
+  }
+  income.SetPenColor(tk::clBlack);
+  price.SetPenColor(tk::clBlack);
+}
+
+// "3.Команда2 25$ - 98% (11800)": number, opponent, price, stadium fill, attendance.
+std::string TForm1::SummaryLine(int i) const {
+  const TMatchRecord& m = season.Matches[static_cast<size_t>(i)];
+  return IntToStr(i + 1) + "." + TextOf(m.OpponentName) + " " +
+         RealText(ChartPoints[static_cast<size_t>(i)].Price) + "$ - " + IntToStr(StadiumFill(m)) +
+         "% (" + IntToStr(m.Attendance) + ")";
+}
+
+void TForm1::ShowIncomeReadout(int i) {
+  const TChartPoint& p = ChartPoints[static_cast<size_t>(i)];
+  HoveredMatch = i;
+  Label51->SetCaption(RealText(Hundredths(p.Kf49)));
+  Label52->SetCaption(RealText(p.Income));
+  Label53->SetCaption(SummaryLine(i));
+}
+
+void TForm1::ShowPriceReadout(int i) {
+  const TChartPoint& p = ChartPoints[static_cast<size_t>(i)];
+  HoveredMatch = i;
+  Label56->SetCaption(RealText(p.Price));
+  Label57->SetCaption(RealText(Hundredths(p.SpectatorsPerKf49)));
+  Label53->SetCaption(SummaryLine(i));
+}
+
+// The values under the cursor; over a point, that match's values. Where points overlap, the last
+// in match order stays shown. Skipped matches are found too: they are only not drawn.
+void TForm1::Image1MouseMove(tk::Control*, int x, int y) {
+  const TChartRanges& r = ChartRanges;
+  if (x > 2) Label51->SetCaption(RealText(HundredthsUp(ValueAcross(x, r.Kf49))));
+  if (y > 2) Label52->SetCaption(RealText(ValueUp(y, r.Income)));
+  for (int i = 0; i < season.Header.MatchCount; ++i) {
+    const TChartPoint& p = ChartPoints[static_cast<size_t>(i)];
+    if (CursorHits(x, y, PixelAcross(p.Kf49, r.Kf49), PixelUp(p.Income, r.Income))) {
+      ShowIncomeReadout(i);
+    }
+  }
+}
+
+void TForm1::Image2MouseMove(tk::Control*, int x, int y) {
+  const TChartRanges& r = ChartRanges;
+  if (x > 2) Label56->SetCaption(RealText(HundredthsUp(ValueAcross(x, r.Price))));
+  if (y > 2) Label57->SetCaption(RealText(HundredthsUp(ValueUp(y, r.SpectatorsPerKf49))));
+  for (int i = 0; i < season.Header.MatchCount; ++i) {
+    const TChartPoint& p = ChartPoints[static_cast<size_t>(i)];
+    if (CursorHits(x, y, PixelAcross(p.Price, r.Price),
+                   PixelUp(p.SpectatorsPerKf49, r.SpectatorsPerKf49))) {
+      ShowPriceReadout(i);
+    }
+  }
+}
+
+// Wherever the click lands, it selects the match the readouts showed last.
+void TForm1::Image1Click(tk::Control*) { UpDown6->SetPosition(HoveredMatch + 1); }
 
 }  // namespace zardi::ui

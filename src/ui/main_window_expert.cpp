@@ -1,11 +1,23 @@
-// Expert mode: the password dialog and the additive estimate in the attendance field's hint.
-// They come with the expert mode; the price handler already calls the breakdown.
+// Expert mode: a double click on "Место в Ч" asks for the access code; while the mode is on, every
+// price change shows the additive estimate of the attendance as the attendance field's hint.
+#include "access/access_code.h"
+#include "model/factor_breakdown.h"
+#include "text/convert.h"
 #include "ui/main_window.h"
+#include "ui/password_dialog.h"
 
 namespace zardi::ui {
 
-void TForm1::FactorBreakdown(int) {}
+void TForm1::Label5DblClick(tk::Control*) {
+  auto* dialog = dynamic_cast<TForm5*>(App().FindForm("Form5"));
+  if (dialog == nullptr || dialog->ShowModal() != tk::ModalResult::Ok) return;
+  // Without a code set, no typed text opens the mode.
+  ExpertMode = AccessCodeMatches(TypedPassword, settings.expertCodeHash);
+  if (!ExpertMode) Edit42->SetHint("Max. " + IntToStr(UpDown3->Position() * 1200));
+}
 
-void TForm1::Label5DblClick(tk::Control*) {}
+void TForm1::FactorBreakdown(int i) {
+  Edit42->SetHint(RealText(FactorBreakdownOf(season, i).Estimate));
+}
 
 }  // namespace zardi::ui

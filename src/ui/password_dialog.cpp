@@ -22,6 +22,7 @@ TForm5::TForm5(tk::Application& app, TForm1& form1) : tk::Form(app, "Form5"), Fo
   BitBtn1->OnClick = tk::Bind(this, &TForm5::BitBtn1Click);
 }
 
-void TForm5::BitBtn1Click(tk::Control*) {}
+// All of it: the edit admits no more than the longest code.
+void TForm5::BitBtn1Click(tk::Control*) { Form1.TypedPassword = Edit1->Text(); }
 
 }  // namespace zardi::ui

@@ -70,5 +70,27 @@ TEST_F(CanvasPaintTest, ANewDrawingOverTheWholeImageReplacesTheOldOne) {
   EXPECT_EQ(At(Painted(), 50, 50), 0xFF00FFu);
 }
 
+// The charts give a circle's box from its far corner to its near one, and let points fall beyond
+// the image, which must cut them off at its edge.
+TEST_F(CanvasPaintTest, AnEllipseBoxMayComeReversedAndNothingPaintsBeyondTheImage) {
+  canvas().SetPenColor(tk::clWhite);
+  canvas().SetBrushColor(tk::clWhite);
+  canvas().Rectangle(0, 0, 100, 100);
+  canvas().SetPenColor(tk::clRed);
+  canvas().SetBrushColor(tk::clRed);
+  canvas().Ellipse(60, 60, 40, 40);
+  canvas().Ellipse(110, 110, 90, 90);
+  const QImage image = Painted();
+  EXPECT_EQ(At(image, 50, 50), 0xFF0000u);
+  EXPECT_EQ(At(image, 99, 99), 0xFF0000u);
+
+  // On the window, the pixel just past the image's corner keeps the window's own colour.
+  const QImage window = view->WidgetFor(*form)->grab().toImage();
+  const QPoint corner =
+      view->WidgetFor(*form->image)->mapTo(view->WidgetFor(*form), QPoint(100, 100));
+  EXPECT_EQ(At(window, corner.x() - 1, corner.y() - 1), 0xFF0000u);
+  EXPECT_NE(At(window, corner.x() + 1, corner.y() + 1), 0xFF0000u);
+}
+
 }  // namespace
 }  // namespace zardi::qtview::test
