@@ -180,6 +180,18 @@ TEST_F(ChartsTest, ASingleDistinctValueLeavesBothChartsBlankWithTheOldScales) {
   EXPECT_EQ(form1->ChartRanges.Kf49.Min, 0.5);
 }
 
+// Not drawn, but still where it would be: the mouse finds a skipped match.
+TEST_F(ChartsTest, TheMouseFindsASkippedMatch) {
+  std::vector<Match> skipped = three;
+  skipped[1].skip = true;
+  Draw(skipped);
+  ASSERT_EQ(Ops(*form1->Image1).size(), 4u);
+  ASSERT_TRUE(app.UserMouseMove(*form1->Image2, 102, 116));
+  EXPECT_EQ(form1->Label53->Caption(), "2.Команда2 20$ - 120% (12000)");
+  EXPECT_EQ(form1->Label57->Caption(), "6000");
+  EXPECT_EQ(form1->HoveredMatch, 1);
+}
+
 TEST_F(ChartsTest, ReadoutsFollowTheMouseAndAClickSelectsTheMatchLastShown) {
   Draw(three);
   // Between the points: the values under the cursor, the КФ49 rounded up to hundredths.
