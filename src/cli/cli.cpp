@@ -7,7 +7,9 @@
 #include <ostream>
 
 #include "cli/access_code_command.h"
+#include "cli/advise_command.h"
 #include "cli/config_command.h"
+#include "cli/export_command.h"
 #include "cli/forecast_command.h"
 #include "cli/printable.h"
 
@@ -65,6 +67,22 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
   config->add_option("KEY", configKey, "site/address, site/timeout or developer/code");
   config->add_option("VALUE", configValue, "the new value of KEY");
 
+  std::string advisePath;
+  std::optional<int> adviseMatch;
+  bool adviseJson = false;
+  CLI::App* advise = app.add_subcommand(
+      "advise", "every ticket price of a match, the best one, the fitted constant");
+  advise->add_option("FILE", advisePath, "season file (.kom)")->required();
+  advise->add_option("--match", adviseMatch, "match number, 1-based (default: the last one)");
+  advise->add_flag("--json", adviseJson, "one JSON document instead of a table");
+
+  std::string exportPath;
+  std::optional<std::string> exportOutput;
+  CLI::App* exportCsv = app.add_subcommand("export", "every stored match as CSV for spreadsheets");
+  exportCsv->add_option("FILE", exportPath, "season file (.kom)")->required();
+  exportCsv->add_option("-o,--output", exportOutput,
+                        "CSV file to write (default: standard output)");
+
   CLI::App* setAccessCode = app.add_subcommand(
       "set-access-code",
       "read the access code of expert mode from standard input and store its salted hash");
@@ -86,6 +104,11 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
     return {true, RunForecastCommand(forecastPath, forecastJson, hooks.decimalSeparator, out, err)};
   }
   if (config->parsed()) return {true, RunConfigCommand(hooks, configKey, configValue, out, err)};
+  if (advise->parsed()) {
+    return {true, RunAdviseCommand(advisePath, adviseMatch, adviseJson, hooks.decimalSeparator, out,
+                                   err)};
+  }
+  if (exportCsv->parsed()) return {true, RunExportCommand(exportPath, exportOutput, out, err)};
   if (setAccessCode->parsed()) {
     return {true, RunSetAccessCodeCommand(hooks, std::cin, StandardInputIsTerminal(), out, err)};
   }

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "cli/printable.h"
+#include "cli/season_loading.h"
 #include "cli/text_table.h"
 #include "model/forecast.h"
 #include "model/season_json.h"
-#include "season/season_file.h"
 #include "season/value_lists.h"
 #include "text/convert.h"
 
@@ -45,21 +45,7 @@ void PrintTable(const Season& season, char decimalSeparator, std::ostream& out) 
 int RunForecastCommand(const std::string& path, bool json, char decimalSeparator, std::ostream& out,
                        std::ostream& err) {
   Season season;
-  season.SeasonPath = path;
-  LoadNotifications notify;
-  notify.RecordRead = [&season](int i) { RecalcMatch(season, i); };
-  std::string reason;
-  switch (LoadSeason(season, notify, &reason)) {
-    case LoadResult::NotOpened:
-      err << "zardi-ticket: cannot open season file '" << path << "': " << reason << "\n";
-      return 1;
-    case LoadResult::FormatError:
-      err << "zardi-ticket: '" << path << "' is not a season file: " << reason << "\n";
-      return 1;
-    case LoadResult::Loaded:
-      break;
-  }
-  ApplyConstantAndForecastAll(season);
+  if (!LoadSeasonAsAtStartUp(path, season, err)) return 1;
   if (json) {
     out << SeasonToJson(season).dump() << "\n";
   } else {

@@ -70,6 +70,13 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* e) {
 // edit of an up-down step the up-down, as its arrows do.
 bool InputFilter::OnKey(tk::Control& c, const QKeyEvent& key) {
   if (key.modifiers() & ~Qt::KeypadModifier) return false;
+  // The function keys are the forms' shortcuts, wherever the focus is on them.
+  if (key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F12) {
+    const std::string name = "F" + std::to_string(key.key() - Qt::Key_F1 + 1);
+    if (c.OwnerForm().FindShortcut(name) == nullptr) return false;
+    input_.Shortcut(c, name);
+    return true;
+  }
   if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) {
     auto* edit = dynamic_cast<tk::Edit*>(&c);
     tk::UpDown* upDown = edit != nullptr ? edit->Associate() : nullptr;

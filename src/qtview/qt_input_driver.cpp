@@ -213,6 +213,23 @@ bool QtInputDriver::Activate(tk::Form& form) {
              /*mustReach=*/false);
 }
 
+bool QtInputDriver::Key(tk::Form& form, const std::string& key) {
+  QWidget* w = view_->WidgetFor(form);
+  if (w == nullptr || !w->isVisible() || !MakeActive(form)) return false;
+  // A function key goes to whatever has the focus in the window, as the keyboard sends it.
+  int n = 0;
+  if (key.size() < 2 || key[0] != 'F' || (n = std::atoi(key.c_str() + 1)) < 1 || n > 12) {
+    return false;
+  }
+  QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w;
+  return Act(
+      [&] {
+        synthetic::KeyClick(target, static_cast<Qt::Key>(Qt::Key_F1 + n - 1));
+        return true;
+      },
+      /*mustReach=*/true);
+}
+
 bool QtInputDriver::Close(tk::Form& form) {
   QWidget* w = view_->WidgetFor(form);
   if (w == nullptr || !w->isVisible()) return false;

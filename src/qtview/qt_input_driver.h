@@ -31,6 +31,7 @@ class QtInputDriver : public scenario::InputDriver {
   bool Click(tk::Control& control) override;
   bool DblClick(tk::Control& control) override;
   bool MouseMove(tk::Control& image, int x, int y) override;
+  bool Key(tk::Form& form, const std::string& key) override;
   bool Activate(tk::Form& form) override;
   bool Close(tk::Form& form) override;
   bool Shot(tk::Form& form, const std::string& pngPath) override;

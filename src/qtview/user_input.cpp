@@ -35,6 +35,10 @@ void UserInput::Step(tk::Control& upDown, bool up) {
   Hand(upDown, [&] { return up ? app_.UserUp(upDown) : app_.UserDown(upDown); });
 }
 
+void UserInput::Shortcut(tk::Control& at, const std::string& key) {
+  Hand(at, [&] { return app_.UserShortcut(at.OwnerForm(), key); });
+}
+
 void UserInput::PressEnter(tk::Control& at) {
   Hand(at, [&] { return app_.UserPressEnter(at.OwnerForm()); });
 }

@@ -45,6 +45,7 @@ class UserInput {
   void Step(tk::Control& upDown, bool up);
   // Enter, pressed in `at`.
   void PressEnter(tk::Control& at);
+  void Shortcut(tk::Control& at, const std::string& key);
   // A click or Tab has moved Qt's focus into the control.
   void Focus(tk::Control& c);
   void Activate(tk::Form& form);

@@ -27,6 +27,10 @@ bool HeadlessDriver::MouseMove(tk::Control& image, int x, int y) {
   return app_.UserMouseMove(image, x, y);
 }
 
+bool HeadlessDriver::Key(tk::Form& form, const std::string& key) {
+  return app_.UserShortcut(form, key);
+}
+
 bool HeadlessDriver::Activate(tk::Form& form) { return app_.UserActivate(form); }
 
 bool HeadlessDriver::Close(tk::Form& form) { return app_.UserClose(form); }

@@ -20,6 +20,7 @@ class HeadlessDriver : public InputDriver {
   bool Click(tk::Control& control) override;
   bool DblClick(tk::Control& control) override;
   bool MouseMove(tk::Control& image, int x, int y) override;
+  bool Key(tk::Form& form, const std::string& key) override;
   bool Activate(tk::Form& form) override;
   bool Close(tk::Form& form) override;
   // There is nothing to take a picture of.

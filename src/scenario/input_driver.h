@@ -32,6 +32,8 @@ class InputDriver {
   virtual bool DblClick(tk::Control& control) = 0;
   // Mouse moved to (x, y) inside an image.
   virtual bool MouseMove(tk::Control& image, int x, int y) = 0;
+  // A shortcut key ("F9") pressed while the form has the focus.
+  virtual bool Key(tk::Form& form, const std::string& key) = 0;
   // The form becomes the active window.
   virtual bool Activate(tk::Form& form) = 0;
   // The user closes the window (the main form: the program ends, its destroy handler runs).

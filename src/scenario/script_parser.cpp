@@ -40,6 +40,7 @@ const std::map<std::string, Usage, std::less<>>& Verbs() {
         "answer open PATH|cancel, answer save PATH|cancel, answer modal FORM OK [TEXT], "
         "answer modal FORM cancel or answer message BUTTON"}},
       {"activate", {ScriptVerb::Activate, "activate [FORM]"}},
+      {"key", {ScriptVerb::Key, "key [FORM] KEY"}},
       {"close", {ScriptVerb::Close, "close [FORM]"}},
       {"restart", {ScriptVerb::Restart, "restart"}},
       {"print",
@@ -208,6 +209,12 @@ ScriptStep ParseLine(const std::vector<ScriptToken>& tokens) {
       break;
     case ScriptVerb::Restart:
       arity(0);
+      break;
+    case ScriptVerb::Key:
+      if (args.empty() || args.size() > 2) Fail("usage: " + std::string(it->second.text));
+      if (args.size() == 2) step.target = Name(args[0], "the form");
+      step.text = args.back().text;
+      if (step.text.empty()) Fail("key needs the name of a key, such as F9");
       break;
     case ScriptVerb::Shot:
       arity(2);

@@ -44,6 +44,7 @@ enum class ScriptVerb {
   Move,
   Answer,
   Activate,
+  Key,
   Close,
   Restart,
   Print,

@@ -221,6 +221,8 @@ class Run {
         return driver_->MouseMove(Need(step, {K::Image}), step.number, step.number2);
       case ScriptVerb::Activate:
         return driver_->Activate(Window(step.target));
+      case ScriptVerb::Key:
+        return driver_->Key(Window(step.target), step.text);
       case ScriptVerb::Close:
         return driver_->Close(Window(step.target));
       case ScriptVerb::Shot: {
@@ -240,6 +242,10 @@ class Run {
   }
 
   [[noreturn]] void Refused(const ScriptStep& step) {
+    if (step.verb == ScriptVerb::Key) {
+      Fail(Window(step.target).Name() + " has no shortcut " + step.text +
+           " or does not take input");
+    }
     if (step.verb == ScriptVerb::Activate || step.verb == ScriptVerb::Close) {
       Fail(Window(step.target).Name() +
            " does not take input (hidden, or another window is modal)");

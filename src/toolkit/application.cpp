@@ -319,6 +319,15 @@ bool Application::UserPressEnter(Form& form) {
   return false;
 }
 
+bool Application::UserShortcut(Form& form, const std::string& key) {
+  if (!TakesInput(form)) return false;
+  const NotifyEvent* handler = form.FindShortcut(key);
+  if (handler == nullptr || !*handler) return false;
+  BringForward(form);
+  Dispatch([&form, handler] { form.Fire(*handler); });
+  return true;
+}
+
 bool Application::UserActivate(Form& form) {
   if (!TakesInput(form)) return false;
   BringForward(form);

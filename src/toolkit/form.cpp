@@ -160,4 +160,13 @@ void Form::SetSystemMenu(bool v) {
   Changed(Prop::BorderStyle, this);
 }
 
+void Form::SetShortcut(std::string key, NotifyEvent handler) {
+  shortcuts_[std::move(key)] = std::move(handler);
+}
+
+const NotifyEvent* Form::FindShortcut(std::string_view key) const {
+  const auto it = shortcuts_.find(key);
+  return it == shortcuts_.end() ? nullptr : &it->second;
+}
+
 }  // namespace zardi::tk

@@ -62,6 +62,11 @@ class Form : public Control {
   NotifyEvent OnActivate;
   NotifyEvent OnDestroy;
 
+  // A key that runs a handler wherever the focus is on the form, named as the key is labelled
+  // ("F9"); the sender is the form.
+  void SetShortcut(std::string key, NotifyEvent handler);
+  const NotifyEvent* FindShortcut(std::string_view key) const;
+
   // The focused control of this form, kept while another form is active. Moving the focus
   // raises OnExit of the control that had it, then OnEnter of the new one.
   Control* ActiveControl() const { return active_; }
@@ -108,6 +113,7 @@ class Form : public Control {
   std::vector<std::unique_ptr<Component>> owned_;
   std::vector<Control*> controls_;
   std::map<std::string, Component*, std::less<>> byName_;
+  std::map<std::string, NotifyEvent, std::less<>> shortcuts_;
   Control* active_ = nullptr;
   bool loading_ = true;
   bool modal_ = false;

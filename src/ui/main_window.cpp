@@ -25,6 +25,7 @@ TForm1::TForm1(tk::Application& app, const ProgramSettings& programSettings)
   BuildCoefficientPanel();
   BuildDialogs();
 
+  SetShortcut("F9", Bind(this, &TForm1::Label19DblClick));
   OnCreate = Bind(this, &TForm1::FormCreate);
   OnActivate = Bind(this, &TForm1::FormActivate);
   OnDestroy = Bind(this, &TForm1::FormDestroy);
@@ -250,6 +251,9 @@ void TForm1::BuildDetailsAndCommands() {
   Label19 = window.Label("Label19", {193, 350, 35, 13}, "Цена:");
   Label19->SetFontBold(true);
   Label19->SetFontUnderline(true);
+  // Underlined like a link: it opens the price adviser.
+  SetShownHint(*Label19, "Подбор цены: двойной щелчок или F9.");
+  Label19->OnDblClick = Bind(this, &TForm1::Label19DblClick);
   Edit18 = window.Edit("Edit18", {229, 345, 20, 21}, "10", 2);
   Edit18->SetReadOnly(true);
   Edit18->OnChange = Bind(this, &TForm1::Edit18Change);

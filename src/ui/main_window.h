@@ -232,6 +232,8 @@ class TForm1 : public tk::Form {
   virtual void Image1MouseMove(tk::Control* sender, int x, int y);
   virtual void Image2MouseMove(tk::Control* sender, int x, int y);
   virtual void Button6Click(tk::Control* sender);
+  // Opens the price adviser (also F9).
+  virtual void Label19DblClick(tk::Control* sender);
 
   // The forecast of match i (0-based): slot 0 of its row from K1..K21, its floor in Edit41 and,
   // when that is positive, the ratio of Edit42's attendance to it in Label44.
@@ -254,6 +256,8 @@ class TForm1 : public tk::Form {
   void ShowIncomeReadout(int i);
   void ShowPriceReadout(int i);
   void FactorBreakdown(int i);
+  // The price adviser, when it is open, shows the current match anew.
+  void FollowInAdviser();
   std::string SummaryLine(int i) const;
 
   // Number texts in the user's decimal separator.

@@ -87,6 +87,7 @@ void TForm1::Edit19Change(tk::Control*) {
   }
   Edit29->SetText(RealText(CurrentRow()[9]));
   UpdateForecast(CurrentMatch());
+  FollowInAdviser();
 }
 
 // --- places
@@ -291,6 +292,7 @@ void TForm1::Edit41Change(tk::Control*) {
   const long double income =
       std::floor(static_cast<long double>(CurrentRecord().Price) * CurrentRow()[0]);
   Edit43->SetText(RealText(income));
+  FollowInAdviser();
 }
 
 }  // namespace zardi::ui

@@ -26,6 +26,7 @@ void TForm1::Edit10Change(tk::Control*) {
   UpdateForecast(i);
   ShowIncomeReadout(i);
   ShowPriceReadout(i);
+  FollowInAdviser();
 }
 
 void TForm1::ShowScores(const TMatchRecord& m) {

@@ -6,6 +6,7 @@
 #include "ui/main_window.h"
 #include "ui/opponent_dialog.h"
 #include "ui/password_dialog.h"
+#include "ui/price_adviser.h"
 #include "ui/report_viewer.h"
 #include "ui/team_setup_dialog.h"
 
@@ -20,6 +21,7 @@ void CreateProgramForms(tk::Application& app, const ProgramSettings& settings) {
   app.CreateForm<TForm3>(form1);
   app.CreateForm<TForm4>(form1);
   app.CreateForm<TForm5>(form1);
+  app.CreateForm<TForm6>(form1);
   app.ShowMainForm();
 }
 

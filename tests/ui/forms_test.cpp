@@ -18,6 +18,7 @@
 #include "ui/main_window.h"
 #include "ui/opponent_dialog.h"
 #include "ui/password_dialog.h"
+#include "ui/price_adviser.h"
 #include "ui/program.h"
 #include "ui/report_viewer.h"
 #include "ui/team_setup_dialog.h"
@@ -83,6 +84,7 @@ class RecordingForm1 : public TForm1 {
   ZARDI_RECORD_MOVE(Image1MouseMove)
   ZARDI_RECORD_MOVE(Image2MouseMove)
   ZARDI_RECORD(Button6Click)
+  ZARDI_RECORD(Label19DblClick)
 };
 
 // The creation handler still does its work: the dialog tests need the copied header.
@@ -162,15 +164,16 @@ std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std:
 
 // The entry shows only the main window; on a first run its activation brings up the team setup
 // dialog beside it.
-TEST_F(ProgramTest, CreatesTheFiveWindowsInOrderAndShowsTheMainOne) {
+TEST_F(ProgramTest, CreatesTheWindowsInOrderAndShowsTheMainOne) {
   EXPECT_EQ(app.Title(), kApplicationTitle);
   const std::vector<tk::Form*> forms = app.Forms();
-  ASSERT_EQ(forms.size(), 5u);
+  ASSERT_EQ(forms.size(), 6u);
   EXPECT_NE(dynamic_cast<TForm1*>(forms[0]), nullptr);
   EXPECT_NE(dynamic_cast<TForm2*>(forms[1]), nullptr);
   EXPECT_NE(dynamic_cast<TForm3*>(forms[2]), nullptr);
   EXPECT_NE(dynamic_cast<TForm4*>(forms[3]), nullptr);
   EXPECT_NE(dynamic_cast<TForm5*>(forms[4]), nullptr);
+  EXPECT_NE(dynamic_cast<TForm6*>(forms[5]), nullptr);
   for (std::size_t i = 0; i < forms.size(); ++i) {
     EXPECT_EQ(forms[i]->Name(), "Form" + std::to_string(i + 1));
     EXPECT_EQ(forms[i]->Visible(), i == 0 || i == 2) << forms[i]->Name();
@@ -665,6 +668,7 @@ TEST_F(BindingTest, MainWindowEventsRunTheirHandlersSharedWhereTheyShareOne) {
       {"Image1", Event::MouseMove, "Image1MouseMove"},
       {"Image2", Event::MouseMove, "Image2MouseMove"},
       {"Button6", Event::Click, "Button6Click"},
+      {"Label19", Event::DblClick, "Label19DblClick"},
   };
   ExpectBindings(*form1, form1->calls, table);
 }

@@ -1,0 +1,27 @@
+#include "advice/advice_text.h"
+
+#include "text/convert.h"
+
+namespace zardi {
+
+std::string BestPriceText(const PriceAdvice& a) {
+  return "Больше всего денег: " + IntToStr(a.bestPrice) + "$, доход " + IntToStr(a.bestIncome);
+}
+
+std::string SelloutText(const PriceAdvice& a) {
+  return a.selloutPrice ? "Полный стадион до " + IntToStr(*a.selloutPrice) + "$"
+                        : std::string("Полного стадиона не будет ни при какой цене");
+}
+
+std::string CalibrationText(const Calibration& c, int constant, char sep) {
+  if (!c.constant) {
+    return "Для подбора константы нужно не меньше " + IntToStr(kCalibrationMinMatches) +
+           " сыгранных матчей без аншлага; сейчас " + IntToStr(c.usedMatches) + ".";
+  }
+  return "Константа " + IntToStr(constant) + ": реально / прогноз в среднем " +
+         FloatToStr(Truncate(c.meanRatio, 3), sep) + " (разброс " +
+         FloatToStr(Truncate(c.spread, 3), sep) + ") по " + IntToStr(c.usedMatches) +
+         " матчам без аншлага; подходит " + IntToStr(*c.constant) + ".";
+}
+
+}  // namespace zardi

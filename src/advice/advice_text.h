@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "advice/price_advice.h"
+
+namespace zardi {
+
+// The adviser's findings as the window and the command line word them.
+std::string BestPriceText(const PriceAdvice& advice);
+std::string SelloutText(const PriceAdvice& advice);
+// How the season's constant fits, with the constant suggested, or why none is.
+std::string CalibrationText(const Calibration& calibration, int constant, char decimalSeparator);
+
+}  // namespace zardi

@@ -1,0 +1,29 @@
+#include "cli/season_loading.h"
+
+#include <ostream>
+
+#include "model/forecast.h"
+#include "season/season_file.h"
+
+namespace zardi {
+
+bool LoadSeasonAsAtStartUp(const std::string& path, Season& season, std::ostream& err) {
+  season.SeasonPath = path;
+  LoadNotifications notify;
+  notify.RecordRead = [&season](int i) { RecalcMatch(season, i); };
+  std::string reason;
+  switch (LoadSeason(season, notify, &reason)) {
+    case LoadResult::NotOpened:
+      err << "zardi-ticket: cannot open season file '" << path << "': " << reason << "\n";
+      return false;
+    case LoadResult::FormatError:
+      err << "zardi-ticket: '" << path << "' is not a season file: " << reason << "\n";
+      return false;
+    case LoadResult::Loaded:
+      break;
+  }
+  ApplyConstantAndForecastAll(season);
+  return true;
+}
+
+}  // namespace zardi

@@ -1,0 +1,19 @@
+// The price adviser's window, opened from the main window and kept in step with its match.
+#include "ui/main_window.h"
+#include "ui/price_adviser.h"
+
+namespace zardi::ui {
+
+void TForm1::Label19DblClick(tk::Control*) {
+  auto* adviser = dynamic_cast<TForm6*>(App().FindForm("Form6"));
+  if (adviser == nullptr) return;
+  adviser->ShowAdvice();
+  adviser->Show();
+}
+
+void TForm1::FollowInAdviser() {
+  auto* adviser = dynamic_cast<TForm6*>(App().FindForm("Form6"));
+  if (adviser != nullptr && adviser->Visible()) adviser->ShowAdvice();
+}
+
+}  // namespace zardi::ui

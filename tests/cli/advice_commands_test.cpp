@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "advice/price_advice.h"
+#include "cli/advise_command.h"
+#include "cli/export_command.h"
+#include "cli/season_loading.h"
+#include "season/season_file.h"
+#include "support/temp_dir.h"
+
+namespace zardi {
+namespace {
+
+const std::string kSeason12 = std::string(ZARDI_TEST_DATA) + "/season12.kom";
+
+struct CommandRun {
+  int code = -1;
+  std::string out, err;
+};
+
+CommandRun Advise(const std::string& path, std::optional<int> match, bool json) {
+  std::ostringstream out, err;
+  CommandRun r;
+  r.code = RunAdviseCommand(path, match, json, ',', out, err);
+  r.out = out.str();
+  r.err = err.str();
+  return r;
+}
+
+// The command answers for the season as the window loads it: the same sweep as the adviser of
+// the window, for the last match unless told otherwise.
+TEST(AdviseCommand, JsonHoldsTheSweepOfTheChosenMatch) {
+  Season season;
+  std::ostringstream ignored;
+  ASSERT_TRUE(LoadSeasonAsAtStartUp(kSeason12, season, ignored));
+  for (const std::optional<int> match : {std::optional<int>(), std::optional<int>(5)}) {
+    const CommandRun r = Advise(kSeason12, match, true);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    const int n = match.value_or(12);
+    const PriceAdvice expected = AdvisePrice(season, n - 1);
+    EXPECT_EQ(j["match"], n);
+    ASSERT_EQ(j["prices"].size(), 90u);
+    EXPECT_EQ(j["prices"][0]["price"], 10);
+    EXPECT_EQ(j["prices"][89]["price"], 99);
+    for (size_t i = 0; i < 90; ++i) {
+      EXPECT_EQ(j["prices"][i]["forecast"], expected.prices[i].shown);
+      EXPECT_EQ(j["prices"][i]["income"], j["prices"][i]["price"].get<long long>() *
+                                              j["prices"][i]["attendance"].get<long long>());
+    }
+    EXPECT_EQ(j["best_price"], expected.bestPrice);
+    EXPECT_TRUE(j["sellout_price"].is_null());
+    EXPECT_EQ(j["calibration"]["constant"], 8790);
+    EXPECT_EQ(j["calibration"]["used_matches"], 11);
+  }
+}
+
+TEST(AdviseCommand, RefusesAMatchTheSeasonDoesNotHoldAndAFileThatIsNone) {
+  for (int n : {0, 13, -1}) {
+    const CommandRun r = Advise(kSeason12, n, false);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("1 to 12"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  testing::TempDir dir;
+  const CommandRun missing = Advise(dir.File("none.kom"), std::nullopt, false);
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_NE(missing.err.find("none.kom"), std::string::npos);
+}
+
+// RFC 4180, as a spreadsheet reads it: quoted fields with doubled quotes, CRLF rows.
+std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
+  std::vector<std::vector<std::string>> rows(1);
+  std::string cell;
+  bool quoted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        cell += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        cell += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      rows.back().push_back(cell);
+      cell.clear();
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      rows.back().push_back(cell);
+      cell.clear();
+      rows.emplace_back();
+      ++i;
+    } else {
+      cell += c;
+    }
+  }
+  if (rows.back().empty()) rows.pop_back();
+  return rows;
+}
+
+TEST(ExportCommand, EveryMatchIsOneRowThatASpreadsheetReadsBack) {
+  Season season;
+  std::ostringstream ignored;
+  ASSERT_TRUE(LoadSeasonAsAtStartUp(kSeason12, season, ignored));
+  StoreText(season.Matches[1].OpponentName, "Торпедо, \"Москва\"");
+  const std::string csv = SeasonCsv(season);
+  ASSERT_EQ(csv.compare(0, 3, "\xEF\xBB\xBF"), 0) << "UTF-8 behind a byte-order mark";
+  const auto rows = ParseCsv(csv.substr(3));
+  ASSERT_EQ(rows.size(), 13u);
+  const std::vector<std::string>& header = rows[0];
+  EXPECT_EQ(header.size(), 62u);
+  EXPECT_EQ(header[4], "OpponentName");
+  EXPECT_EQ(header[39], "K1");
+  EXPECT_EQ(header[60], "Forecast");
+  EXPECT_EQ(header[61], "Ratio");
+  for (const auto& row : rows) EXPECT_EQ(row.size(), header.size());
+  EXPECT_EQ(rows[2][4], "Торпедо, \"Москва\"");
+  EXPECT_EQ(rows[1][0], "1");
+  EXPECT_EQ(rows[1][2], "93.57");
+  EXPECT_EQ(rows[1][61], "0.755");
+  // The skipped match is exported too, marked.
+  EXPECT_EQ(rows[4][38], "1");
+}
+
+TEST(ExportCommand, WritesTheFileWholeOrSaysWhyNot) {
+  testing::TempDir dir;
+  std::ostringstream out, err;
+  ASSERT_EQ(RunExportCommand(kSeason12, dir.File("season.csv"), out, err), 0) << err.str();
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(ParseCsv(testing::ReadBytes(dir.File("season.csv")).substr(3)).size(), 13u);
+  std::ostringstream out2, err2;
+  EXPECT_EQ(RunExportCommand(kSeason12, dir.File("no/such/folder.csv"), out2, err2), 1);
+  EXPECT_NE(err2.str().find("folder.csv"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zardi
