@@ -12,6 +12,7 @@
 #include "cli/export_command.h"
 #include "cli/forecast_command.h"
 #include "cli/printable.h"
+#include "cli/report_command.h"
 
 namespace zardi {
 namespace {
@@ -67,6 +68,12 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
   config->add_option("KEY", configKey, "site/address, site/timeout or developer/code");
   config->add_option("VALUE", configValue, "the new value of KEY");
 
+  // --- the season report
+  std::string reportPath, reportOutput = kDefaultReportFile;
+  CLI::App* report = app.add_subcommand("report", "write the HTML report of a season file");
+  report->add_option("FILE", reportPath, "season file (.kom)")->required();
+  report->add_option("-o,--output", reportOutput, "the report file (default: match.htm here)");
+
   std::string advisePath;
   std::optional<int> adviseMatch;
   bool adviseJson = false;
@@ -102,6 +109,9 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
   }
   if (forecast->parsed()) {
     return {true, RunForecastCommand(forecastPath, forecastJson, hooks.decimalSeparator, out, err)};
+  }
+  if (report->parsed()) {
+    return {true, RunReportCommand(reportPath, reportOutput, hooks.decimalSeparator, err)};
   }
   if (config->parsed()) return {true, RunConfigCommand(hooks, configKey, configValue, out, err)};
   if (advise->parsed()) {

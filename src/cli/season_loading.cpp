@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/printable.h"
 #include "model/forecast.h"
 #include "season/season_file.h"
 
@@ -14,10 +15,11 @@ bool LoadSeasonAsAtStartUp(const std::string& path, Season& season, std::ostream
   std::string reason;
   switch (LoadSeason(season, notify, &reason)) {
     case LoadResult::NotOpened:
-      err << "zardi-ticket: cannot open season file '" << path << "': " << reason << "\n";
+      err << "zardi-ticket: cannot open season file '" << Printable(path) << "': " << reason
+          << "\n";
       return false;
     case LoadResult::FormatError:
-      err << "zardi-ticket: '" << path << "' is not a season file: " << reason << "\n";
+      err << "zardi-ticket: '" << Printable(path) << "' is not a season file: " << reason << "\n";
       return false;
     case LoadResult::Loaded:
       break;

@@ -136,8 +136,9 @@ void ControlRefresh::Refresh(tk::Control& c, Prop prop) {
       if (c.Kind() == ControlKind::Image) w->update();
       break;
     case Prop::Url:
+      // Every navigation loads anew, also to the same address (a rewritten report).
       if (auto* web = dynamic_cast<tk::WebView*>(&c)) {
-        static_cast<WebViewWidget*>(w)->SetUrl(Q(web->Url()));
+        static_cast<WebViewWidget*>(w)->Navigate(Q(web->Url()));
       }
       break;
     case Prop::ButtonKind:

@@ -1,13 +1,17 @@
 #include "qtview/widgets.h"
 
+#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStringDecoder>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
+#include <QUrl>
 
 #include "qtview/canvas_painter.h"
 #include "qtview/look.h"
+#include "text/cp1251.h"
 
 namespace zardi::qtview {
 
@@ -152,30 +156,44 @@ void PanelWidget::paintEvent(QPaintEvent* e) {
 
 // --- WebViewWidget
 
-WebViewWidget::WebViewWidget(QWidget* parent) : QFrame(parent) {
+namespace {
+
+// The path of a local file, or nothing for an address of the web.
+QString LocalFileOf(const QString& address) {
+  const QUrl url(address);
+  if (url.isLocalFile()) return url.toLocalFile();
+  // A plain path; a drive letter reads as a one-letter scheme.
+  if (url.scheme().size() <= 1) return address;
+  return {};
+}
+
+QString DecodedHtml(const QByteArray& bytes) {
+  QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
+  if (decoder.isValid()) return decoder.decode(bytes);
+  // A Qt without the named code page: the program's own pages are all Windows-1251.
+  return QString::fromStdString(Cp1251ToUtf8(bytes.toStdString()));
+}
+
+}  // namespace
+
+WebViewWidget::WebViewWidget(QWidget* parent) : QTextBrowser(parent) {
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Sunken);
   setLineWidth(2);
+  setOpenLinks(false);
   QPalette p = palette();
-  p.setColor(QPalette::Window, QtColor(tk::clWhite));
+  p.setColor(QPalette::Base, QtColor(tk::clWhite));
   setPalette(p);
-  setAutoFillBackground(true);
 }
 
-void WebViewWidget::SetUrl(const QString& url) {
-  if (url == url_) return;
-  url_ = url;
-  update();
-}
-
-void WebViewWidget::paintEvent(QPaintEvent* e) {
-  QFrame::paintEvent(e);
-  if (url_.isEmpty()) return;
-  QPainter painter(this);
-  painter.setPen(QColor(0x80, 0x80, 0x80));
-  const QRect area = contentsRect().adjusted(4, 4, -4, -4);
-  painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                   fontMetrics().elidedText(url_, Qt::ElideMiddle, area.width()));
+void WebViewWidget::Navigate(const QString& address) {
+  const QString file = LocalFileOf(address);
+  QFile page(file);
+  if (!file.isEmpty() && page.open(QIODevice::ReadOnly)) {
+    setHtml(DecodedHtml(page.readAll()));
+  } else {
+    setPlainText(address);
+  }
 }
 
 // --- glyphs

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
@@ -100,18 +101,13 @@ class PanelWidget : public QFrame {
   bool lookEnabled_ = true;
 };
 
-// Stands in for the embedded browser until pages are really shown: a sunken white box that
-// names the address it was sent to.
-class WebViewWidget : public QFrame {
+// The embedded browser. A local file (a path or a file: address) is read anew at every
+// navigation, also to the same file, and decoded by the charset its meta tag names; any other
+// address is only named, as pages of the site are fetched elsewhere.
+class WebViewWidget : public QTextBrowser {
  public:
   explicit WebViewWidget(QWidget* parent);
-  void SetUrl(const QString& url);
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-
- private:
-  QString url_;
+  void Navigate(const QString& address);
 };
 
 // The glyph a standard bit button shows beside its caption; null for a custom one.

@@ -1,7 +1,36 @@
+// The "HTML" button: the season report written to "match.htm" and shown in the viewer.
+#include <filesystem>
+#include <string>
+
+#include "report/season_report.h"
+#include "season/file_io.h"
 #include "ui/main_window.h"
+#include "ui/report_viewer.h"
 
 namespace zardi::ui {
+namespace {
 
-void TForm1::Button2Click(tk::Control*) {}
+constexpr const char* kReportFileName = "match.htm";
+
+}  // namespace
+
+void TForm1::Button2Click(tk::Control*) {
+  // The report comes from the season as it is in memory, unsaved edits included; nothing is
+  // recalculated for it.
+  const std::filesystem::path file = settings.startDir / kReportFileName;
+  const std::string path = Utf8FromPath(file);
+  std::string reason;
+  if (!WriteFileWhole(file, BuildSeasonReport(season, settings.decimalSeparator), &reason)) {
+    // The old report, if any, is left as it was; the window goes on.
+    App().MessageDlg("Не удалось записать отчёт в файл \"" + path + "\": " + reason + ".",
+                     tk::MsgIcon::Error, {tk::ModalResult::Ok});
+    return;
+  }
+  auto* viewer = dynamic_cast<TForm2*>(App().FindForm("Form2"));
+  if (viewer == nullptr) return;
+  // Every press loads the file anew, and an open viewer comes to the front.
+  viewer->CppWebBrowser1->Navigate(path);
+  viewer->Show();
+}
 
 }  // namespace zardi::ui
