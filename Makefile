@@ -5,7 +5,10 @@ BUILD     ?= build
 ASAN      ?= build-asan
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all deps build build-asan run test test-plain test-asan bench format clean
+FUZZ      ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+.PHONY: all deps build build-asan run test test-plain test-asan test-fuzz fuzz fuzz-build bench format clean
 
 all: build
 
@@ -34,15 +37,31 @@ test-asan: build-asan
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-test: test-plain test-asan
+test: test-plain test-asan test-fuzz
+
+# libFuzzer needs clang; each target starts from a copy of its committed seeds, so the run's own
+# findings stay in the build folder.
+$(FUZZ)/CMakeCache.txt: | deps
+	cmake -S . -B $(FUZZ) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DZARDI_FUZZ=ON -DZARDI_WERROR=ON
+
+fuzz-build: deps $(FUZZ)/CMakeCache.txt
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzz_all
+
+fuzz: fuzz-build
+	./scripts/run-fuzzers.sh $(FUZZ) $(FUZZ_SECONDS)
+
+test-fuzz: fuzz-build
+	./scripts/run-fuzzers.sh $(FUZZ) 10
 
 bench: deps
 	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DZARDI_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
 	./build-bench/bench/zardi_bench
+	./scripts/bench-startup.sh build-bench
 
 format:
-	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN) build-bench
+	rm -rf $(BUILD) $(ASAN) $(FUZZ) build-bench

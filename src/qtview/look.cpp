@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace zardi::qtview {
 
@@ -69,9 +70,17 @@ QPalette ClassicPalette() {
 }  // namespace
 
 QString FontFamilyFor(const std::string& requested) {
+  // Asking the font database runs the whole font substitution each time, and every control asks
+  // with the same few names: the answer is kept (the installed fonts do not change during a run).
+  static std::map<std::string, QString> known;
+  const auto it = known.find(requested);
+  if (it != known.end()) return it->second;
   const QString family = QString::fromStdString(requested);
-  if (!family.isEmpty() && QFontDatabase::hasFamily(family)) return family;
-  return QString::fromLatin1(kFallbackFamily);
+  const QString chosen = !family.isEmpty() && QFontDatabase::hasFamily(family)
+                             ? family
+                             : QString::fromLatin1(kFallbackFamily);
+  known.emplace(requested, chosen);
+  return chosen;
 }
 
 QFont QtFont(const tk::Font& font) {

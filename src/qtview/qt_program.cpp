@@ -1,6 +1,7 @@
 #include "qtview/qt_program.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -76,8 +77,18 @@ int RunWindowProgram(int argc, char** argv) {
   // The toolkit decides when the program ends: a message box closing before the main window is
   // up must not end it.
   QApplication::setQuitOnLastWindowClosed(false);
-  return RunForms(
-      [](tk::Application& app) { ui::CreateProgramForms(app, WindowProgramSettings()); });
+  // For the start-up benchmark only: end as soon as the main window has been shown, so that the
+  // time of a run is the time to the first window.
+  const bool probe = !qEnvironmentVariableIsEmpty("ZARDI_TICKET_STARTUP_PROBE");
+  QTimer quitter;
+  return RunForms([probe, &quitter](tk::Application& app) {
+    ui::CreateProgramForms(app, WindowProgramSettings());
+    if (!probe) return;
+    // Until the event loop runs, quitting does nothing (showing the windows may already have
+    // delivered events): the timer asks again until the loop is there to end.
+    QObject::connect(&quitter, &QTimer::timeout, [] { QCoreApplication::quit(); });
+    quitter.start(0);
+  });
 }
 
 }  // namespace zardi::qtview

@@ -7,6 +7,13 @@
 #include <random>
 #include <system_error>
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace zardi {
 namespace {
 
@@ -73,6 +80,28 @@ std::FILE* CreateTemporary(const std::filesystem::path& path, std::filesystem::p
   return nullptr;
 }
 
+bool SyncToDisk(std::FILE* f) {
+#ifdef _WIN32
+  return _commit(_fileno(f)) == 0;
+#else
+  return fsync(fileno(f)) == 0;
+#endif
+}
+
+// The rename itself is a change of the folder; where the system lets a folder be flushed, it is.
+void SyncFolder(const std::filesystem::path& file) {
+#ifndef _WIN32
+  std::filesystem::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+#else
+  (void)file;
+#endif
+}
+
 }  // namespace
 
 std::filesystem::path PathFromUtf8(const std::string& utf8) {
@@ -115,6 +144,13 @@ ReadResult ReadFileWhole(const std::filesystem::path& path, std::string& bytes, 
 
 bool WriteFileWhole(const std::filesystem::path& path, std::string_view bytes,
                     std::string* reason) {
+  return WriteFileWholeThrough(path, bytes, reason, [](std::FILE* f, const char* data, size_t n) {
+    return std::fwrite(data, 1, n, f);
+  });
+}
+
+bool WriteFileWholeThrough(const std::filesystem::path& path, std::string_view bytes,
+                           std::string* reason, const WriteBytes& write) {
   if (path.empty()) {
     return Fail(reason, std::make_error_code(std::errc::no_such_file_or_directory).message());
   }
@@ -127,8 +163,10 @@ bool WriteFileWhole(const std::filesystem::path& path, std::string_view bytes,
     return Fail(reason, std::move(why));
   };
   errno = 0;
+  // The bytes reach the disk before the new file takes the old one's name, so that a crash or a
+  // power cut leaves one whole file or the other.
   const bool written =
-      std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+      write(f, bytes.data(), bytes.size()) == bytes.size() && std::fflush(f) == 0 && SyncToDisk(f);
   const int writeError = errno;
   errno = 0;
   const bool closed = std::fclose(f) == 0;
@@ -138,6 +176,7 @@ bool WriteFileWhole(const std::filesystem::path& path, std::string_view bytes,
   std::error_code ec;
   std::filesystem::rename(temp, path, ec);
   if (ec) return discard(ec.message());
+  SyncFolder(path);
   return true;
 }
 

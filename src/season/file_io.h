@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -31,5 +33,10 @@ ReadResult ReadFileWhole(const std::filesystem::path& path, std::string& bytes,
 // file is then untouched and the temporary file removed.
 bool WriteFileWhole(const std::filesystem::path& path, std::string_view bytes,
                     std::string* reason = nullptr);
+
+// WriteFileWhole with the writing of the bytes given, so that a test can make it fail part way.
+using WriteBytes = std::function<std::size_t(std::FILE*, const char*, std::size_t)>;
+bool WriteFileWholeThrough(const std::filesystem::path& path, std::string_view bytes,
+                           std::string* reason, const WriteBytes& write);
 
 }  // namespace zardi

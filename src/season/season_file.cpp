@@ -49,6 +49,11 @@ LoadResult LoadSeason(Season& season, const LoadNotifications& notify, std::stri
       ReadResult::Read) {
     return LoadResult::NotOpened;
   }
+  return LoadSeasonBytes(season, bytes, notify, reason);
+}
+
+LoadResult LoadSeasonBytes(Season& season, const std::string& bytes,
+                           const LoadNotifications& notify, std::string* reason) {
   const auto formatError = [reason](std::string why) {
     SetReason(reason, std::move(why));
     return LoadResult::FormatError;

@@ -35,6 +35,10 @@ struct LoadNotifications {
 LoadResult LoadSeason(Season& season, const LoadNotifications& notify = {},
                       std::string* reason = nullptr);
 
+// The same for the bytes of a file already read: Loaded or FormatError.
+LoadResult LoadSeasonBytes(Season& season, const std::string& bytes,
+                           const LoadNotifications& notify = {}, std::string* reason = nullptr);
+
 // Why the loader refuses a file with this header ("the season holds 0 matches; a season file
 // holds 1 to 48"), or an empty text when it takes it.
 std::string SeasonHeaderProblem(const TSeasonHeader& header);

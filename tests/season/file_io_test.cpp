@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -213,6 +215,34 @@ TEST(WriteFileWhole, AWriteThatStopsHalfwayLeavesTheOldFile) {
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"season.kom"});
 }
 #endif
+
+// Wherever the writing stops, the target is the old file or the whole new one, never a mix, and
+// no temporary file is left behind.
+TEST(WriteFileWhole, ASaveInterruptedAtAnyByteLeavesTheOldFileOrTheNew) {
+  TempDir dir;
+  const std::string target = dir.File("season.kom");
+  const std::string oldBytes(671, 'o');
+  std::string newBytes(671, 'n');
+  newBytes[0] = 'N';
+  for (std::size_t stop = 0; stop <= newBytes.size(); ++stop) {
+    WriteBytes(target, oldBytes);
+    std::string reason;
+    const bool written =
+        WriteFileWholeThrough(PathFromUtf8(target), newBytes, &reason,
+                              [stop](std::FILE* f, const char* data, std::size_t n) {
+                                const std::size_t part = std::min(stop, n);
+                                std::fwrite(data, 1, part, f);
+                                errno = part < n ? ENOSPC : 0;
+                                return part;
+                              });
+    ASSERT_EQ(written, stop == newBytes.size()) << stop;
+    ASSERT_EQ(ReadBytes(target), written ? newBytes : oldBytes) << stop;
+    ASSERT_EQ(dir.Entries(), std::vector<std::string>{"season.kom"}) << stop;
+    if (!written) {
+      ASSERT_EQ(reason, "No space left on device") << stop;
+    }
+  }
+}
 
 TEST(WriteFileWhole, ReadOnlyFolderIsPermissionDenied) {
   TempDir dir;

@@ -1,0 +1,58 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "full_season.h"
+#include "season/file_io.h"
+#include "toolkit/application.h"
+#include "ui/main_window.h"
+#include "ui/program.h"
+
+namespace {
+
+// Answers every box with its first button; a benchmark meets none.
+class QuietPorts : public zardi::tk::Ports {
+ public:
+  zardi::tk::ModalResult MessageBox(const zardi::tk::MessageRequest& r) override {
+    return r.buttons.front();
+  }
+  std::optional<std::string> FileDialog(const zardi::tk::FileDialogRequest&) override {
+    return std::nullopt;
+  }
+  zardi::tk::ModalResult RunModal(zardi::tk::Form&) override {
+    return zardi::tk::ModalResult::Cancel;
+  }
+  void ProcessOneMessage() override {}
+};
+
+// Showing a match of a full season in the window, headless: every control filled, the field
+// handlers run, the forecast, the charts and the readouts.
+void BM_ShowMatchHeadless(benchmark::State& state) {
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("zardi-bench-" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(folder);
+  const auto file = folder / "season.kom";
+  zardi::WriteFileWhole(file, zardi::SeasonFileBytes(zardi::bench::FullSeason()));
+  zardi::WriteFileWhole(folder / "tools.dat", file.u8string());
+  {
+    QuietPorts ports;
+    zardi::tk::Application app;
+    app.SetPorts(&ports);
+    zardi::ui::ProgramSettings settings;
+    settings.startDir = folder;
+    zardi::ui::CreateProgramForms(app, settings);
+    auto& form1 = static_cast<zardi::ui::TForm1&>(*app.MainForm());
+    int next = 0;
+    for (auto _ : state) {
+      // Alternating matches, so that every field really changes.
+      form1.UpDown6->SetPosition(47 + next);
+      next = 1 - next;
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ShowMatchHeadless)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

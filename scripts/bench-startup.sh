@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Start-up to the first shown main window, with a full 48-match season remembered, against a bare
+# Qt window started the same way (offscreen, a fresh folder). Prints the medians of several runs
+# and the goal line "goal startup RATIO 1.5".
+set -euo pipefail
+build=$(cd "${1:?bench build folder}" && pwd)
+runs=${2:-15}
+program="$build/src/app/zardi-ticket"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$build/bench/write_full_season" "$work/season.kom"
+printf '%s' "$work/season.kom" > "$work/tools.dat"
+export QT_QPA_PLATFORM=offscreen ZARDI_TICKET_SETTINGS="$work/settings.ini" XDG_RUNTIME_DIR="$work"
+
+median_ms() {
+  local times=()
+  for _ in $(seq "$runs"); do
+    local start end
+    start=$(date +%s%N)
+    (cd "$work" && "$@" > /dev/null 2>&1)
+    end=$(date +%s%N)
+    times+=($(((end - start) / 1000)))
+  done
+  printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p"
+}
+
+bare=$(median_ms "$build/bench/bare_window")
+ours=$(ZARDI_TICKET_STARTUP_PROBE=1 median_ms "$program")
+printf 'startup: bare Qt window %s us, zardi-ticket with 48 matches %s us (medians of %s runs)\n' \
+  "$bare" "$ours" "$runs"
+awk -v a="$ours" -v b="$bare" 'BEGIN { printf "goal startup %.2f 1.5\n", a / b }'

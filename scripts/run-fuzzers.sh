@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a fuzz build for the given number of seconds each, one after another
+# on all cores' worth of jobs, from a copy of its seeds in fuzz/corpus/. A crash keeps its input
+# in the build folder and fails the run.
+set -euo pipefail
+build=${1:?build folder}
+seconds=${2:?seconds per target}
+root=$(cd "$(dirname "$0")/.." && pwd)
+failed=0
+for target in "$build"/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  name=$(basename "$target")
+  corpus="$build/fuzz/corpus/${name#fuzz_}"
+  rm -rf "$corpus"
+  mkdir -p "$corpus" "$build/fuzz/crashes"
+  cp -r "$root/fuzz/corpus/${name#fuzz_}/." "$corpus/" 2>/dev/null || true
+  if "$target" -max_total_time="$seconds" -print_final_stats=0 \
+      -artifact_prefix="$build/fuzz/crashes/$name-" "$corpus" > "$build/fuzz/$name.log" 2>&1; then
+    echo "fuzz $name: clean for ${seconds}s ($(grep -c '' "$build/fuzz/$name.log") log lines)"
+  else
+    echo "fuzz $name: FAILED, see $build/fuzz/$name.log"
+    tail -30 "$build/fuzz/$name.log"
+    failed=1
+  fi
+done
+exit $failed
