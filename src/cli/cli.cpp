@@ -7,25 +7,11 @@
 #include <ostream>
 
 #include "cli/access_code_command.h"
-#include "cli/advise_command.h"
+#include "cli/command_line.h"
 #include "cli/config_command.h"
-#include "cli/export_command.h"
-#include "cli/forecast_command.h"
-#include "cli/printable.h"
-#include "cli/report_command.h"
 
 namespace zardi {
 namespace {
-
-// CLI11 reports a stray word as an argument it did not expect; a mistyped command deserves to
-// be named as one.
-bool IsUnknownCommand(CLI::App& app, const std::string& word) {
-  if (word.empty() || word[0] == '-') return false;
-  for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) {
-    if (sub->check_name(word)) return false;
-  }
-  return true;
-}
 
 ui::ProgramSettings ScenarioSettings(const CliHooks& hooks, std::ostream& err) {
   ui::ProgramSettings settings =
@@ -43,18 +29,9 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
                  const CliHooks& hooks) {
   if (argc <= 1) return {false, 0};
 
-  CLI::App app{"zardi-ticket: ticket price and attendance forecasts for home matches"};
-  app.name("zardi-ticket");
-  app.footer("Without arguments zardi-ticket starts the window program.");
-  app.set_version_flag("--version", std::string("zardi-ticket ") + ZARDI_VERSION,
-                       "print the version and exit");
-  app.require_subcommand(0, 1);
-
-  std::string forecastPath;
-  bool forecastJson = false;
-  CLI::App* forecast = app.add_subcommand("forecast", "print the forecasts of a season file");
-  forecast->add_option("FILE", forecastPath, "season file (.kom)")->required();
-  forecast->add_flag("--json", forecastJson, "one JSON document instead of a table");
+  CommandLine line("Without arguments zardi-ticket starts the window program.");
+  CLI::App& app = line.App();
+  const CoreCommands core(app);
 
   std::string scriptPath;
   bool scriptQt = false;
@@ -68,57 +45,15 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
   config->add_option("KEY", configKey, "site/address, site/timeout or developer/code");
   config->add_option("VALUE", configValue, "the new value of KEY");
 
-  // --- the season report
-  std::string reportPath, reportOutput = kDefaultReportFile;
-  CLI::App* report = app.add_subcommand("report", "write the HTML report of a season file");
-  report->add_option("FILE", reportPath, "season file (.kom)")->required();
-  report->add_option("-o,--output", reportOutput, "the report file (default: match.htm here)");
-
-  std::string advisePath;
-  std::optional<int> adviseMatch;
-  bool adviseJson = false;
-  CLI::App* advise = app.add_subcommand(
-      "advise", "every ticket price of a match, the best one, the fitted constant");
-  advise->add_option("FILE", advisePath, "season file (.kom)")->required();
-  advise->add_option("--match", adviseMatch, "match number, 1-based (default: the last one)");
-  advise->add_flag("--json", adviseJson, "one JSON document instead of a table");
-
-  std::string exportPath;
-  std::optional<std::string> exportOutput;
-  CLI::App* exportCsv = app.add_subcommand("export", "every stored match as CSV for spreadsheets");
-  exportCsv->add_option("FILE", exportPath, "season file (.kom)")->required();
-  exportCsv->add_option("-o,--output", exportOutput,
-                        "CSV file to write (default: standard output)");
-
   CLI::App* setAccessCode = app.add_subcommand(
       "set-access-code",
       "read the access code of expert mode from standard input and store its salted hash");
 
-  if (IsUnknownCommand(app, argv[1])) {
-    err << "zardi-ticket: unknown command '" << Printable(argv[1])
-        << "'; see zardi-ticket --help\n";
-    return {true, 1};
-  }
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::Success& e) {
-    return {true, app.exit(e, out, err)};  // --help, --version
-  } catch (const CLI::ParseError& e) {
-    err << "zardi-ticket: " << Printable(e.what()) << "; see zardi-ticket --help\n";
-    return {true, 1};
-  }
-  if (forecast->parsed()) {
-    return {true, RunForecastCommand(forecastPath, forecastJson, hooks.decimalSeparator, out, err)};
-  }
-  if (report->parsed()) {
-    return {true, RunReportCommand(reportPath, reportOutput, hooks.decimalSeparator, err)};
+  if (const std::optional<int> settled = line.Parse(argc, argv, out, err)) return {true, *settled};
+  if (const std::optional<int> code = core.Run(hooks.decimalSeparator, out, err)) {
+    return {true, *code};
   }
   if (config->parsed()) return {true, RunConfigCommand(hooks, configKey, configValue, out, err)};
-  if (advise->parsed()) {
-    return {true, RunAdviseCommand(advisePath, adviseMatch, adviseJson, hooks.decimalSeparator, out,
-                                   err)};
-  }
-  if (exportCsv->parsed()) return {true, RunExportCommand(exportPath, exportOutput, out, err)};
   if (setAccessCode->parsed()) {
     return {true, RunSetAccessCodeCommand(hooks, std::cin, StandardInputIsTerminal(), out, err)};
   }

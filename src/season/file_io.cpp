@@ -8,7 +8,15 @@
 #include <system_error>
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
+
+#ifndef NOMINMAX
+#define NOMINMAX  // std::min, not the macro
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -33,6 +41,10 @@ std::string SystemReason(int error, const char* otherwise) {
   return error != 0 ? std::generic_category().message(error) : std::string(otherwise);
 }
 
+// An error in the words of errno, on every system: Windows's own texts of its error codes come in
+// the ANSI code page and the user's language, not in UTF-8.
+std::string Reason(const std::error_code& ec) { return ec.default_error_condition().message(); }
+
 bool Fail(std::string* reason, std::string text) {
   if (reason != nullptr) *reason = std::move(text);
   return false;
@@ -43,7 +55,7 @@ bool Fail(std::string* reason, std::string text) {
 bool CheckReadable(const std::filesystem::path& path, std::string* reason) {
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(path, ec);
-  if (ec) return Fail(reason, ec.message());
+  if (ec) return Fail(reason, Reason(ec));
   if (std::filesystem::is_directory(status)) {
     return Fail(reason, std::make_error_code(std::errc::is_a_directory).message());
   }
@@ -70,7 +82,7 @@ std::FILE* CreateTemporary(const std::filesystem::path& path, std::filesystem::p
     temp = path;
     temp += TemporarySuffix();
     errno = 0;
-    if (std::FILE* f = OpenFile(temp, "wbx")) return f;
+    if (std::FILE* f = CreateNewFile(temp)) return f;
     if (errno != EEXIST) {
       Fail(reason, SystemReason(errno, "the file cannot be created"));
       return nullptr;
@@ -78,6 +90,26 @@ std::FILE* CreateTemporary(const std::filesystem::path& path, std::filesystem::p
   }
   Fail(reason, std::make_error_code(std::errc::file_exists).message());
   return nullptr;
+}
+
+// The new file takes the target's name in one step, replacing the old file. Windows refuses a
+// rename onto an existing file unless told to replace it, and may otherwise copy across drives,
+// which is no one step; write-through returns only once the rename itself is on the disk, what
+// flushing the folder does elsewhere.
+std::error_code RenameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code ec;
+#ifdef _WIN32
+  if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    ec.assign(static_cast<int>(GetLastError()), std::system_category());
+    // Windows says "access denied" where the target is a folder; the reason is the folder.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(to, ignored))
+      ec = std::make_error_code(std::errc::is_a_directory);
+  }
+#else
+  std::filesystem::rename(from, to, ec);
+#endif
+  return ec;
 }
 
 bool SyncToDisk(std::FILE* f) {
@@ -103,6 +135,26 @@ void SyncFolder(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+std::FILE* CreateNewFile(const std::filesystem::path& path) {
+#ifdef _WIN32
+  // msvcrt, the C library of mingw programs, takes fopen's "x" for an unknown letter and opens an
+  // existing file all the same; the exclusive create of the system does what "x" means.
+  const int fd =
+      _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+  if (fd < 0) return nullptr;
+  std::FILE* f = _fdopen(fd, "wb");
+  if (f == nullptr) {
+    const int error = errno;
+    _close(fd);
+    _wremove(path.c_str());
+    errno = error;
+  }
+  return f;
+#else
+  return std::fopen(path.c_str(), "wbx");
+#endif
+}
 
 std::filesystem::path PathFromUtf8(const std::string& utf8) {
   return std::filesystem::u8path(utf8);
@@ -173,9 +225,7 @@ bool WriteFileWholeThrough(const std::filesystem::path& path, std::string_view b
   const int closeError = errno;
   if (!written) return discard(SystemReason(writeError, "the file cannot be written"));
   if (!closed) return discard(SystemReason(closeError, "the file cannot be written"));
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) return discard(ec.message());
+  if (const std::error_code ec = RenameOver(temp, path)) return discard(Reason(ec));
   SyncFolder(path);
   return true;
 }

@@ -14,6 +14,10 @@ namespace zardi {
 std::filesystem::path PathFromUtf8(const std::string& utf8);
 std::string Utf8FromPath(const std::filesystem::path& path);
 
+// Opens a new file for writing in binary mode, only if no file of that name exists: nullptr
+// otherwise, with errno EEXIST (or the system's other reason).
+std::FILE* CreateNewFile(const std::filesystem::path& path);
+
 enum class ReadResult { Read, NotOpened };
 
 inline constexpr std::size_t kNoByteLimit = std::numeric_limits<std::size_t>::max();

@@ -1,9 +1,12 @@
 #include "text/convert.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace zardi {
 namespace {
@@ -15,6 +18,23 @@ std::string_view TrimBlanks(std::string_view s) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A number of the shape StrToFloat has checked, with a decimal point, to the nearest extended
+// value. The C++ library of mingw-w64 reads a long double through a double, which loses the
+// extended digits (93.57 would not be 93.57L); the C library's strtold reads it right there, in
+// the C locale, which nothing in the program changes on Windows.
+bool ReadExtended(const std::string& normal, long double& value) {
+  const char* const last = normal.data() + normal.size();
+#ifdef _WIN32
+  errno = 0;
+  char* end = nullptr;
+  value = std::strtold(normal.c_str(), &end);
+  return errno != ERANGE && end == last;
+#else
+  const auto [end, ec] = std::from_chars(normal.data(), last, value);
+  return ec == std::errc() && end == last;
+#endif
+}
 
 [[noreturn]] void Fail(std::string_view text, const char* kind) {
   throw EConvertError("'" + std::string(text) + "' is not a valid " + kind + " value");
@@ -115,8 +135,7 @@ long double StrToFloat(std::string_view text, char decimalSeparator) {
   if (i != t.size()) Fail(text, "floating point");
 
   long double value = 0;
-  const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-  if (ec != std::errc() || end != normal.data() + normal.size()) Fail(text, "floating point");
+  if (!ReadExtended(normal, value)) Fail(text, "floating point");
   return value;
 }
 

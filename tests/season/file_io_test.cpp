@@ -37,6 +37,8 @@ bool PermissionsAreBypassed(const TempDir& dir) {
   WriteBytes(probe, "x");
   fs::permissions(probe, fs::perms::none);
   const bool bypassed = static_cast<bool>(std::ifstream(probe));
+  // Windows keeps a read-only file from being removed.
+  fs::permissions(probe, fs::perms::owner_all, fs::perm_options::add);
   fs::remove(probe);
   return bypassed;
 }
@@ -67,10 +69,12 @@ TEST_P(ReadRefusal, IsNotOpenedWithTheSystemsReasonAndLeavesTheBytes) {
   EXPECT_EQ(ReadFileWhole(PathFromUtf8(path), bytes), ReadResult::NotOpened);
 }
 
+#ifndef _WIN32
 std::optional<std::string> IfExists(const char* path) {
   if (!fs::exists(path)) return std::nullopt;
   return std::string(path);
 }
+#endif
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadRefusal,
@@ -90,9 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
             "Folder",
             [](const TempDir& d) -> std::optional<std::string> { return d.path().u8string(); },
             "Is a directory"},
+#ifndef _WIN32
+        // Windows has none of these; under Wine the machine's own would show through its Z:.
         Unreadable{"Device", [](const TempDir&) { return IfExists("/dev/zero"); },
                    "not a regular file"},
-#ifndef _WIN32
         Unreadable{"Pipe",
                    [](const TempDir& d) -> std::optional<std::string> {
                      const std::string fifo = d.File("pipe");
@@ -100,10 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
                      return fifo;
                    },
                    "not a regular file"},
-#endif
         // A file that opens but fails on the first read.
         Unreadable{"FailsOnRead", [](const TempDir&) { return IfExists("/proc/self/mem"); },
                    "Input/output error"},
+#endif
         Unreadable{"NoPermission",
                    [](const TempDir& d) -> std::optional<std::string> {
                      if (PermissionsAreBypassed(d)) return std::nullopt;

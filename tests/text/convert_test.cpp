@@ -112,6 +112,9 @@ TEST(StrToFloat, UsesTheGivenSeparator) {
   EXPECT_EQ(StrToFloat("1E3", ','), 1000.0L);
   EXPECT_EQ(StrToFloat("2,5e-1", ','), 0.25L);
   EXPECT_EQ(StrToFloat(" 7 ", ','), 7.0L);
+  // Read to the nearest extended value, not through a double.
+  EXPECT_EQ(StrToFloat("0,1", ','), 0.1L);
+  EXPECT_EQ(StrToFloat("1e400", ','), 1e400L);
 }
 
 TEST(StrToFloat, RejectsWithTheLibraryMessage) {

@@ -1,0 +1,67 @@
+# The Windows core build: the core modules, the command line's window-free sub-commands in a
+# zardi-ticket.exe, and the core's GoogleTest suites, cross-built with cmake/mingw-w64.cmake and
+# run under Wine (scripts/windows-check.sh). Qt for Windows is not packaged here, so the window
+# layer stays out, and with it what only the window program uses: libcurl (the page source of
+# the site collection) and libsodium (the access code of expert mode, which the windows use).
+
+# The header-only libraries come from the build machine, each through a folder of its own that
+# holds nothing else, so that no other header of the machine reaches the Windows build.
+set(ZARDI_HOST_INCLUDE /usr/include CACHE PATH "where the machine's header-only libraries are")
+set(host_headers ${CMAKE_BINARY_DIR}/host-headers)
+foreach(lib nlohmann CLI)
+  if(NOT EXISTS ${ZARDI_HOST_INCLUDE}/${lib})
+    message(FATAL_ERROR "${ZARDI_HOST_INCLUDE}/${lib} is missing (scripts/install-deps.sh)")
+  endif()
+  file(MAKE_DIRECTORY ${host_headers}/${lib})
+  file(CREATE_LINK ${ZARDI_HOST_INCLUDE}/${lib} ${host_headers}/${lib}/${lib} SYMBOLIC)
+endforeach()
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES ${host_headers}/nlohmann)
+add_library(CLI11::CLI11 INTERFACE IMPORTED)
+set_target_properties(CLI11::CLI11 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${host_headers}/CLI)
+
+add_subdirectory(src/text)
+add_subdirectory(src/season)
+add_subdirectory(src/model)
+add_subdirectory(src/advice)
+add_subdirectory(src/report)
+add_subdirectory(src/cli)
+add_subdirectory(src/app)
+
+# GoogleTest from the packaged sources, built with the same compiler (it names its targets
+# GTest::gtest, GTest::gmock, ... itself). Its own code is not held to this project's warnings.
+set(ZARDI_GTEST_SOURCE /usr/src/googletest CACHE PATH "the GoogleTest sources (package googletest)")
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(${ZARDI_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+foreach(target gtest gtest_main gmock gmock_main)
+  target_compile_options(${target} PRIVATE -w)
+endforeach()
+
+# A suite here is one Windows program, run whole under Wine; the list of them is written for
+# the script that runs them. Test data is read through the drive under which Wine shows the
+# machine's root folder.
+set(ZARDI_WINE_ROOT_DRIVE "Z:" CACHE STRING "the drive under which Wine shows the root folder /")
+set_property(GLOBAL PROPERTY ZARDI_WINDOWS_SUITES)
+function(zardi_test name)
+  cmake_parse_arguments(T "" "ENV" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} zardi_test_files GTest::gtest GTest::gtest_main
+                        GTest::gmock)
+  get_filename_component(data ${CMAKE_CURRENT_SOURCE_DIR}/../data ABSOLUTE)
+  target_compile_definitions(${name} PRIVATE
+    ZARDI_TEST_DATA="${ZARDI_WINE_ROOT_DRIVE}${data}")
+  set_property(GLOBAL APPEND PROPERTY ZARDI_WINDOWS_SUITES "$<TARGET_FILE:${name}>")
+endfunction()
+
+add_subdirectory(tests/support)
+add_subdirectory(tests/text)
+add_subdirectory(tests/season)
+add_subdirectory(tests/model)
+add_subdirectory(tests/advice)
+add_subdirectory(tests/report)
+add_subdirectory(tests/cli)
+
+get_property(suites GLOBAL PROPERTY ZARDI_WINDOWS_SUITES)
+list(JOIN suites "\n" suite_lines)
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/windows-suites.txt CONTENT "${suite_lines}\n")

@@ -1,0 +1,125 @@
+#include "cli/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <ostream>
+#include <string>
+
+#include "cli/advise_command.h"
+#include "cli/export_command.h"
+#include "cli/forecast_command.h"
+#include "cli/printable.h"
+#include "cli/report_command.h"
+
+namespace zardi {
+namespace {
+
+// CLI11 reports a stray word as an argument it did not expect; a mistyped command deserves to
+// be named as one.
+bool IsUnknownCommand(CLI::App& app, const std::string& word) {
+  if (word.empty() || word[0] == '-') return false;
+  for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) {
+    if (sub->check_name(word)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+CommandLine::CommandLine(const char* footer)
+    : app_(std::make_unique<CLI::App>(
+          "zardi-ticket: ticket price and attendance forecasts for home matches")) {
+  app_->name("zardi-ticket");
+  app_->footer(footer);
+  app_->set_version_flag("--version", std::string("zardi-ticket ") + ZARDI_VERSION,
+                         "print the version and exit");
+  app_->require_subcommand(0, 1);
+}
+
+CommandLine::~CommandLine() = default;
+
+std::optional<int> CommandLine::Parse(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  if (argc > 1 && IsUnknownCommand(*app_, argv[1])) {
+    err << "zardi-ticket: unknown command '" << Printable(argv[1])
+        << "'; see zardi-ticket --help\n";
+    return 1;
+  }
+  try {
+    app_->parse(argc, argv);
+  } catch (const CLI::Success& e) {
+    return app_->exit(e, out, err);  // --help, --version
+  } catch (const CLI::ParseError& e) {
+    err << "zardi-ticket: " << Printable(e.what()) << "; see zardi-ticket --help\n";
+    return 1;
+  }
+  return std::nullopt;
+}
+
+struct CoreCommands::Options {
+  CLI::App* forecast = nullptr;
+  std::string forecastPath;
+  bool forecastJson = false;
+
+  CLI::App* report = nullptr;
+  std::string reportPath;
+  std::string reportOutput = kDefaultReportFile;
+
+  CLI::App* advise = nullptr;
+  std::string advisePath;
+  std::optional<int> adviseMatch;
+  bool adviseJson = false;
+
+  CLI::App* exportCsv = nullptr;
+  std::string exportPath;
+  std::optional<std::string> exportOutput;
+};
+
+CoreCommands::CoreCommands(CLI::App& app) : options_(std::make_unique<Options>()) {
+  Options& o = *options_;
+  o.forecast = app.add_subcommand("forecast", "print the forecasts of a season file");
+  o.forecast->add_option("FILE", o.forecastPath, "season file (.kom)")->required();
+  o.forecast->add_flag("--json", o.forecastJson, "one JSON document instead of a table");
+
+  o.report = app.add_subcommand("report", "write the HTML report of a season file");
+  o.report->add_option("FILE", o.reportPath, "season file (.kom)")->required();
+  o.report->add_option("-o,--output", o.reportOutput, "the report file (default: match.htm here)");
+
+  o.advise = app.add_subcommand("advise",
+                                "every ticket price of a match, the best one, the fitted constant");
+  o.advise->add_option("FILE", o.advisePath, "season file (.kom)")->required();
+  o.advise->add_option("--match", o.adviseMatch, "match number, 1-based (default: the last one)");
+  o.advise->add_flag("--json", o.adviseJson, "one JSON document instead of a table");
+
+  o.exportCsv = app.add_subcommand("export", "every stored match as CSV for spreadsheets");
+  o.exportCsv->add_option("FILE", o.exportPath, "season file (.kom)")->required();
+  o.exportCsv->add_option("-o,--output", o.exportOutput,
+                          "CSV file to write (default: standard output)");
+}
+
+CoreCommands::~CoreCommands() = default;
+
+std::optional<int> CoreCommands::Run(char decimalSeparator, std::ostream& out,
+                                     std::ostream& err) const {
+  const Options& o = *options_;
+  if (o.forecast->parsed()) {
+    return RunForecastCommand(o.forecastPath, o.forecastJson, decimalSeparator, out, err);
+  }
+  if (o.report->parsed()) {
+    return RunReportCommand(o.reportPath, o.reportOutput, decimalSeparator, err);
+  }
+  if (o.advise->parsed()) {
+    return RunAdviseCommand(o.advisePath, o.adviseMatch, o.adviseJson, decimalSeparator, out, err);
+  }
+  if (o.exportCsv->parsed()) return RunExportCommand(o.exportPath, o.exportOutput, out, err);
+  return std::nullopt;
+}
+
+int RunCoreCli(int argc, char** argv, std::ostream& out, std::ostream& err, char decimalSeparator) {
+  CommandLine line("This build has the commands above only; the window program is not part of it.");
+  CoreCommands core(line.App());
+  if (const std::optional<int> settled = line.Parse(argc, argv, out, err)) return *settled;
+  if (const std::optional<int> code = core.Run(decimalSeparator, out, err)) return *code;
+  err << "zardi-ticket: no command given; see zardi-ticket --help\n";
+  return 1;
+}
+
+}  // namespace zardi

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+
+namespace CLI {
+class App;
+}
+
+namespace zardi {
+
+// The command line's frame, the same in every build of the program: its name, --version, a
+// mistyped command and a parse error each said in one line; `footer` closes the help.
+class CommandLine {
+ public:
+  explicit CommandLine(const char* footer);
+  ~CommandLine();
+  CommandLine(const CommandLine&) = delete;
+  CommandLine& operator=(const CommandLine&) = delete;
+
+  CLI::App& App() { return *app_; }
+  // Parses the arguments; the exit code when that alone settled the run (--help, --version, a
+  // mistake), nothing when a sub-command is to run.
+  std::optional<int> Parse(int argc, char** argv, std::ostream& out, std::ostream& err);
+
+ private:
+  std::unique_ptr<CLI::App> app_;
+};
+
+// The sub-commands that need no window, so that a build without the window layer has them too:
+// forecast, report, advise and export.
+class CoreCommands {
+ public:
+  explicit CoreCommands(CLI::App& app);
+  ~CoreCommands();
+  CoreCommands(const CoreCommands&) = delete;
+  CoreCommands& operator=(const CoreCommands&) = delete;
+
+  // The exit code of the one of them that was given, numbers printed with `decimalSeparator`
+  // (the user's); nothing when another sub-command was.
+  std::optional<int> Run(char decimalSeparator, std::ostream& out, std::ostream& err) const;
+
+ private:
+  struct Options;
+  std::unique_ptr<Options> options_;
+};
+
+// The command line of the program built without the window layer (the Windows core build):
+// the window-free sub-commands only. Returns the exit code.
+int RunCoreCli(int argc, char** argv, std::ostream& out, std::ostream& err, char decimalSeparator);
+
+}  // namespace zardi
