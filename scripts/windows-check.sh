@@ -1,0 +1,205 @@
+#!/usr/bin/env bash
+# Runs the Windows build under Wine: every GoogleTest suite it built, then command-line checks
+# that hold the Windows zardi-ticket.exe against the Linux one, byte for byte. Its last line is
+# "windows: N passed, M failed" (the suites' cases and the checks), and it fails when M > 0.
+#
+#   scripts/windows-check.sh BUILD_WINDOWS LINUX_ZARDI_TICKET
+set -uo pipefail
+
+build=$(cd "${1:?the Windows build folder}" && pwd)
+linux=$(realpath "${2:?the Linux zardi-ticket}")
+root=$(cd "$(dirname "$0")/.." && pwd)
+winexe="$build/src/app/zardi-ticket.exe"
+
+# Wine's own state lives in the build folder; no dialogs for .NET or a browser engine, which
+# nothing here needs.
+export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "windows: setting up the Wine prefix (once)"
+  wine wineboot --init >/dev/null 2>&1
+  wineserver -w
+fi
+
+passed=0
+failed=0
+skipped=0
+logs="$build/check-logs"
+rm -rf "$logs"
+mkdir -p "$logs"
+
+# --- the GoogleTest suites
+summary() {  # WORD LOG: the count of gtest's closing line "[  WORD  ] N tests"
+  sed -n "s/^\[ *$1 *\] \([0-9][0-9]*\) tests\{0,1\}[.,].*/\1/p" "$2" | tail -n 1
+}
+
+while read -r suite; do
+  [ -n "$suite" ] || continue
+  name=$(basename "$suite" .exe)
+  log="$logs/$name.log"
+  (cd "$(dirname "$suite")" && timeout 900 wine "$suite") >"$log" 2>&1
+  rc=$?
+  p=$(summary PASSED "$log")
+  f=$(summary FAILED "$log")
+  s=$(summary SKIPPED "$log")
+  p=${p:-0} f=${f:-0} s=${s:-0}
+  if [ "$rc" -ne 0 ] && [ "$f" -eq 0 ]; then
+    f=1  # it ended before it could say which case failed
+    echo "$name: ended with exit code $rc, see $log"
+  fi
+  [ "$f" -gt 0 ] && grep -E '^\[  FAILED  \] [A-Za-z]' "$log" | sort -u
+  echo "$name: $p passed, $f failed, $s skipped"
+  passed=$((passed + p))
+  failed=$((failed + f))
+  skipped=$((skipped + s))
+done <"$build/windows-suites.txt"
+
+# --- the command line, against the Linux build
+work="$build/cli-checks"
+rm -rf "$work"
+mkdir -p "$work"
+cp "$root/tests/data/sample.kom" "$root/tests/data/season12.kom" "$work/"
+cyrillic="Сезоны ЗАРДИ"
+mkdir -p "$work/$cyrillic" "$work/Ωmega" "$work/data" "$work/linux" "$work/windows"
+cp "$root/tests/data/sample.kom" "$work/$cyrillic/Спартак-Зарди 41.kom"
+cp "$root/tests/data/season12.kom" "$work/Ωmega/сезон.kom"
+cp "$root/tests/data/sample.kom" "$work/data/sample.kom"
+head -c 71 /dev/zero >"$work/bad.kom"
+
+# A path of this machine as a Windows program sees it under Wine: the root folder is drive Z:.
+winpath() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
+
+# run SIDE SEPARATOR ARGS...: one program in the check folder, under a locale whose decimal
+# separator is SEPARATOR (comma or point) on both sides; what it printed lands in
+# $work/SIDE.out, SIDE.err and SIDE.rc. Wine reads a UTF-8 command line only under a locale the
+# system has (C.UTF-8), which is a point locale for Windows.
+run() {
+  local side=$1 separator=$2 locale
+  shift 2
+  case $side/$separator in
+    linux/comma | windows/comma) locale=ru_RU.UTF-8 ;;
+    linux/point) locale=en_US.UTF-8 ;;
+    windows/point) locale=C.UTF-8 ;;
+  esac
+  if [ "$side" = linux ]; then
+    (cd "$work" && LC_ALL=$locale "$linux" "$@") >"$work/$side.out" 2>"$work/$side.err"
+  else
+    (cd "$work" && LC_ALL=$locale wine "$winexe" "$@") >"$work/$side.out" 2>"$work/$side.err"
+  fi
+  echo $? >"$work/$side.rc"
+}
+
+ok() {
+  passed=$((passed + 1))
+  echo "ok   $1"
+}
+fail() {
+  failed=$((failed + 1))
+  echo "FAIL $1: $2"
+}
+
+# The two files hold the same bytes; else a line on what differs.
+differs() {
+  if [ ! -f "$1" ]; then echo "$1 was not written"; return 0; fi
+  if [ ! -f "$2" ]; then echo "$2 was not written"; return 0; fi
+  cmp "$1" "$2" >/dev/null 2>&1 && return 1
+  cmp "$1" "$2" 2>&1 | head -n 1
+  return 0
+}
+
+# same NAME SEPARATOR LINUX_ARGS... [-- WINDOWS_ARGS...]: both programs print the same bytes on
+# standard output and error and end with the same exit code. Without WINDOWS_ARGS both get the
+# same arguments.
+same() {
+  local name=$1 separator=$2 l=() w=() seen=0 why
+  shift 2
+  for a in "$@"; do
+    if [ "$a" = -- ] && [ $seen -eq 0 ]; then seen=1; continue; fi
+    if [ $seen -eq 0 ]; then l+=("$a"); else w+=("$a"); fi
+  done
+  [ $seen -eq 1 ] || w=("${l[@]}")
+  run linux "$separator" "${l[@]}"
+  run windows "$separator" "${w[@]}"
+  if why=$(differs "$work/linux.out" "$work/windows.out"); then fail "$name" "output: $why"
+  elif why=$(differs "$work/linux.err" "$work/windows.err"); then
+    fail "$name" "errors: $(head -c 300 "$work/linux.err") | $(head -c 300 "$work/windows.err")"
+  elif why=$(differs "$work/linux.rc" "$work/windows.rc"); then
+    fail "$name" "exit code $(cat "$work/linux.rc") on Linux, $(cat "$work/windows.rc") on Windows"
+  else ok "$name"; fi
+}
+
+# written NAME SEPARATOR LINUX_FILE WINDOWS_FILE LINUX_ARGS... -- WINDOWS_ARGS...: both programs
+# succeed silently and write the same bytes.
+written() {
+  local name=$1 separator=$2 lfile=$3 wfile=$4 why
+  shift 4
+  rm -f "$lfile" "$wfile"
+  same "$name: what it prints" "$separator" "$@"
+  if why=$(differs "$lfile" "$wfile"); then fail "$name" "$why"
+  elif [ -s "$work/windows.err" ] || [ "$(cat "$work/windows.rc")" != 0 ]; then
+    fail "$name" "exit code $(cat "$work/windows.rc"): $(head -c 300 "$work/windows.err")"
+  else ok "$name"; fi
+}
+
+for separator in comma point; do
+  for season in sample.kom season12.kom; do
+    same "forecast $season ($separator)" $separator forecast $season
+    same "forecast --json $season ($separator)" $separator forecast --json $season
+    same "advise $season ($separator)" $separator advise $season
+    same "advise --json --match 2 $season ($separator)" $separator advise --json --match 2 $season
+    same "export $season ($separator)" $separator export $season
+    written "report $season ($separator)" $separator "$work/linux/$season.htm" \
+      "$work/windows/$season.htm" report $season -o "linux/$season.htm" \
+      -- report $season -o "windows/$season.htm"
+  done
+done
+
+# Paths as Windows users have them. The Linux program reads the same file by its own name.
+cyrseason="$work/$cyrillic/Спартак-Зарди 41.kom"
+same "a Cyrillic path with a drive letter and backslashes" point forecast --json "$cyrseason" \
+  -- forecast --json "$(winpath "$cyrseason")"
+written "a report into a Cyrillic folder" point "$work/linux/отчёт.htm" \
+  "$work/$cyrillic/отчёт.htm" report "$cyrseason" -o "$work/linux/отчёт.htm" \
+  -- report "$(winpath "$cyrseason")" -o "$(winpath "$work/$cyrillic/отчёт.htm")"
+written "names no code page holds" point "$work/linux/сезон.csv" "$work/Ωmega/сезон.csv" \
+  export "$work/Ωmega/сезон.kom" -o "$work/linux/сезон.csv" \
+  -- export "$(winpath "$work/Ωmega/сезон.kom")" -o "$(winpath "$work/Ωmega/сезон.csv")"
+data="$root/tests/data/sample.kom"
+same "a drive letter and backslashes" comma forecast --json "$data" \
+  -- forecast --json "$(winpath "$data")"
+lower=$(winpath "$data")
+same "a small drive letter" comma forecast "$data" -- forecast "z${lower#Z}"
+same "a drive letter and forward slashes" comma forecast "$data" -- forecast "Z:$data"
+same "a relative path with a backslash" comma forecast data/sample.kom -- forecast 'data\sample.kom'
+
+# A report written over an older one replaces it whole and leaves nothing else in the folder.
+for side in linux windows; do
+  mkdir -p "$work/over-$side"
+  printf 'an older report' >"$work/over-$side/match.htm"
+done
+written "a report over an existing file" comma "$work/over-linux/match.htm" \
+  "$work/over-windows/match.htm" report sample.kom -o over-linux/match.htm \
+  -- report sample.kom -o 'over-windows\match.htm'
+if [ "$(ls -A "$work/over-windows")" = match.htm ]; then ok "nothing but the report is left"
+else fail "nothing but the report is left" "$(ls -A "$work/over-windows" | tr '\n' ' ')"; fi
+
+# What goes wrong is said in the same words.
+same "a missing season file" comma forecast missing.kom
+same "a folder for a season file" point forecast "$cyrillic" -- forecast "$cyrillic"
+same "no season file" comma forecast --json bad.kom
+same "a match the season does not hold" comma advise sample.kom --match 99
+same "a report into a missing folder" point report sample.kom -o "нет/match.htm"
+same "an option no command has" comma forecast --frobnicate sample.kom
+same "the version" comma --version
+
+# The window's commands are not part of this build, and it says so.
+run windows comma script anything.scn
+if [ "$(cat "$work/windows.rc")" = 1 ] && [ ! -s "$work/windows.out" ] &&
+  [ "$(cat "$work/windows.err")" = "zardi-ticket: unknown command 'script'; see zardi-ticket --help" ]; then
+  ok "script is no command of the Windows build"
+else
+  fail "script is no command of the Windows build" "$(head -c 300 "$work/windows.err")"
+fi
+
+[ "$skipped" -gt 0 ] && echo "($skipped cases skipped by their suites: see $logs)"
+echo "windows: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
