@@ -1,18 +1,23 @@
 #include "qtview/qt_program.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "qtview/data_folder.h"
 #include "qtview/display_check.h"
 #include "qtview/locale_settings.h"
 #include "qtview/qt_ports.h"
 #include "qtview/qt_view.h"
 #include "qtview/settings_store.h"
+#include "season/file_io.h"
 #include "toolkit/application.h"
+#include "ui/start_arguments.h"
 
 namespace zardi::qtview {
 
@@ -65,9 +70,44 @@ int RunForms(const std::function<void(tk::Application&)>& createForms) {
   return app.ExitCode();
 }
 
+// --- how the desktop starts the program: Qt's options, the data folder, a season file
+namespace {
+
+bool NamesPlatform(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word == "-platform" || word == "--platform") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int RunWindowProgramWith(const std::vector<std::string>& arguments) {
+  const ui::StartArguments start = ui::ParseStartArguments(arguments);
+  if (!start.error.empty()) {
+    std::fprintf(stderr, "%s\n", start.error.c_str());
+    return 1;
+  }
+  return RunForms([&start](tk::Application& app) {
+    // A relative name is one of the folder the program was started in, data folder or not.
+    const std::string season =
+        start.seasonFile.empty()
+            ? std::string()
+            : Utf8FromPath(std::filesystem::absolute(PathFromUtf8(start.seasonFile)));
+    if (start.dataFolder) EnterDataFolder();
+    ui::ProgramSettings settings = WindowProgramSettings();
+    settings.openAtStart = season;
+    ui::CreateProgramForms(app, settings);
+  });
+}
+
 int RunWindowProgram(int argc, char** argv) {
-  const std::string missing =
-      MissingDisplay([](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
+  const bool platformNamed = NamesPlatform(argc, argv);
+  const std::string missing = MissingDisplay([platformNamed](const char* name) {
+    return !qEnvironmentVariableIsEmpty(name) ||
+           (platformNamed && std::string(name) == "QT_QPA_PLATFORM");
+  });
   if (!missing.empty()) {
     std::fprintf(stderr, "%s\n", missing.c_str());
     return 1;
@@ -76,8 +116,12 @@ int RunWindowProgram(int argc, char** argv) {
   // The toolkit decides when the program ends: a message box closing before the main window is
   // up must not end it.
   QApplication::setQuitOnLastWindowClosed(false);
-  return RunForms(
-      [](tk::Application& app) { ui::CreateProgramForms(app, WindowProgramSettings()); });
+  // The desktop entry and the icon it names, for the window's icon and for a Wayland desktop
+  // that matches windows to their entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral("zardi-ticket"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("zardi-ticket")));
+  // Qt has taken its own options out of argv by now.
+  return RunWindowProgramWith(std::vector<std::string>(argv + 1, argv + argc));
 }
 
 }  // namespace zardi::qtview

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ui/program.h"
 
@@ -16,6 +18,11 @@ namespace zardi::qtview {
 // Returns 0, also when an exception escaped (it is shown in the standard error box first); 1
 // without a display to show the windows on, said in one line on standard error.
 int RunWindowProgram(int argc, char** argv);
+
+// RunWindowProgram's part inside a running QApplication, with the arguments Qt left (the
+// program's name not among them): the data folder option and a season file to open. Arguments
+// it does not take are said in one line on standard error, and it returns 1 without a window.
+int RunWindowProgramWith(const std::vector<std::string>& arguments);
 
 // RunWindowProgram's part inside a running QApplication, with the forms `createForms` makes
 // (and shows) in place of the program's own.
