@@ -5,7 +5,7 @@ BUILD     ?= build
 ASAN      ?= build-asan
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all deps build build-asan run test test-plain test-asan bench format clean
+.PHONY: all deps build build-asan run test test-plain test-asan bench format clean package install
 
 all: build
 
@@ -35,6 +35,15 @@ test-asan: build-asan
 	  ctest --output-on-failure -j $(JOBS)
 
 test: test-plain test-asan
+
+# The Debian package, in $(BUILD)/: install it with `apt-get install ./$(BUILD)/zardi-ticket_*.deb`.
+package: build
+	cmake --build $(BUILD) --target package
+
+# Into PREFIX (/usr/local unless given), for a machine without the package tools.
+PREFIX    ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 bench: deps
 	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DZARDI_BENCH=ON
