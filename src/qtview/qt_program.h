@@ -16,7 +16,8 @@ namespace zardi::qtview {
 // The window program: a Qt application, the toolkit's application served by Qt ports, the
 // program's forms drawn by a QtView, and the event loop until the main window is closed.
 // Returns 0, also when an exception escaped (it is shown in the standard error box first); 1
-// without a display to show the windows on, said in one line on standard error.
+// without a display to show the windows on (a -platform option names one), said in one line on
+// standard error. Qt takes its options from argv; the rest goes to RunWindowProgramWith.
 int RunWindowProgram(int argc, char** argv);
 
 // RunWindowProgram's part inside a running QApplication, with the arguments Qt left (the

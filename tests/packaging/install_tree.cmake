@@ -133,7 +133,7 @@ set(environment
 # anything of its own (Qt's platform notes aside).
 function(still_running name folder)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} ${ARGN}
-                  WORKING_DIRECTORY "${folder}" TIMEOUT 5
+                  WORKING_DIRECTORY "${folder}" TIMEOUT 4
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc STREQUAL "Process terminated due to timeout" OR err MATCHES "zardi-ticket:")
     set(failures ${failures} "${name}: exit ${rc}\n${out}${err}" PARENT_SCOPE)
