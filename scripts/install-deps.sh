@@ -10,6 +10,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format
   fonts-liberation2 fontconfig
+  # the icon's PNG sizes; the install test's checks of the desktop entry and the season type
+  librsvg2-bin desktop-file-utils shared-mime-info
 )
 
 missing=()

@@ -13,6 +13,7 @@
 #include "cli/forecast_command.h"
 #include "cli/printable.h"
 #include "cli/report_command.h"
+#include "ui/start_arguments.h"
 
 namespace zardi {
 namespace {
@@ -45,7 +46,10 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
 
   CLI::App app{"zardi-ticket: ticket price and attendance forecasts for home matches"};
   app.name("zardi-ticket");
-  app.footer("Without arguments zardi-ticket starts the window program.");
+  app.footer(
+      "Without arguments zardi-ticket starts the window program; so does a season file\n"
+      "(zardi-ticket FILE.kom, which loads it), with Qt's options (-platform, -style, ...) and\n"
+      "--data-folder (work in the program's own data folder, as the desktop menu starts it).");
   app.set_version_flag("--version", std::string("zardi-ticket ") + ZARDI_VERSION,
                        "print the version and exit");
   app.require_subcommand(0, 1);
@@ -93,6 +97,11 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
   CLI::App* setAccessCode = app.add_subcommand(
       "set-access-code",
       "read the access code of expert mode from standard input and store its salted hash");
+
+  // --- a start from the desktop: a season file, Qt's options, the desktop entry's option
+  if ((argv[1][0] == '-' || IsUnknownCommand(app, argv[1])) && ui::StartsWindowProgram(argv[1])) {
+    return {false, 0};
+  }
 
   if (IsUnknownCommand(app, argv[1])) {
     err << "zardi-ticket: unknown command '" << Printable(argv[1])

@@ -242,6 +242,15 @@ class TForm1 : public tk::Form {
   // True when a season was loaded.
   bool LoadIntoWindow();
 
+  // --- loading a named season file
+  // Loads `path` as the load button does once its dialog has named the file; true when a season
+  // was loaded.
+  bool LoadSeasonFrom(const std::string& path);
+  // The season file the program was started with: loaded as by the load button, except that a
+  // file that cannot be read is said in a message box and, like a rejected one, leaves the
+  // season and the path of the memo as they were.
+  void OpenSeasonAtStart(const std::string& path);
+
   // The shown match, 0-based: the selector's position minus 1.
   int CurrentMatch() const;
   TMatchRecord& CurrentRecord();

@@ -32,6 +32,10 @@ struct ProgramSettings {
   // empty while no code is set, and expert mode then stays locked.
   std::string expertCodeHash;
 
+  // A season file to load once the windows are up, as the load button loads it (and the memo
+  // then names it): what a file manager's "Open with" passes. Empty: the memo's season only.
+  std::string openAtStart;
+
   static constexpr const char* kDefaultSiteAddress = "http://www.zardi.ru";
   static constexpr int kDefaultSiteTimeoutSeconds = 30;
   static constexpr const char* kDefaultDeveloperCode = "zrdv";
