@@ -8,6 +8,7 @@
 #include "cli/config_command.h"
 #include "cli/forecast_command.h"
 #include "cli/printable.h"
+#include "site/http_page_source.h"
 
 namespace zardi {
 namespace {
@@ -29,6 +30,8 @@ ui::ProgramSettings ScenarioSettings(const CliHooks& hooks, std::ostream& err) {
   // machine whatever its locale.
   settings.decimalSeparator = ',';
   settings.startDir = std::filesystem::current_path();
+  // The collect command reads the site named by the settings, as the window program does.
+  settings.pageSource = site::MakeHttpPageSource();
   return settings;
 }
 

@@ -12,6 +12,7 @@
 #include "qtview/qt_ports.h"
 #include "qtview/qt_view.h"
 #include "qtview/settings_store.h"
+#include "site/http_page_source.h"
 #include "toolkit/application.h"
 
 namespace zardi::qtview {
@@ -29,6 +30,7 @@ ui::ProgramSettings WindowProgramSettings() {
   ui::ProgramSettings settings = LoadSettings(SettingsFilePath(), std::cerr);
   settings.decimalSeparator = DecimalSeparatorOf(QLocale::system());
   settings.startDir = std::filesystem::current_path();
+  settings.pageSource = site::MakeHttpPageSource();
   return settings;
 }
 

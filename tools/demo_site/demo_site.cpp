@@ -91,6 +91,8 @@ struct DemoSite::Impl {
   std::atomic<bool> listenEnded{false};
 
   void Log(const httplib::Request& req, int status) {
+    // A page answered normally has its status set only after the handler.
+    if (status == -1) status = 200;
     if (options.log) options.log(req.method + " " + req.target + " " + std::to_string(status));
   }
 
