@@ -7,6 +7,7 @@
 
 #include "cli/config_command.h"
 #include "cli/forecast_command.h"
+#include "cli/parse_command.h"
 #include "cli/printable.h"
 #include "site/http_page_source.h"
 
@@ -66,6 +67,23 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
   config->add_option("KEY", configKey, "site/address, site/timeout or developer/code");
   config->add_option("VALUE", configValue, "the new value of KEY");
 
+  ParseCommandOptions parseOptions;
+  CLI::App* parse = app.add_subcommand(
+      "parse", "scrape one saved page of the game site and print the staging record as JSON");
+  parse
+      ->add_option("--kind", parseOptions.kind,
+                   "LeagueRatings, ClubTournament, ClubBase or ClubGames")
+      ->required();
+  parse->add_option("--side", parseOptions.side, "1 the own club, 2 the opponent")->required();
+  parse->add_option("--club", parseOptions.club, "the club id of the page (default 0)");
+  parse->add_option("--fill", parseOptions.fill, "games already in LastFive, 0 to 5 (default 0)");
+  parse->add_flag("--skip-intertoto", parseOptions.skipIntertoto,
+                  "leave Intertoto defeats out of LastFive");
+  parse->add_option("--staging", parseOptions.stagingPath,
+                    "start from this staging record (JSON, as printed) instead of an empty one");
+  parse->add_option("PAGE", parseOptions.pagePath, "the page as the site served it (Windows-1251)")
+      ->required();
+
   if (IsUnknownCommand(app, argv[1])) {
     err << "zardi-ticket: unknown command '" << Printable(argv[1])
         << "'; see zardi-ticket --help\n";
@@ -82,6 +100,7 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
   if (forecast->parsed()) {
     return {true, RunForecastCommand(forecastPath, forecastJson, hooks.decimalSeparator, out, err)};
   }
+  if (parse->parsed()) return {true, RunParseCommand(parseOptions, out, err)};
   if (config->parsed()) return {true, RunConfigCommand(hooks, configKey, configValue, out, err)};
   if (script->parsed()) {
     if (scriptQt && !hooks.qtDriver) {
