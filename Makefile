@@ -5,7 +5,7 @@ BUILD     ?= build
 ASAN      ?= build-asan
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all deps build build-asan run test test-plain test-asan bench format clean
+.PHONY: all deps build build-asan run demo test test-plain test-asan bench format clean
 
 all: build
 
@@ -26,6 +26,10 @@ build-asan: deps $(ASAN)/CMakeCache.txt
 
 run: build
 	@./$(BUILD)/src/app/zardi-ticket
+
+# The program against the loopback demo site of the game's pages (README, "Demo site").
+demo: build
+	@BUILD=$(BUILD) ./scripts/demo.sh
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
