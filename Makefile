@@ -8,8 +8,8 @@ CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 FUZZ      ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build build-asan run test test-plain test-asan test-fuzz fuzz fuzz-build bench format \
-        clean package install
+.PHONY: all deps build build-asan run demo test test-plain test-asan test-fuzz fuzz fuzz-build bench \
+        format clean package install
 
 all: build
 
@@ -30,6 +30,10 @@ build-asan: deps $(ASAN)/CMakeCache.txt
 
 run: build
 	@./$(BUILD)/src/app/zardi-ticket
+
+# The program against the loopback demo site of the game's pages (README, "Demo site").
+demo: build
+	@BUILD=$(BUILD) ./scripts/demo.sh
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

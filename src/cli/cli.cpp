@@ -11,8 +11,10 @@
 #include "cli/config_command.h"
 #include "cli/export_command.h"
 #include "cli/forecast_command.h"
+#include "cli/parse_command.h"
 #include "cli/printable.h"
 #include "cli/report_command.h"
+#include "site/http_page_source.h"
 #include "ui/start_arguments.h"
 
 namespace zardi {
@@ -35,6 +37,8 @@ ui::ProgramSettings ScenarioSettings(const CliHooks& hooks, std::ostream& err) {
   // machine whatever its locale.
   settings.decimalSeparator = ',';
   settings.startDir = std::filesystem::current_path();
+  // The collect command reads the site named by the settings, as the window program does.
+  settings.pageSource = site::MakeHttpPageSource();
   return settings;
 }
 
@@ -98,6 +102,23 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
       "set-access-code",
       "read the access code of expert mode from standard input and store its salted hash");
 
+  ParseCommandOptions parseOptions;
+  CLI::App* parse = app.add_subcommand(
+      "parse", "scrape one saved page of the game site and print the staging record as JSON");
+  parse
+      ->add_option("--kind", parseOptions.kind,
+                   "LeagueRatings, ClubTournament, ClubBase or ClubGames")
+      ->required();
+  parse->add_option("--side", parseOptions.side, "1 the own club, 2 the opponent")->required();
+  parse->add_option("--club", parseOptions.club, "the club id of the page (default 0)");
+  parse->add_option("--fill", parseOptions.fill, "games already in LastFive, 0 to 5 (default 0)");
+  parse->add_flag("--skip-intertoto", parseOptions.skipIntertoto,
+                  "leave Intertoto defeats out of LastFive");
+  parse->add_option("--staging", parseOptions.stagingPath,
+                    "start from this staging record (JSON, as printed) instead of an empty one");
+  parse->add_option("PAGE", parseOptions.pagePath, "the page as the site served it (Windows-1251)")
+      ->required();
+
   // --- a start from the desktop: a season file, Qt's options, the desktop entry's option
   if ((argv[1][0] == '-' || IsUnknownCommand(app, argv[1])) && ui::StartsWindowProgram(argv[1])) {
     return {false, 0};
@@ -122,6 +143,7 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
   if (report->parsed()) {
     return {true, RunReportCommand(reportPath, reportOutput, hooks.decimalSeparator, err)};
   }
+  if (parse->parsed()) return {true, RunParseCommand(parseOptions, out, err)};
   if (config->parsed()) return {true, RunConfigCommand(hooks, configKey, configValue, out, err)};
   if (advise->parsed()) {
     return {true, RunAdviseCommand(advisePath, adviseMatch, adviseJson, hooks.decimalSeparator, out,

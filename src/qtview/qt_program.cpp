@@ -17,6 +17,7 @@
 #include "qtview/qt_view.h"
 #include "qtview/settings_store.h"
 #include "season/file_io.h"
+#include "site/http_page_source.h"
 #include "toolkit/application.h"
 #include "ui/start_arguments.h"
 
@@ -35,6 +36,7 @@ ui::ProgramSettings WindowProgramSettings() {
   ui::ProgramSettings settings = LoadSettings(SettingsFilePath(), std::cerr);
   settings.decimalSeparator = DecimalSeparatorOf(QLocale::system());
   settings.startDir = std::filesystem::current_path();
+  settings.pageSource = site::MakeHttpPageSource();
   return settings;
 }
 

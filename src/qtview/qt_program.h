@@ -30,7 +30,8 @@ int RunWindowProgramWith(const std::vector<std::string>& arguments);
 int RunForms(const std::function<void(tk::Application&)>& createForms);
 
 // What the program takes from the desktop: the settings file (each ignored value reported on
-// the standard error), the locale's decimal separator, the current folder.
+// the standard error), the locale's decimal separator, the current folder; and the game site
+// over HTTP.
 ui::ProgramSettings WindowProgramSettings();
 
 }  // namespace zardi::qtview

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace zardi {
@@ -8,6 +9,9 @@ struct Season;
 }
 namespace zardi::tk {
 class Application;
+}
+namespace zardi::site {
+class PageSource;
 }
 
 namespace zardi::ui {
@@ -35,6 +39,9 @@ struct ProgramSettings {
   // A season file to load once the windows are up, as the load button loads it (and the memo
   // then names it): what a file manager's "Open with" passes. Empty: the memo's season only.
   std::string openAtStart;
+  // Where the collect command gets the site's pages: the window program and the scenario runs
+  // give it the HTTP source; without one the command says so and fetches nothing.
+  std::shared_ptr<site::PageSource> pageSource;
 
   static constexpr const char* kDefaultSiteAddress = "http://www.zardi.ru";
   static constexpr int kDefaultSiteTimeoutSeconds = 30;
