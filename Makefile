@@ -8,7 +8,8 @@ CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 FUZZ      ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build build-asan run test test-plain test-asan test-fuzz fuzz fuzz-build bench format clean
+.PHONY: all deps build build-asan run demo test test-plain test-asan test-fuzz fuzz fuzz-build bench \
+        format clean package install
 
 all: build
 
@@ -29,6 +30,10 @@ build-asan: deps $(ASAN)/CMakeCache.txt
 
 run: build
 	@./$(BUILD)/src/app/zardi-ticket
+
+# The program against the loopback demo site of the game's pages (README, "Demo site").
+demo: build
+	@BUILD=$(BUILD) ./scripts/demo.sh
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -53,6 +58,15 @@ fuzz: fuzz-build
 
 test-fuzz: fuzz-build
 	./scripts/run-fuzzers.sh $(FUZZ) 10
+
+# The Debian package, in $(BUILD)/: install it with `apt-get install ./$(BUILD)/zardi-ticket_*.deb`.
+package: build
+	cmake --build $(BUILD) --target package
+
+# Into PREFIX (/usr/local unless given), for a machine without the package tools.
+PREFIX    ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 bench: deps
 	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DZARDI_BENCH=ON

@@ -1,4 +1,5 @@
-# The Windows core build: the core modules, the command line's window-free sub-commands in a
+# The Windows core build: the core modules (text, season, model, advice, report and the site's
+# page parsers and addresses), the command line's window-free sub-commands in a
 # zardi-ticket.exe, and the core's GoogleTest suites, cross-built with cmake/mingw-w64.cmake and
 # run under Wine (scripts/windows-check.sh). Qt for Windows is not packaged here, so the window
 # layer stays out, and with it what only the window program uses: libcurl (the page source of
@@ -26,6 +27,7 @@ add_subdirectory(src/season)
 add_subdirectory(src/model)
 add_subdirectory(src/advice)
 add_subdirectory(src/report)
+add_subdirectory(src/site)
 add_subdirectory(src/cli)
 add_subdirectory(src/app)
 
@@ -60,6 +62,7 @@ add_subdirectory(tests/season)
 add_subdirectory(tests/model)
 add_subdirectory(tests/advice)
 add_subdirectory(tests/report)
+add_subdirectory(tests/site)
 add_subdirectory(tests/cli)
 
 get_property(suites GLOBAL PROPERTY ZARDI_WINDOWS_SUITES)

@@ -6,10 +6,12 @@ set -euo pipefail
 packages=(
   build-essential cmake make pkg-config
   qt6-base-dev qt6-qpa-plugins
-  libcurl4-openssl-dev nlohmann-json3-dev libcli11-dev libsodium-dev
+  libcurl4-openssl-dev nlohmann-json3-dev libcli11-dev libsodium-dev libcpp-httplib-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format
   fonts-liberation2 fontconfig
+  # the icon's PNG sizes; the install test's checks of the desktop entry and the season type
+  librsvg2-bin desktop-file-utils shared-mime-info
 )
 
 missing=()

@@ -153,6 +153,23 @@ for separator in comma point; do
   done
 done
 
+# Saved pages of the game site through each parser, one after the other as the collect does.
+cp -r "$root/tests/data/site" "$work/site"
+same "parse the league's ratings" comma parse --kind LeagueRatings --side 1 site/ratings.htm
+same "parse a tournament page" point parse --kind ClubTournament --side 2 --club 733 \
+  site/tourn-733.htm
+same "parse a club's base" comma parse --kind ClubBase --side 1 --club 520 site/base-520.htm
+same "parse the games of a season" comma parse --kind ClubGames --side 1 --skip-intertoto \
+  site/games-520-23.htm
+cp "$work/windows.out" "$work/23.json"
+same "parse the season before from the staging record" comma parse --kind ClubGames --side 1 \
+  --fill 3 --staging 23.json site/games-520-22.htm
+mkdir -p "$work/Страницы сайта"
+cp "$root/tests/data/site/base-733.htm" "$work/Страницы сайта/база 733.htm"
+same "parse a page in a Cyrillic folder" point parse --kind ClubBase --side 2 --club 733 \
+  "$work/Страницы сайта/база 733.htm" \
+  -- parse --kind ClubBase --side 2 --club 733 "$(winpath "$work/Страницы сайта/база 733.htm")"
+
 # Paths as Windows users have them. The Linux program reads the same file by its own name.
 cyrseason="$work/$cyrillic/Спартак-Зарди 41.kom"
 same "a Cyrillic path with a drive letter and backslashes" point forecast --json "$cyrseason" \

@@ -9,6 +9,8 @@
 #include "cli/access_code_command.h"
 #include "cli/command_line.h"
 #include "cli/config_command.h"
+#include "site/http_page_source.h"
+#include "ui/start_arguments.h"
 
 namespace zardi {
 namespace {
@@ -20,6 +22,8 @@ ui::ProgramSettings ScenarioSettings(const CliHooks& hooks, std::ostream& err) {
   // machine whatever its locale.
   settings.decimalSeparator = ',';
   settings.startDir = std::filesystem::current_path();
+  // The collect command reads the site named by the settings, as the window program does.
+  settings.pageSource = site::MakeHttpPageSource();
   return settings;
 }
 
@@ -29,7 +33,10 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
                  const CliHooks& hooks) {
   if (argc <= 1) return {false, 0};
 
-  CommandLine line("Without arguments zardi-ticket starts the window program.");
+  CommandLine line(
+      "Without arguments zardi-ticket starts the window program; so does a season file\n"
+      "(zardi-ticket FILE.kom, which loads it), with Qt's options (-platform, -style, ...) and\n"
+      "--data-folder (work in the program's own data folder, as the desktop menu starts it).");
   CLI::App& app = line.App();
   const CoreCommands core(app);
 
@@ -48,6 +55,11 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
   CLI::App* setAccessCode = app.add_subcommand(
       "set-access-code",
       "read the access code of expert mode from standard input and store its salted hash");
+
+  // --- a start from the desktop: a season file, Qt's options, the desktop entry's option
+  if ((argv[1][0] == '-' || line.IsUnknownCommand(argv[1])) && ui::StartsWindowProgram(argv[1])) {
+    return {false, 0};
+  }
 
   if (const std::optional<int> settled = line.Parse(argc, argv, out, err)) return {true, *settled};
   if (const std::optional<int> code = core.Run(hooks.decimalSeparator, out, err)) {

@@ -31,8 +31,9 @@ struct CliHooks {
   std::function<bool(const std::string& hash, std::ostream& err)> storeAccessCodeHash;
 };
 
-// The command line: returns the exit code. Without a sub-command nothing is done here and the
-// caller decides (the window program starts).
+// The command line: returns the exit code. Without a sub-command, or when the first argument is
+// the window program's (ui::StartsWindowProgram), nothing is done here and the caller decides
+// (the window program starts).
 struct CliResult {
   bool handled;
   int exitCode;

@@ -7,23 +7,11 @@
 #include "cli/advise_command.h"
 #include "cli/export_command.h"
 #include "cli/forecast_command.h"
+#include "cli/parse_command.h"
 #include "cli/printable.h"
 #include "cli/report_command.h"
 
 namespace zardi {
-namespace {
-
-// CLI11 reports a stray word as an argument it did not expect; a mistyped command deserves to
-// be named as one.
-bool IsUnknownCommand(CLI::App& app, const std::string& word) {
-  if (word.empty() || word[0] == '-') return false;
-  for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) {
-    if (sub->check_name(word)) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 CommandLine::CommandLine(const char* footer)
     : app_(std::make_unique<CLI::App>(
@@ -37,8 +25,18 @@ CommandLine::CommandLine(const char* footer)
 
 CommandLine::~CommandLine() = default;
 
+// CLI11 reports a stray word as an argument it did not expect; a mistyped command deserves to
+// be named as one.
+bool CommandLine::IsUnknownCommand(const std::string& word) const {
+  if (word.empty() || word[0] == '-') return false;
+  for (const CLI::App* sub : app_->get_subcommands([](const CLI::App*) { return true; })) {
+    if (sub->check_name(word)) return false;
+  }
+  return true;
+}
+
 std::optional<int> CommandLine::Parse(int argc, char** argv, std::ostream& out, std::ostream& err) {
-  if (argc > 1 && IsUnknownCommand(*app_, argv[1])) {
+  if (argc > 1 && IsUnknownCommand(argv[1])) {
     err << "zardi-ticket: unknown command '" << Printable(argv[1])
         << "'; see zardi-ticket --help\n";
     return 1;
@@ -71,6 +69,9 @@ struct CoreCommands::Options {
   CLI::App* exportCsv = nullptr;
   std::string exportPath;
   std::optional<std::string> exportOutput;
+
+  CLI::App* parse = nullptr;
+  ParseCommandOptions parseOptions;
 };
 
 CoreCommands::CoreCommands(CLI::App& app) : options_(std::make_unique<Options>()) {
@@ -93,6 +94,20 @@ CoreCommands::CoreCommands(CLI::App& app) : options_(std::make_unique<Options>()
   o.exportCsv->add_option("FILE", o.exportPath, "season file (.kom)")->required();
   o.exportCsv->add_option("-o,--output", o.exportOutput,
                           "CSV file to write (default: standard output)");
+
+  ParseCommandOptions& p = o.parseOptions;
+  o.parse = app.add_subcommand(
+      "parse", "scrape one saved page of the game site and print the staging record as JSON");
+  o.parse->add_option("--kind", p.kind, "LeagueRatings, ClubTournament, ClubBase or ClubGames")
+      ->required();
+  o.parse->add_option("--side", p.side, "1 the own club, 2 the opponent")->required();
+  o.parse->add_option("--club", p.club, "the club id of the page (default 0)");
+  o.parse->add_option("--fill", p.fill, "games already in LastFive, 0 to 5 (default 0)");
+  o.parse->add_flag("--skip-intertoto", p.skipIntertoto, "leave Intertoto defeats out of LastFive");
+  o.parse->add_option("--staging", p.stagingPath,
+                      "start from this staging record (JSON, as printed) instead of an empty one");
+  o.parse->add_option("PAGE", p.pagePath, "the page as the site served it (Windows-1251)")
+      ->required();
 }
 
 CoreCommands::~CoreCommands() = default;
@@ -110,6 +125,7 @@ std::optional<int> CoreCommands::Run(char decimalSeparator, std::ostream& out,
     return RunAdviseCommand(o.advisePath, o.adviseMatch, o.adviseJson, decimalSeparator, out, err);
   }
   if (o.exportCsv->parsed()) return RunExportCommand(o.exportPath, o.exportOutput, out, err);
+  if (o.parse->parsed()) return RunParseCommand(o.parseOptions, out, err);
   return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace CLI {
 class App;
@@ -20,6 +21,8 @@ class CommandLine {
   CommandLine& operator=(const CommandLine&) = delete;
 
   CLI::App& App() { return *app_; }
+  // A word in the place of a sub-command that names none (an option is no such word).
+  bool IsUnknownCommand(const std::string& word) const;
   // Parses the arguments; the exit code when that alone settled the run (--help, --version, a
   // mistake), nothing when a sub-command is to run.
   std::optional<int> Parse(int argc, char** argv, std::ostream& out, std::ostream& err);
@@ -29,7 +32,7 @@ class CommandLine {
 };
 
 // The sub-commands that need no window, so that a build without the window layer has them too:
-// forecast, report, advise and export.
+// forecast, report, advise, export and parse.
 class CoreCommands {
  public:
   explicit CoreCommands(CLI::App& app);

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -14,6 +15,8 @@
 namespace zardi::qtview {
 
 namespace {
+
+constexpr int kMessageWaitMilliseconds = 10;
 
 QMessageBox::StandardButton QtButton(tk::ModalResult r) {
   switch (r) {
@@ -135,6 +138,9 @@ void QtPorts::CheckLoops() {
 }
 
 void QtPorts::ProcessOneMessage() {
+  // The caller also waits for a page between these turns: a timer ends the wait for a window
+  // message soon, so that an idle window never holds the page up.
+  QTimer::singleShot(kMessageWaitMilliseconds, QCoreApplication::instance(), [] {});
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

@@ -24,6 +24,7 @@ class QtPorts : public tk::Ports {
   // The view shows the form application-modal; the loop ends when an input has given the form
   // its result, or the form has gone, or an error waits in the view (rethrown here).
   tk::ModalResult RunModal(tk::Form& form) override;
+  // Handles what is pending, or what comes within a few milliseconds.
   void ProcessOneMessage() override;
 
  private:

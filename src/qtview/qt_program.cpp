@@ -1,19 +1,25 @@
 #include "qtview/qt_program.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "qtview/data_folder.h"
 #include "qtview/display_check.h"
 #include "qtview/locale_settings.h"
 #include "qtview/qt_ports.h"
 #include "qtview/qt_view.h"
 #include "qtview/settings_store.h"
+#include "season/file_io.h"
+#include "site/http_page_source.h"
 #include "toolkit/application.h"
+#include "ui/start_arguments.h"
 
 namespace zardi::qtview {
 
@@ -30,6 +36,7 @@ ui::ProgramSettings WindowProgramSettings() {
   ui::ProgramSettings settings = LoadSettings(SettingsFilePath(), std::cerr);
   settings.decimalSeparator = DecimalSeparatorOf(QLocale::system());
   settings.startDir = std::filesystem::current_path();
+  settings.pageSource = site::MakeHttpPageSource();
   return settings;
 }
 
@@ -66,9 +73,53 @@ int RunForms(const std::function<void(tk::Application&)>& createForms) {
   return app.ExitCode();
 }
 
+// --- how the desktop starts the program: Qt's options, the data folder, a season file
+namespace {
+
+bool NamesPlatform(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word == "-platform" || word == "--platform") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int RunWindowProgramWith(const std::vector<std::string>& arguments) {
+  const ui::StartArguments start = ui::ParseStartArguments(arguments);
+  if (!start.error.empty()) {
+    std::fprintf(stderr, "%s\n", start.error.c_str());
+    return 1;
+  }
+  // For the start-up benchmark only: end as soon as the main window has been shown, so that the
+  // time of a run is the time to the first window.
+  const bool probe = !qEnvironmentVariableIsEmpty("ZARDI_TICKET_STARTUP_PROBE");
+  QTimer quitter;
+  return RunForms([&start, probe, &quitter](tk::Application& app) {
+    // A relative name is one of the folder the program was started in, data folder or not.
+    const std::string season =
+        start.seasonFile.empty()
+            ? std::string()
+            : Utf8FromPath(std::filesystem::absolute(PathFromUtf8(start.seasonFile)));
+    if (start.dataFolder) EnterDataFolder();
+    ui::ProgramSettings settings = WindowProgramSettings();
+    settings.openAtStart = season;
+    ui::CreateProgramForms(app, settings);
+    if (!probe) return;
+    // Until the event loop runs, quitting does nothing (showing the windows may already have
+    // delivered events): the timer asks again until the loop is there to end.
+    QObject::connect(&quitter, &QTimer::timeout, [] { QCoreApplication::quit(); });
+    quitter.start(0);
+  });
+}
+
 int RunWindowProgram(int argc, char** argv) {
-  const std::string missing =
-      MissingDisplay([](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
+  const bool platformNamed = NamesPlatform(argc, argv);
+  const std::string missing = MissingDisplay([platformNamed](const char* name) {
+    return !qEnvironmentVariableIsEmpty(name) ||
+           (platformNamed && std::string(name) == "QT_QPA_PLATFORM");
+  });
   if (!missing.empty()) {
     std::fprintf(stderr, "%s\n", missing.c_str());
     return 1;
@@ -77,18 +128,12 @@ int RunWindowProgram(int argc, char** argv) {
   // The toolkit decides when the program ends: a message box closing before the main window is
   // up must not end it.
   QApplication::setQuitOnLastWindowClosed(false);
-  // For the start-up benchmark only: end as soon as the main window has been shown, so that the
-  // time of a run is the time to the first window.
-  const bool probe = !qEnvironmentVariableIsEmpty("ZARDI_TICKET_STARTUP_PROBE");
-  QTimer quitter;
-  return RunForms([probe, &quitter](tk::Application& app) {
-    ui::CreateProgramForms(app, WindowProgramSettings());
-    if (!probe) return;
-    // Until the event loop runs, quitting does nothing (showing the windows may already have
-    // delivered events): the timer asks again until the loop is there to end.
-    QObject::connect(&quitter, &QTimer::timeout, [] { QCoreApplication::quit(); });
-    quitter.start(0);
-  });
+  // The desktop entry and the icon it names, for the window's icon and for a Wayland desktop
+  // that matches windows to their entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral("zardi-ticket"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("zardi-ticket")));
+  // Qt has taken its own options out of argv by now.
+  return RunWindowProgramWith(std::vector<std::string>(argv + 1, argv + argc));
 }
 
 }  // namespace zardi::qtview

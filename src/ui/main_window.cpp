@@ -304,9 +304,11 @@ void TForm1::BuildDetailsAndCommands() {
   ProgressBar1 = window.ProgressBar("ProgressBar1", {189, 418, 62, 17}, 0, 60);
   ProgressBar1->SetVisible(false);
 
-  // Loads the site pages of a collection; too small to be looked at.
+  // The classic program loaded the site's pages in it. Pages come by HTTP now, and drawn, the
+  // tiny frame beside "КИ" looks like a broken check box.
   CppWebBrowser1 = window.WebView("CppWebBrowser1", {258, 329, 7, 8});
   CppWebBrowser1->SetTabStop(false);
+  CppWebBrowser1->SetVisible(false);
 
   Button3 = window.Button("Button3", {8, 448, 57, 25}, "Загрузить");
   Button3->OnClick = Bind(this, &TForm1::Button3Click);

@@ -5,6 +5,7 @@
 
 #include "model/charts.h"
 #include "season/season.h"
+#include "site/staging.h"
 #include "toolkit/application.h"
 #include "ui/program.h"
 
@@ -242,6 +243,15 @@ class TForm1 : public tk::Form {
   // True when a season was loaded.
   bool LoadIntoWindow();
 
+  // --- loading a named season file
+  // Loads `path` as the load button does once its dialog has named the file; true when a season
+  // was loaded.
+  bool LoadSeasonFrom(const std::string& path);
+  // The season file the program was started with: loaded as by the load button, except that a
+  // file that cannot be read is said in a message box and, like a rejected one, leaves the
+  // season and the path of the memo as they were.
+  void OpenSeasonAtStart(const std::string& path);
+
   // The shown match, 0-based: the selector's position minus 1.
   int CurrentMatch() const;
   TMatchRecord& CurrentRecord();
@@ -286,6 +296,20 @@ class TForm1 : public tk::Form {
   void BuildChartPanel();
   void BuildCoefficientPanel();
   void BuildDialogs();
+
+  // --- the collect command (main_window_collect.cpp)
+ public:
+  // What the site's pages delivered; kept from one collection to the next, so a value a
+  // collection does not reach is the one the last collection left.
+  site::TScrapeStaging Staging;
+
+ private:
+  // Asks for the opponent and reads the site's pages into Staging; false when the collection
+  // stopped there (the user's cancel, a page that did not come), and the match stays as it was.
+  bool CollectPages();
+  // Staging into match `target` and its controls, the closing message and the recalculation.
+  void ShowCollected(int target);
+  void EndCollection();
 };
 
 }  // namespace zardi::ui

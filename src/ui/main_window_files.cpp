@@ -103,8 +103,13 @@ void TForm1::FormActivate(tk::Control*) {
 
 void TForm1::Button3Click(tk::Control*) {
   // Cancelling loads the current file again, dropping unsaved changes.
-  if (OpenDialog1->Execute()) season.SeasonPath = OpenDialog1->FileName();
-  if (!LoadIntoWindow()) return;
+  LoadSeasonFrom(OpenDialog1->Execute() ? OpenDialog1->FileName() : season.SeasonPath);
+}
+
+// --- loading a named season file: the load button, and the file the program is started with
+bool TForm1::LoadSeasonFrom(const std::string& path) {
+  season.SeasonPath = path;
+  if (!LoadIntoWindow()) return false;
   const int count = season.Header.MatchCount;
   UpDown6->SetMax(count);
   Label45->SetCaption(IntToStr(count));
@@ -112,6 +117,20 @@ void TForm1::Button3Click(tk::Control*) {
   UpDown6->SetPosition(count);
   Edit19Change(Edit19);
   Edit10Change(Edit10);
+  return true;
+}
+
+void TForm1::OpenSeasonAtStart(const std::string& path) {
+  // A file manager names a file it has just seen, so this is rare; the window then goes on with
+  // the season it remembered.
+  const std::string remembered = season.SeasonPath;
+  std::string bytes, reason;
+  if (ReadFileWhole(PathFromUtf8(path), bytes, &reason, 1) != ReadResult::Read) {
+    App().MessageDlg("Не удалось открыть файл сезона \"" + path + "\": " + reason + ".",
+                     tk::MsgIcon::Error, {tk::ModalResult::Ok});
+    return;
+  }
+  if (!LoadSeasonFrom(path)) season.SeasonPath = remembered;
 }
 
 void TForm1::Button5Click(tk::Control*) {

@@ -34,6 +34,12 @@ TForm4::TForm4(tk::Application& app, TForm1& form1) : tk::Form(app, "Form4"), Fo
 
 void TForm4::FormCreate(tk::Control*) { Edit1->SetText(IntToStr(Form1.OpponentId)); }
 
-void TForm4::BitBtn1Click(tk::Control*) {}
+// The dialog has its OK result already. A text that is not a number raises the conversion error
+// here and keeps the id it had.
+void TForm4::BitBtn1Click(tk::Control*) {
+  IdConfirmed = false;
+  Form1.OpponentId = StrToInt(Edit1->Text());
+  IdConfirmed = true;
+}
 
 }  // namespace zardi::ui

@@ -19,6 +19,10 @@ class TForm4 : public tk::Form {
   tk::Edit* Edit1 = nullptr;  // the opponent's club id
   tk::BitBtn* BitBtn1 = nullptr;
 
+  // Whether the last OK turned the edit's text into the opponent id; the collect command runs
+  // only then.
+  bool IdConfirmed = false;
+
   // Virtual so that a test can see which one an event runs.
   virtual void FormCreate(tk::Control* sender);
   virtual void BitBtn1Click(tk::Control* sender);

@@ -22,6 +22,7 @@ void CreateProgramForms(tk::Application& app, const ProgramSettings& settings) {
   app.CreateForm<TForm4>(form1);
   app.CreateForm<TForm5>(form1);
   app.CreateForm<TForm6>(form1);
+  if (!settings.openAtStart.empty()) form1.OpenSeasonAtStart(settings.openAtStart);
   app.ShowMainForm();
 }
 

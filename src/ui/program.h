@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace zardi {
@@ -8,6 +9,9 @@ struct Season;
 }
 namespace zardi::tk {
 class Application;
+}
+namespace zardi::site {
+class PageSource;
 }
 
 namespace zardi::ui {
@@ -31,6 +35,13 @@ struct ProgramSettings {
   // expert/code_hash: the access code of expert mode as a salted hash, never the code itself;
   // empty while no code is set, and expert mode then stays locked.
   std::string expertCodeHash;
+
+  // A season file to load once the windows are up, as the load button loads it (and the memo
+  // then names it): what a file manager's "Open with" passes. Empty: the memo's season only.
+  std::string openAtStart;
+  // Where the collect command gets the site's pages: the window program and the scenario runs
+  // give it the HTTP source; without one the command says so and fetches nothing.
+  std::shared_ptr<site::PageSource> pageSource;
 
   static constexpr const char* kDefaultSiteAddress = "http://www.zardi.ru";
   static constexpr int kDefaultSiteTimeoutSeconds = 30;

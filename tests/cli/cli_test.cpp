@@ -21,9 +21,34 @@ TEST(Cli, WithoutArgumentsTheWindowProgramStarts) {
   EXPECT_TRUE(help.result.handled);
   EXPECT_EQ(help.result.exitCode, 0);
   for (const char* says : {"forecast", "script", "config", "--version",
-                           "Without arguments zardi-ticket starts the window program."}) {
+                           "Without arguments zardi-ticket starts the window program",
+                           "zardi-ticket FILE.kom", "--data-folder"}) {
     EXPECT_NE(help.out.find(says), std::string::npos) << says << "\n" << help.out;
   }
+}
+
+// What a desktop passes is left to the window program, untouched: a season file, Qt's options,
+// the desktop entry's option. A sub-command stays one, even beside a file of its name.
+TEST(Cli, TheDesktopsArgumentsStartTheWindowProgram) {
+  testing::TempDir dir;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  testing::WriteBytes(dir.File("forecast"), "");
+  testing::WriteBytes(dir.File("season.dat"), "");
+  for (const std::initializer_list<std::string> args :
+       {std::initializer_list<std::string>{"sample.kom"},
+        {"season.dat"},
+        {"-platform", "offscreen", "a.kom"},
+        {"--data-folder", "a.kom"},
+        {"a.kom", "-style", "fusion"}}) {
+    const Outcome o = RunCliWith(args);
+    EXPECT_FALSE(o.result.handled) << *args.begin();
+    EXPECT_EQ(o.out + o.err, "");
+  }
+  const Outcome forecast = RunCliWith({"forecast"});
+  EXPECT_TRUE(forecast.result.handled);
+  EXPECT_NE(forecast.err.find("FILE is required"), std::string::npos) << forecast.err;
+  std::filesystem::current_path(before);
 }
 
 TEST(Cli, VersionIsTheProjects) {

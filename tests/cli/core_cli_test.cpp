@@ -9,6 +9,7 @@
 
 #include "cli/command_line.h"
 #include "cli/forecast_command.h"
+#include "run_core_cli.h"
 #include "support/temp_dir.h"
 
 namespace zardi {
@@ -16,29 +17,16 @@ namespace {
 
 const std::string kSample = std::string(ZARDI_TEST_DATA) + "/sample.kom";
 
-struct Outcome {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
+using Outcome = testing::CoreOutcome;
 
 Outcome RunCore(std::initializer_list<std::string> args, char separator = ',') {
-  std::vector<std::string> words{"zardi-ticket"};
-  words.insert(words.end(), args);
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  std::ostringstream out, err;
-  Outcome o;
-  o.exitCode = RunCoreCli(static_cast<int>(argv.size()), argv.data(), out, err, separator);
-  o.out = out.str();
-  o.err = err.str();
-  return o;
+  return testing::RunCoreCliWith(args, separator);
 }
 
 TEST(CoreCli, HelpNamesTheWindowFreeCommandsOnly) {
   const Outcome help = RunCore({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  for (const char* says : {"forecast", "report", "advise", "export", "--version",
+  for (const char* says : {"forecast", "report", "advise", "export", "parse", "--version",
                            "the window program is not part of it"}) {
     EXPECT_NE(help.out.find(says), std::string::npos) << says << "\n" << help.out;
   }

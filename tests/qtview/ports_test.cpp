@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <chrono>
 
 #include "fixture.h"
 #include "qtview/locale_settings.h"
@@ -141,6 +142,18 @@ TEST_F(QtPortsTest, TheCloseBoxOfAModalFormCancelsIt) {
   });
   EXPECT_EQ(dialog.ShowModal(), tk::ModalResult::Cancel);
   EXPECT_FALSE(Window(dialog)->isVisible());
+}
+
+// The collect command hands the window one turn between its short waits for a page: what is
+// pending is handled, and an idle window does not hold the page up.
+TEST_F(QtPortsTest, OneTurnHandlesWhatIsPendingAndEndsSoonWhenNothingIs) {
+  bool handled = false;
+  QTimer::singleShot(0, [&] { handled = true; });
+  qtPorts.ProcessOneMessage();
+  EXPECT_TRUE(handled);
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 20; ++i) qtPorts.ProcessOneMessage();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 }  // namespace

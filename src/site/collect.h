@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "season/season.h"
+#include "site/fetch_page.h"
+#include "site/staging.h"
+
+namespace zardi::site {
+
+struct CollectIds {
+  int32_t ownClubId = 0;
+  int32_t opponentId = 0;
+  int32_t season = 0;
+};
+
+struct CollectOutcome {
+  // The first page that did not come; nothing else was read after it.
+  std::optional<PageFailure> failure;
+  bool ok() const { return !failure; }
+};
+
+// The pages of one collection, in order: the league ratings, the own club's tournament page,
+// base and games of the season (and of the season before while fewer than five games were
+// found), then the opponent's tournament page and base. `progress` is told 0 first and then 10
+// more after each of the six steps. The staging record takes the pages' values only when every
+// page came; after a failure it is as it was.
+CollectOutcome CollectSitePages(const SiteContext& site, const CollectIds& ids,
+                                TScrapeStaging& staging, const std::function<void(int)>& progress);
+
+// The staging values into a match record, as the collect command stores them: places, name (at
+// most 39 characters; the bytes after its terminator stay), the five figures, the last home
+// game as item indexes (code - 1), the five recent games with their home flags, the opponent's
+// success index 16 * division + place - 17, the stadium in thousands of seats and the three
+// levels; each byte field keeps the low 8 bits. The fields the site does not supply stay.
+void StoreStagingInRecord(const TScrapeStaging& staging, TMatchRecord& record);
+
+}  // namespace zardi::site

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "site/page_kind.h"
+#include "site/page_source.h"
+#include "site/staging.h"
+
+namespace zardi::site {
+
+// What one collection reads the site with.
+struct SiteContext {
+  PageSource* source = nullptr;
+  // Scheme and host, as the setting site/address holds them.
+  std::string address;
+  int timeoutSeconds = 30;
+  // The window's turn while a page loads (see PageRequest); false gives the page up.
+  std::function<bool()> whileLoading;
+  // Asked right before a games page is parsed: whether Intertoto defeats are left out.
+  std::function<bool()> skipIntertotoDefeats;
+};
+
+// A page that did not come, and why, for the user.
+struct PageFailure {
+  std::string page;  // PageTitle
+  std::string url;   // empty when no URL could be made
+  std::string reason;
+};
+
+struct PageOutcome {
+  int fillCount = 0;
+  // ClubGames: the page had a home game (see GamesPageResult).
+  bool homeGameFound = false;
+  std::optional<PageFailure> failure;
+};
+
+// Gets one page and scrapes it into `staging`; returns the new fill count of LastFive. A page
+// that cannot be had (no URL within the length limit, no connection, an HTTP error, ...) is a
+// failure and leaves `staging` as it was.
+PageOutcome FetchSitePage(const SiteContext& site, TScrapeStaging& staging, ClubSide side,
+                          SitePageKind kind, int32_t clubId, int32_t season, int filledCount);
+
+}  // namespace zardi::site

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "site/page_source.h"
+
+namespace zardi::site {
+
+// The game site over HTTP or HTTPS (libcurl): a plain GET with redirects followed, the whole
+// transfer within the request's time-out, an HTTP status of 400 or more a failure, and the page
+// converted to Windows-1251 from the character set its header or <meta> tag names. While the
+// page loads it calls the request's whileLoading every few milliseconds.
+std::shared_ptr<PageSource> MakeHttpPageSource();
+
+}  // namespace zardi::site

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "site/page_kind.h"
+#include "site/staging.h"
+
+namespace zardi::site {
+
+// The scrapers of the four page kinds. Each takes a page text as MakePageText makes it and
+// writes what it finds into the staging record, the side choosing the fields (some values are
+// kept for one side only); a marker that is missing leaves what depends on it as it was. An
+// empty text changes nothing.
+
+// The league's average СС-14 (own side only).
+void ParseLeagueRatings(std::string_view text, ClubSide side, TScrapeStaging& staging);
+
+// Stadium, СС-14 with the place by it and СЗ-17 of the own club; division, name, division place,
+// СС-14, place and СЗ-17 of the opponent, whose club id finds its row in the division table.
+void ParseClubTournament(std::string_view text, ClubSide side, int32_t clubId,
+                         TScrapeStaging& staging);
+
+// The levels of the marketing centre (own side only) and of the fan club.
+void ParseClubBase(std::string_view text, ClubSide side, TScrapeStaging& staging);
+
+struct GamesPageResult {
+  // How many entries of LastFive are filled now.
+  int fillCount = 0;
+  // Whether the page had a counted home game, which then gave the last home game's values.
+  bool homeGameFound = false;
+};
+
+// The own club's games of one season (own side only): the newest games appended to LastFive
+// from `fillCount` on, leaving out Intertoto defeats when `skipIntertotoDefeats`, and the last
+// home game.
+GamesPageResult ParseClubGames(std::string_view text, ClubSide side, int fillCount,
+                               bool skipIntertotoDefeats, TScrapeStaging& staging);
+
+// The scraper of `kind`; returns the new fill count of LastFive (unchanged but for ClubGames).
+int ParseSitePage(std::string_view text, SitePageKind kind, ClubSide side, int32_t clubId,
+                  int fillCount, bool skipIntertotoDefeats, TScrapeStaging& staging);
+
+}  // namespace zardi::site

@@ -1,0 +1,109 @@
+// A club's tournament page for the current season: its division and division table, its
+// stadium and its ratings block. The parts are found independently of each other.
+#include <cstring>
+#include <string>
+
+#include "site/page_parsers.h"
+#include "site/scan.h"
+
+namespace zardi::site {
+
+namespace {
+
+using scan::Find;
+using scan::Pos;
+using scan::Read;
+
+const std::string& SeasonMarker() {
+  static const std::string marker = scan::Cp1251("СЕЗОН. ЧЕМПИОНАТ:");
+  return marker;
+}
+const std::string& DivisionMarker() {
+  static const std::string marker = scan::Cp1251("(д");
+  return marker;
+}
+const std::string& SeatsMarker() {
+  static const std::string marker = scan::Cp1251("мест");
+  return marker;
+}
+const std::string& RatingsMarker() {
+  static const std::string marker = scan::Cp1251("СЗ-17:");
+  return marker;
+}
+
+// The link to the club in the division table, "ngclub" as the lowercased page spells it.
+std::string ClubLink(int32_t clubId) {
+  return "<a href=\"modules.php?name=ngclub&cuid=" + std::to_string(clubId) + "\"";
+}
+
+void ReadDivision(std::string_view text, Pos season, TScrapeStaging& s) {
+  const auto d = Find(text, DivisionMarker(), season);
+  if (!d) return;
+  s.OpponentDivision = static_cast<int32_t>(scan::Atol(Read(text, *d + 2, 2)));
+}
+
+void ReadNameAndPlace(std::string_view text, int32_t clubId, TScrapeStaging& s) {
+  const std::string marker = ClubLink(clubId);
+  const auto link = Find(text, marker, 0);
+  if (!link) return;
+  // Past the marker and the ">" that closes the link tag.
+  std::string name = Read(text, *link + static_cast<Pos>(marker.size()) + 1, kStagingNameMaxChars);
+  name = name.substr(0, name.find('<'));
+  std::memset(s.OpponentName, 0, sizeof s.OpponentName);
+  std::memcpy(s.OpponentName, name.data(), name.size());
+
+  // The cell that opens the row after the club's own holds the next place; none means the club
+  // is last in the division.
+  const auto rowEnd = Find(text, "</tr>", *link);
+  if (!rowEnd) return;
+  const auto cell = Find(text, "<td>", *rowEnd);
+  if (!cell) return;
+  const long long next = scan::Atol(Read(text, *cell + 4, 2));
+  s.OpponentDivisionPlace = next == 0 ? 16 : static_cast<int32_t>(next - 1);
+}
+
+void ReadStadium(std::string_view text, TScrapeStaging& s) {
+  const auto seats = Find(text, SeatsMarker(), 0);
+  if (!seats) return;
+  const auto open = Find(text, "(", *seats - 10);
+  if (!open) return;
+  s.StadiumSeats = static_cast<int32_t>(scan::Atol(Read(text, *open + 1, 6)));
+}
+
+void ReadRatings(std::string_view text, ClubSide side, TScrapeStaging& s) {
+  const bool own = side == ClubSide::Own;
+  const auto block = Find(text, RatingsMarker(), 0);
+  if (!block) return;
+  const auto br1 = Find(text, "<br>", *block + 10);
+  if (!br1) return;
+  const auto br2 = Find(text, "<br>", *br1 + 10);
+  if (!br2) return;
+  (own ? s.OwnSS14 : s.OpponentSS14) = scan::Atof(Read(text, *br2 + 4, 7));
+  const auto place = Find(text, ">", *br2 + 10);
+  if (!place) return;
+  (own ? s.OwnPlace : s.OpponentPlace) =
+      static_cast<int32_t>(scan::Atol(Read(text, *place + 1, 3)));
+  const auto br3 = Find(text, "<br>", *place + 10);
+  if (!br3) return;
+  const auto br4 = Find(text, "<br>", *br3 + 10);
+  if (!br4) return;
+  (own ? s.OwnSZ17 : s.OpponentSZ17) = scan::Atof(Read(text, *br4 + 4, 7));
+}
+
+}  // namespace
+
+void ParseClubTournament(std::string_view text, ClubSide side, int32_t clubId,
+                         TScrapeStaging& staging) {
+  if (text.empty()) return;
+  const auto season = Find(text, SeasonMarker(), 0);
+  if (!season) return;
+  if (side == ClubSide::Opponent) {
+    ReadDivision(text, *season, staging);
+    ReadNameAndPlace(text, clubId, staging);
+  } else {
+    ReadStadium(text, staging);
+  }
+  ReadRatings(text, side, staging);
+}
+
+}  // namespace zardi::site

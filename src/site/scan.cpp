@@ -1,0 +1,100 @@
+#include "site/scan.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include "text/cp1251.h"
+
+namespace zardi::site::scan {
+
+namespace {
+
+// The blanks of the C locale's isspace.
+bool IsCSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Skips the blanks and the sign that atol and atof accept; true for a minus.
+bool TakeSign(std::string_view& s) {
+  std::size_t i = 0;
+  while (i < s.size() && IsCSpace(s[i])) ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  s.remove_prefix(i);
+  return negative;
+}
+
+// A number too large or too small for a double, as strtod returns it: infinity or zero, by the
+// sign of the exponent.
+double OutOfRange(std::string_view s, std::chars_format format) {
+  long double wide = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), wide, format);
+  (void)end;
+  if (ec == std::errc()) return static_cast<double>(wide);
+  const char mark = format == std::chars_format::hex ? 'p' : 'e';
+  for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+    if ((s[i] == mark || s[i] == mark - 32) && s[i + 1] == '-') return 0.0;
+  }
+  return std::numeric_limits<double>::infinity();
+}
+
+}  // namespace
+
+std::optional<Pos> Find(std::string_view text, std::string_view marker, Pos from) {
+  if (from < 0) from = 0;
+  if (from > static_cast<Pos>(text.size())) return std::nullopt;
+  const std::size_t at = text.find(marker, static_cast<std::size_t>(from));
+  if (at == std::string_view::npos) return std::nullopt;
+  return static_cast<Pos>(at);
+}
+
+std::string Read(std::string_view text, Pos at, std::size_t n) {
+  if (at < 0 || at >= static_cast<Pos>(text.size())) return {};
+  std::string_view chars = text.substr(static_cast<std::size_t>(at), n);
+  return std::string(chars.substr(0, chars.find('\0')));
+}
+
+char At(std::string_view text, Pos at) {
+  if (at < 0 || at >= static_cast<Pos>(text.size())) return '\0';
+  return text[static_cast<std::size_t>(at)];
+}
+
+long long Atol(std::string_view chars) {
+  const bool negative = TakeSign(chars);
+  long long value = 0;
+  // The parsers read at most nine characters, far from any overflow; stop short of it anyway.
+  for (char c : chars) {
+    if (c < '0' || c > '9' || value > std::numeric_limits<long long>::max() / 10 - 9) break;
+    value = value * 10 + (c - '0');
+  }
+  return negative ? -value : value;
+}
+
+double Atof(std::string_view chars) {
+  const bool negative = TakeSign(chars);
+  std::chars_format format = std::chars_format::general;
+  if (chars.size() > 2 && chars[0] == '0' && (chars[1] == 'x' || chars[1] == 'X') &&
+      (IsHexDigit(chars[2]) || (chars[2] == '.' && chars.size() > 3 && IsHexDigit(chars[3])))) {
+    chars.remove_prefix(2);
+    format = std::chars_format::hex;
+  }
+  double value = 0.0;
+  const auto [end, ec] = std::from_chars(chars.data(), chars.data() + chars.size(), value, format);
+  (void)end;
+  if (ec == std::errc::result_out_of_range) {
+    value = OutOfRange(chars, format);
+  } else if (ec != std::errc()) {
+    value = 0.0;
+  }
+  return negative ? -value : value;
+}
+
+std::string Cp1251(std::string_view utf8) { return Utf8ToCp1251(utf8); }
+
+}  // namespace zardi::site::scan

@@ -1,0 +1,269 @@
+// The collect command's pages in their order, and the record it fills from them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "fake_site.h"
+#include "pages.h"
+#include "site/collect.h"
+#include "support/temp_dir.h"
+
+namespace zardi::site {
+namespace {
+
+using testing::All;
+using testing::FakeSite;
+using testing::Stale;
+
+const std::string kSite = "http://site.test";
+
+std::string Url(SitePageKind kind, int32_t club, int32_t season) {
+  return *PageUrl(kSite, kind, club, season);
+}
+
+std::string Fixture(const std::string& name) {
+  return zardi::testing::ReadBytes(std::string(ZARDI_TEST_DATA) + "/site/" + name);
+}
+
+// A games page of home wins, as many as asked.
+std::string HomeWins(int count, const std::string& score = "1:0") {
+  std::string page;
+  for (int r = 1; r <= count; ++r) {
+    page += ">" + std::to_string(r) + ".</td><td title='c'>Чемп</td><td><b class='v'>Д</b>" +
+            "<td>_blank>x _blank>" + score + "<td>1<td>2<td>4-4-2<td class='p'>н";
+  }
+  return Utf8ToCp1251(page);
+}
+
+// One collection of 520 against 733 in season 23 from the demo pages.
+struct SiteRun {
+  SiteRun() {
+    site.Add(Url(SitePageKind::LeagueRatings, 520, 23), Fixture("ratings.htm"));
+    site.Add(Url(SitePageKind::ClubTournament, 520, 23), Fixture("tourn-520.htm"));
+    site.Add(Url(SitePageKind::ClubBase, 520, 23), Fixture("base-520.htm"));
+    site.Add(Url(SitePageKind::ClubGames, 520, 23), Fixture("games-520-23.htm"));
+    site.Add(Url(SitePageKind::ClubGames, 520, 22), Fixture("games-520-22.htm"));
+    site.Add(Url(SitePageKind::ClubTournament, 733, 23), Fixture("tourn-733.htm"));
+    site.Add(Url(SitePageKind::ClubBase, 733, 23), Fixture("base-733.htm"));
+    context.source = &site;
+    context.address = kSite;
+    context.timeoutSeconds = 5;
+    context.whileLoading = [] { return true; };
+    context.skipIntertotoDefeats = [this] { return skipIntertoto; };
+  }
+
+  CollectOutcome Run() {
+    progress.clear();
+    return CollectSitePages(context, {520, 733, 23}, staging,
+                            [this](int p) { progress.push_back(p); });
+  }
+
+  FakeSite site;
+  SiteContext context;
+  bool skipIntertoto = true;
+  TScrapeStaging staging = Stale();
+  std::vector<int> progress;
+};
+
+TEST(Collect, SevenPagesInTheirOrderWhenTheSeasonHasFewerThanFiveGames) {
+  SiteRun run;
+  ASSERT_TRUE(run.Run().ok());
+  EXPECT_EQ(run.site.asked, (std::vector<std::string>{
+                                Url(SitePageKind::LeagueRatings, 520, 23),
+                                Url(SitePageKind::ClubTournament, 520, 23),
+                                Url(SitePageKind::ClubBase, 520, 23),
+                                Url(SitePageKind::ClubGames, 520, 23),
+                                Url(SitePageKind::ClubGames, 520, 22),
+                                Url(SitePageKind::ClubTournament, 733, 23),
+                                Url(SitePageKind::ClubBase, 733, 23),
+                            }));
+  EXPECT_EQ(run.progress, (std::vector<int>{0, 10, 20, 30, 40, 50, 60}));
+  EXPECT_EQ(run.site.turns, 7);
+  EXPECT_EQ(testing::Name(run.staging), "Торпедо");
+  EXPECT_EQ(run.staging.LastFive[3].GoalsAgainst,
+            3);  // season 22's newest game after three of 23's
+}
+
+TEST(Collect, FiveGamesOfTheSeasonAreEnough) {
+  SiteRun run;
+  run.site.Add(Url(SitePageKind::ClubGames, 520, 23), HomeWins(6));
+  ASSERT_TRUE(run.Run().ok());
+  EXPECT_EQ(run.site.asked.size(), 6u);
+  EXPECT_EQ(run.progress, (std::vector<int>{0, 10, 20, 30, 40, 50, 60}));
+}
+
+// The season before fills the older games, but the last home game is the newest one there is.
+TEST(Collect, TheLastHomeGameComesFromTheCurrentSeasonWhenItHasOne) {
+  SiteRun run;
+  ASSERT_TRUE(run.Run().ok());
+  EXPECT_EQ(run.staging.LastHomeResult, 1);     // 2:0 against Локомотив in season 23
+  EXPECT_EQ(run.staging.LastHomePressing, 3);   // "н"
+  EXPECT_EQ(run.staging.LastHomeFormation, 7);  // 4-4-2
+
+  // A season without a home game yet: the season before supplies it (2:3, "б", 4-2-4).
+  const std::string awayOnly = Utf8ToCp1251(
+      ">1.</td><td title='c'>Чемп</td><td><b class='v'>Г</b><td>_blank>x _blank>1:1"
+      "<td>1<td>2<td>3-5-2<td class='p'>ж");
+  run.site.Add(Url(SitePageKind::ClubGames, 520, 23), awayOnly);
+  run.staging = Stale();
+  ASSERT_TRUE(run.Run().ok());
+  EXPECT_EQ(run.staging.LastHomeResult, 3);
+  EXPECT_EQ(run.staging.LastHomePressing, 4);
+  EXPECT_EQ(run.staging.LastHomeFormation, 4);
+}
+
+TEST(Collect, TheIntertotoChoiceIsReadWhenTheGamesPageIsParsed) {
+  SiteRun run;
+  int asked = 0;
+  run.context.skipIntertotoDefeats = [&] {
+    ++asked;
+    return false;
+  };
+  ASSERT_TRUE(run.Run().ok());
+  EXPECT_EQ(asked, 2);                                 // once per games page
+  EXPECT_EQ(run.staging.LastFive[0].GoalsAgainst, 2);  // the Intertoto defeat 0:2 is kept
+  EXPECT_EQ(run.staging.LastFive[4].GoalsAgainst, 3);  // so only one of season 22's games fits
+}
+
+TEST(Collect, APageThatDoesNotComeStopsAndLeavesTheStaging) {
+  SiteRun run;
+  const std::vector<std::string> urls = {
+      Url(SitePageKind::LeagueRatings, 520, 23), Url(SitePageKind::ClubTournament, 520, 23),
+      Url(SitePageKind::ClubBase, 520, 23),      Url(SitePageKind::ClubGames, 520, 23),
+      Url(SitePageKind::ClubGames, 520, 22),     Url(SitePageKind::ClubTournament, 733, 23),
+      Url(SitePageKind::ClubBase, 733, 23)};
+  const std::vector<std::string> titles = {"рейтинги СС-14 лиги",
+                                           "турнир клуба 520",
+                                           "база клуба 520",
+                                           "матчи клуба 520 в сезоне 23",
+                                           "матчи клуба 520 в сезоне 22",
+                                           "турнир клуба 733",
+                                           "база клуба 733"};
+  for (size_t failing = 0; failing < urls.size(); ++failing) {
+    SiteRun fresh;
+    fresh.site.Fail(urls[failing], "сайт ответил HTTP 500");
+    const CollectOutcome o = fresh.Run();
+    ASSERT_FALSE(o.ok()) << failing;
+    EXPECT_EQ(o.failure->page, titles[failing]);
+    EXPECT_EQ(o.failure->url, urls[failing]);
+    EXPECT_EQ(o.failure->reason, "сайт ответил HTTP 500");
+    EXPECT_EQ(fresh.site.asked.size(), failing + 1);
+    EXPECT_EQ(All(fresh.staging), All(Stale())) << failing;
+  }
+}
+
+TEST(Collect, AnAddressTooLongForAPageStopsThere) {
+  SiteRun run;
+  // Short enough for the first three pages, not for the games page.
+  run.context.address = "http://" + std::string(140, 'a');
+  for (SitePageKind kind :
+       {SitePageKind::LeagueRatings, SitePageKind::ClubTournament, SitePageKind::ClubBase}) {
+    run.site.Add(*PageUrl(run.context.address, kind, 520, 23), "");
+  }
+  const CollectOutcome o = run.Run();
+  ASSERT_FALSE(o.ok());
+  EXPECT_EQ(o.failure->page, "матчи клуба 520 в сезоне 23");
+  EXPECT_EQ(run.site.asked.size(), 3u);
+  EXPECT_EQ(o.failure->url, "");
+  EXPECT_EQ(o.failure->reason, "адрес страницы длиннее 199 знаков");
+  EXPECT_EQ(All(run.staging), All(Stale()));
+}
+
+TEST(Collect, GivingUpAPageIsAFailureToo) {
+  SiteRun run;
+  run.context.whileLoading = [] { return false; };
+  const CollectOutcome o = run.Run();
+  ASSERT_FALSE(o.ok());
+  EXPECT_EQ(o.failure->reason, "given up");
+  EXPECT_EQ(run.site.asked.size(), 1u);
+}
+
+TEST(StagingIntoRecord, EachValueAsTheRecordKeepsIt) {
+  TScrapeStaging s;
+  s.OwnPlace = 7;
+  s.OpponentPlace = 2;
+  std::strcpy(s.OpponentName, Utf8ToCp1251("Торпедо").c_str());
+  s.OwnSS14 = 95.31;
+  s.OpponentSS14 = 101.25;
+  s.OwnSZ17 = 21.4;
+  s.OpponentSZ17 = 30.2;
+  s.LeagueSS14 = 93.795625;
+  s.LastHomeResult = 1;
+  s.LastHomePressing = 3;
+  s.LastHomeFormation = 7;
+  s.LastFive[0] = {1, 2, 0};
+  s.LastFive[1] = {2, 1, 1};
+  s.LastFive[2] = {0, 4, 4};
+  s.OpponentDivision = 2;
+  s.OpponentDivisionPlace = 5;
+  s.StadiumSeats = 45999;
+  s.Marketing = 4;
+  s.FanClub = 3;
+  s.GuestFanClub = 2;
+
+  TMatchRecord m;
+  std::memset(&m, 0x5A, sizeof m);
+  const TMatchRecord before = m;
+  StoreStagingInRecord(s, m);
+  EXPECT_EQ(m.OwnPlace, 7);
+  EXPECT_EQ(m.OpponentPlace, 2);
+  EXPECT_STREQ(m.OpponentName, Utf8ToCp1251("Торпедо").c_str());
+  EXPECT_EQ(m.OpponentName[8], 0x5A);  // the bytes after the terminator stay
+  EXPECT_EQ(m.OwnSS14, 95.31);
+  EXPECT_EQ(m.OpponentSS14, 101.25);
+  EXPECT_EQ(m.OwnSZ17, 21.4);
+  EXPECT_EQ(m.OpponentSZ17, 30.2);
+  EXPECT_EQ(m.LeagueSS14, 93.795625);
+  EXPECT_EQ(m.LastHomeResult, 0);     // "В"
+  EXPECT_EQ(m.LastHomePressing, 2);   // "Н"
+  EXPECT_EQ(m.LastHomeFormation, 6);  // "4-4-2"
+  const int32_t games[5][3] = {{1, 2, 0}, {0, 1, 1}, {0, 4, 4}, {0, 0, 0}, {0, 0, 0}};
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(m.RecentGames[k].AtHome, games[k][0]) << k;
+    EXPECT_EQ(m.RecentGames[k].GoalsFor, games[k][1]) << k;
+    EXPECT_EQ(m.RecentGames[k].GoalsAgainst, games[k][2]) << k;
+  }
+  EXPECT_EQ(m.OpponentSuccess, 20);  // "Д2-5м"
+  EXPECT_EQ(m.Stadium, 45);
+  EXPECT_EQ(m.Marketing, 4);
+  EXPECT_EQ(m.FanClub, 3);
+  EXPECT_EQ(m.GuestFanClub, 2);
+  // What the site does not supply.
+  EXPECT_EQ(std::memcmp(&m.Weather, &before.Weather, 3), 0);  // Weather, Price, Tournament
+  EXPECT_EQ(m.Status, before.Status);
+  EXPECT_EQ(m.FairPlayCount, before.FairPlayCount);
+  EXPECT_EQ(m.Attendance, before.Attendance);
+  EXPECT_EQ(m.Skip, before.Skip);
+  EXPECT_EQ(std::memcmp(m.Unused4, before.Unused4, 4), 0);
+}
+
+TEST(StagingIntoRecord, ValuesOutsideTheListsKeepTheirLowEightBits) {
+  struct Case {
+    int32_t division, place, seats, result;
+    int8_t success;
+    uint8_t stadium;
+    int8_t resultIndex;
+  } const cases[] = {
+      {2, 5, 45000, 1, 20, 45, 0},        {3, 16, 999, 3, 47, 0, 2},
+      {0, 0, 0, 0, -17, 0, -1},       // nothing read: no item, as the record always got it
+      {1, 16, 300000, 2, 15, 44, 1},  // 300 thousand seats wrap to 44
+      {9, 9, -45999, 300, -120, 211, 43},
+  };
+  for (const Case& c : cases) {
+    TScrapeStaging s;
+    s.OpponentDivision = c.division;
+    s.OpponentDivisionPlace = c.place;
+    s.StadiumSeats = c.seats;
+    s.LastHomeResult = c.result;
+    TMatchRecord m{};
+    StoreStagingInRecord(s, m);
+    EXPECT_EQ(m.OpponentSuccess, c.success) << c.division << "/" << c.place;
+    EXPECT_EQ(m.Stadium, c.stadium) << c.seats;
+    EXPECT_EQ(m.LastHomeResult, c.resultIndex) << c.result;
+  }
+}
+
+}  // namespace
+}  // namespace zardi::site

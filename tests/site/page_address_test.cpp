@@ -1,0 +1,82 @@
+// The site's page addresses and the page text every parser reads.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "site/page_kind.h"
+#include "site/page_text.h"
+#include "text/cp1251.h"
+
+namespace zardi::site {
+namespace {
+
+TEST(PageUrl, EveryKindHasTheSitesOwnTemplate) {
+  struct Case {
+    SitePageKind kind;
+    int32_t club;
+    int32_t season;
+    const char* url;
+  } const cases[] = {
+      {SitePageKind::LeagueRatings, 520, 23,
+       "http://www.zardi.ru/modules.php?name=ngChRatings&op=stats&type=avg14"},
+      {SitePageKind::ClubTournament, 520, 23,
+       "http://www.zardi.ru/modules.php?name=ngClub&cuid=520&op=tourn"},
+      // The doubled "&" is part of the address the site knows.
+      {SitePageKind::ClubBase, 520, 23,
+       "http://www.zardi.ru/modules.php?name=ngClub&cuid=520&&op=base"},
+      {SitePageKind::ClubGames, 520, 23,
+       "http://www.zardi.ru/modules.php?season=23&gt=1&name=ngClub&sub=2&op=games&cuid=520"},
+      {SitePageKind::ClubGames, -999, 22,
+       "http://www.zardi.ru/modules.php?season=22&gt=1&name=ngClub&sub=2&op=games&cuid=-999"},
+      {SitePageKind::ClubTournament, 0, 0,
+       "http://www.zardi.ru/modules.php?name=ngClub&cuid=0&op=tourn"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PageUrl("http://www.zardi.ru", c.kind, c.club, c.season), c.url)
+        << PageKindName(c.kind) << " " << c.club;
+  }
+}
+
+TEST(PageUrl, TheWholeAddressStaysWithin199Characters) {
+  // The longest path and query: two 11-character numbers.
+  const std::string longest = PagePathAndQuery(SitePageKind::ClubGames, INT32_MIN, INT32_MIN);
+  EXPECT_EQ(longest.size(), 79u);
+  const std::string fits = "http://" + std::string(199 - 79 - 1 - 7, 'a');
+  const auto url = PageUrl(fits, SitePageKind::ClubGames, INT32_MIN, INT32_MIN);
+  ASSERT_TRUE(url);
+  EXPECT_EQ(url->size(), 199u);
+  EXPECT_FALSE(PageUrl(fits + "a", SitePageKind::ClubGames, INT32_MIN, INT32_MIN));
+  // The same address is short enough for a shorter page.
+  EXPECT_TRUE(PageUrl(fits + "a", SitePageKind::ClubGames, 520, 23));
+}
+
+TEST(PageKind, NamesReadBackAndNothingElseIsOne) {
+  for (SitePageKind k : {SitePageKind::LeagueRatings, SitePageKind::ClubTournament,
+                         SitePageKind::ClubBase, SitePageKind::ClubGames}) {
+    EXPECT_EQ(PageKindFromName(PageKindName(k)), k);
+  }
+  EXPECT_FALSE(PageKindFromName("clubgames"));
+  EXPECT_FALSE(PageKindFromName("3"));
+  EXPECT_FALSE(PageKindFromName(""));
+}
+
+TEST(PageText, KeepsAtMost499999BytesOfThePage) {
+  const std::string big(500000, 'x');
+  EXPECT_EQ(MakePageText(big).size(), 499999u);
+  EXPECT_EQ(MakePageText(big.substr(0, 499999)).size(), 499999u);
+  EXPECT_EQ(MakePageText(big.substr(0, 499998)), big.substr(0, 499998));
+  EXPECT_EQ(MakePageText(""), "");
+}
+
+TEST(PageText, LowercasesOnlyLatinCapitals) {
+  // Windows-1251 capitals (А 0xC0 to Я 0xDF, Ё 0xA8) are not the C locale's business.
+  const std::string page = Utf8ToCp1251("<TD>СЕЗОН АЯЁ ая</TD><A HREF=Zq>@[`{</A>");
+  EXPECT_EQ(MakePageText(page), Utf8ToCp1251("<td>СЕЗОН АЯЁ ая</td><a href=zq>@[`{</a>"));
+}
+
+TEST(PageText, EndsAtAZeroByteAsTheParsersSawIt) {
+  EXPECT_EQ(MakePageText(std::string("<td>1\0<td>2", 11)), "<td>1");
+}
+
+}  // namespace
+}  // namespace zardi::site

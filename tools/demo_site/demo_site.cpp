@@ -1,0 +1,179 @@
+#include "demo_site.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "season/file_io.h"
+#include "text/cp1251.h"
+
+namespace zardi::demo {
+
+namespace {
+
+using site::SitePageKind;
+
+// `text` read against a template whose "%d" stand for signed decimal numbers; the numbers, or
+// nothing when the text is not written that way.
+std::optional<std::vector<std::string>> MatchTemplate(std::string_view text,
+                                                      std::string_view pattern) {
+  std::vector<std::string> numbers;
+  std::size_t t = 0;
+  for (std::size_t p = 0; p < pattern.size();) {
+    if (pattern.substr(p, 2) == "%d") {
+      const std::size_t start = t;
+      if (t < text.size() && text[t] == '-') ++t;
+      const std::size_t digits = t;
+      while (t < text.size() && text[t] >= '0' && text[t] <= '9' && t - digits < 11) ++t;
+      if (t == digits) return std::nullopt;
+      numbers.emplace_back(text.substr(start, t - start));
+      p += 2;
+    } else {
+      if (t >= text.size() || text[t] != pattern[p]) return std::nullopt;
+      ++t;
+      ++p;
+    }
+  }
+  if (t != text.size()) return std::nullopt;
+  return numbers;
+}
+
+constexpr std::string_view kScript = "/modules.php?";
+
+// The site's four page addresses, written out here on their own so that the demo site checks
+// what the program asks for instead of repeating it.
+constexpr struct {
+  SitePageKind kind;
+  const char* query;
+} kPages[] = {
+    {SitePageKind::LeagueRatings, "name=ngChRatings&op=stats&type=avg14"},
+    {SitePageKind::ClubTournament, "name=ngClub&cuid=%d&op=tourn"},
+    {SitePageKind::ClubBase, "name=ngClub&cuid=%d&&op=base"},
+    {SitePageKind::ClubGames, "season=%d&gt=1&name=ngClub&sub=2&op=games&cuid=%d"},
+};
+
+}  // namespace
+
+std::optional<std::string> PageFileFor(std::string_view target, std::optional<SitePageKind>* kind) {
+  if (target.substr(0, kScript.size()) != kScript) return std::nullopt;
+  const std::string_view query = target.substr(kScript.size());
+  for (const auto& page : kPages) {
+    const SitePageKind k = page.kind;
+    const auto numbers = MatchTemplate(query, page.query);
+    if (!numbers) continue;
+    if (kind != nullptr) *kind = k;
+    switch (k) {
+      case SitePageKind::LeagueRatings:
+        return "ratings.htm";
+      case SitePageKind::ClubTournament:
+        return "tourn-" + (*numbers)[0] + ".htm";
+      case SitePageKind::ClubBase:
+        return "base-" + (*numbers)[0] + ".htm";
+      case SitePageKind::ClubGames:
+        return "games-" + (*numbers)[1] + "-" + (*numbers)[0] + ".htm";
+    }
+  }
+  return std::nullopt;
+}
+
+struct DemoSite::Impl {
+  DemoSiteOptions options;
+  httplib::Server server;
+  std::thread thread;
+  std::mutex mutex;
+  std::condition_variable wake;
+  bool stopping = false;
+  std::atomic<bool> listenEnded{false};
+
+  void Log(const httplib::Request& req, int status) {
+    // A page answered normally has its status set only after the handler.
+    if (status == -1) status = 200;
+    if (options.log) options.log(req.method + " " + req.target + " " + std::to_string(status));
+  }
+
+  // The delay, cut short when the site stops.
+  void Delay() {
+    if (options.delayMilliseconds <= 0) return;
+    std::unique_lock<std::mutex> lock(mutex);
+    wake.wait_for(lock, std::chrono::milliseconds(options.delayMilliseconds),
+                  [this] { return stopping; });
+  }
+
+  void Answer(const httplib::Request& req, httplib::Response& res) {
+    constexpr std::string_view moved = "/moved/";
+    if (req.target.compare(0, moved.size(), moved) == 0) {
+      res.set_redirect(req.target.substr(moved.size() - 1), 301);
+      Log(req, res.status);
+      return;
+    }
+    std::optional<SitePageKind> kind;
+    const std::optional<std::string> file = PageFileFor(req.target, &kind);
+    Delay();
+    std::string bytes;
+    if (!file) {
+      res.status = 404;
+      res.set_content("no such page", "text/plain");
+    } else if (kind == options.failingKind) {
+      res.status = 500;
+      res.set_content("the demo site fails this page on purpose", "text/plain");
+    } else if (ReadFileWhole(options.pages / *file, bytes) != ReadResult::Read) {
+      res.status = 404;
+      res.set_content("the demo site has no page " + *file, "text/plain");
+    } else if (options.utf8) {
+      std::string text = Cp1251ToUtf8(bytes);
+      for (std::size_t at = text.find("charset=windows-1251"); at != std::string::npos;
+           at = text.find("charset=windows-1251", at)) {
+        text.replace(at, 20, "charset=utf-8");
+      }
+      res.set_content(text, "text/html; charset=utf-8");
+    } else {
+      res.set_content(bytes, "text/html; charset=windows-1251");
+    }
+    Log(req, res.status);
+  }
+};
+
+DemoSite::DemoSite(DemoSiteOptions options) : impl_(std::make_unique<Impl>()) {
+  impl_->options = std::move(options);
+  // One request per connection, so that stopping never waits for an idle connection.
+  impl_->server.set_keep_alive_max_count(1);
+  impl_->server.Get(".*", [impl = impl_.get()](const httplib::Request& req,
+                                               httplib::Response& res) { impl->Answer(req, res); });
+}
+
+DemoSite::~DemoSite() { Stop(); }
+
+int DemoSite::Start(int port) {
+  if (impl_->thread.joinable()) return 0;
+  const int bound = port == 0 ? impl_->server.bind_to_any_port("127.0.0.1")
+                              : (impl_->server.bind_to_port("127.0.0.1", port) ? port : -1);
+  if (bound <= 0) return 0;
+  impl_->thread = std::thread([impl = impl_.get()] {
+    impl->server.listen_after_bind();
+    impl->listenEnded = true;
+  });
+  // A stop before the server runs would be lost, and the thread would never end.
+  while (!impl_->server.is_running() && !impl_->listenEnded) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return impl_->listenEnded ? 0 : bound;
+}
+
+void DemoSite::Stop() {
+  {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->stopping = true;
+  }
+  impl_->wake.notify_all();
+  if (impl_->thread.joinable()) {
+    impl_->server.stop();
+    impl_->thread.join();
+  }
+}
+
+}  // namespace zardi::demo
