@@ -9,7 +9,7 @@ FUZZ      ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
 .PHONY: all deps build build-asan run demo test test-plain test-asan test-fuzz fuzz fuzz-build bench \
-        format clean package install
+        format clean package install windows windows-deps
 
 all: build
 
@@ -68,6 +68,23 @@ PREFIX    ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
+# The core and the window-free command line cross-built for Windows (mingw-w64) and run under
+# Wine: its suites, and its command line held byte for byte against the Linux program. The last
+# line says "windows: N passed, M failed".
+WINDOWS   ?= build-windows
+
+windows-deps:
+	@./scripts/install-windows-deps.sh
+
+$(WINDOWS)/CMakeCache.txt: | windows-deps
+	cmake -S . -B $(WINDOWS) $(CMAKE_GEN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	  -DZARDI_WINDOWS_CORE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARDI_WERROR=ON
+
+windows: deps windows-deps $(BUILD)/CMakeCache.txt $(WINDOWS)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target zardi-ticket
+	cmake --build $(WINDOWS) -j $(JOBS)
+	@./scripts/windows-check.sh $(WINDOWS) $(BUILD)/src/app/zardi-ticket
+
 bench: deps
 	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DZARDI_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
@@ -78,4 +95,4 @@ format:
 	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(FUZZ) build-bench
+	rm -rf $(BUILD) $(ASAN) $(FUZZ) build-bench $(WINDOWS)
