@@ -1,5 +1,6 @@
 # Entry points: `make run` builds and starts the program, `make test` builds with warnings as
-# errors and runs every test twice, normally and under AddressSanitizer + UBSan.
+# errors and runs every test twice, normally and under AddressSanitizer + UBSan, then each fuzz
+# target for a few seconds.
 JOBS      ?= $(shell nproc)
 BUILD     ?= build
 ASAN      ?= build-asan

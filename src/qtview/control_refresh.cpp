@@ -27,14 +27,15 @@ namespace {
 using tk::ControlKind;
 using tk::Prop;
 
-// Program texts put the cursor at the end; a text put back while the user types keeps it
-// where the user had it.
+// A text the program puts into a field the user is not in shows from its start, as a classic
+// edit shows it (a long figure such as 93,795625 must not show as its last digits); a text put
+// back while the user is in the field keeps the cursor where the user had it.
 void SetLineText(QLineEdit* e, const QString& text) {
   const bool keepCursor = e->hasFocus();
   const int cursor = e->cursorPosition();
   const QSignalBlocker block(e);
   e->setText(text);
-  if (keepCursor) e->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+  e->setCursorPosition(keepCursor ? std::min(cursor, static_cast<int>(text.size())) : 0);
 }
 
 void RefreshPassword(const tk::Edit& edit, QLineEdit* e) {

@@ -248,5 +248,13 @@ TEST_F(QtViewTest, ADisabledGroupBoxLeavesItsControlsLookingUsableButTheyTakeNoI
   EXPECT_NE(edit->focusPolicy(), Qt::NoFocus);
 }
 
+// A long figure set by the program shows from its start in a field the user is not in.
+TEST_F(QtViewTest, ATextSetByTheProgramShowsFromItsStart) {
+  form->edit2->SetText("93,795625 and more text than the field can show at once");
+  Settle();
+  auto* line = static_cast<QLineEdit*>(view->WidgetFor(*form->edit2));
+  EXPECT_EQ(line->cursorPosition(), 0);
+}
+
 }  // namespace
 }  // namespace zardi::qtview::test
