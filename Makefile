@@ -1,6 +1,7 @@
 # Entry points: `make run` builds and starts the program, `make test` builds with warnings as
 # errors and runs every test twice, normally and under AddressSanitizer + UBSan, then each fuzz
-# target for a few seconds.
+# target for a few seconds. `make windows` cross-builds the core and the command line for
+# Windows and tests them under Wine.
 JOBS      ?= $(shell nproc)
 BUILD     ?= build
 ASAN      ?= build-asan
