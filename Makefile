@@ -72,7 +72,7 @@ bench: deps
 	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DZARDI_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
 	./build-bench/bench/zardi_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-	./build-bench/bench/zardi_site_bench --benchmark_repetitions=5 \
+	./build-bench/bench/zardi_site_bench --benchmark_repetitions=5 --benchmark_color=false \
 	  --benchmark_report_aggregates_only=true | tee build-bench/site-bench.txt
 	./scripts/bench-startup.sh build-bench | tee build-bench/startup.txt
 	@echo "--- goals: goal NAME RATIO LIMIT"

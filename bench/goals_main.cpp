@@ -2,6 +2,7 @@
 // then one line per goal, "goal NAME RATIO LIMIT", from the medians of this one run.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -13,6 +14,9 @@ namespace {
 // The console table, keeping each benchmark's median real time as it goes by.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
+  // In colour only on a terminal, so that a copy of the table (make bench's) reads plainly.
+  MedianReporter() : ConsoleReporter(::isatty(1) ? OO_Defaults : OO_Tabular) {}
+
   std::map<std::string, double> medians;  // in each benchmark's own time unit
 
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -59,6 +63,9 @@ int main(int argc, char** argv) {
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  // The table's last colour reset goes on a line of its own, not in front of the first goal.
+  std::fflush(stdout);
+  std::printf("\n");
 
   for (const Goal& goal : kGoals) {
     const auto measured = reporter.medians.find(goal.measured);

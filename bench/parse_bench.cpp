@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "site/page_parsers.h"
@@ -84,6 +85,18 @@ void Floor(benchmark::State& state, const ParserCase& (*page)()) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+// For comparison only: glibc's memmem, which skips by pairs of bytes whatever the marker's first
+// byte, on the games page.
+void Memmem(benchmark::State& state, const ParserCase& (*page)()) {
+  const std::string_view text = page().text;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(text.data());
+    benchmark::DoNotOptimize(
+        ::memmem(text.data(), text.size(), kAbsentMarker.data(), kAbsentMarker.size()));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
 BENCHMARK_CAPTURE(Parser, ratings, Ratings)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Floor, ratings, Ratings)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Parser, tournament, Tournament)->Unit(benchmark::kMicrosecond);
@@ -92,5 +105,6 @@ BENCHMARK_CAPTURE(Parser, base, Base)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Floor, base, Base)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Parser, games, Games)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Floor, games, Games)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Memmem, games, Games)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
