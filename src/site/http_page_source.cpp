@@ -139,11 +139,8 @@ PageResponse Finish(Transfer& t) {
 // one where the site keeps it open. Used from one thread at a time.
 class HttpPageSource : public PageSource {
  public:
-  HttpPageSource() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    multi_ = curl_multi_init();
-  }
+  // libcurl starts (and its TLS library with it) at the first page, not with the program.
+  HttpPageSource() = default;
   ~HttpPageSource() override {
     if (multi_ != nullptr) curl_multi_cleanup(multi_);
   }
@@ -156,6 +153,11 @@ class HttpPageSource : public PageSource {
 
   std::vector<PageResponse> FetchAll(const std::vector<PageRequest>& requests) override {
     std::vector<PageResponse> responses;
+    if (multi_ == nullptr) {
+      static std::once_flag once;
+      std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+      multi_ = curl_multi_init();
+    }
     if (multi_ == nullptr) {
       responses.assign(requests.size(), Failure("libcurl не запустилась"));
       return responses;
