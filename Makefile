@@ -90,8 +90,12 @@ windows: deps windows-deps $(BUILD)/CMakeCache.txt $(WINDOWS)/CMakeCache.txt
 bench: deps
 	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DZARDI_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
-	./build-bench/bench/zardi_bench
-	./scripts/bench-startup.sh build-bench
+	./build-bench/bench/zardi_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	./build-bench/bench/zardi_site_bench --benchmark_repetitions=5 --benchmark_color=false \
+	  --benchmark_report_aggregates_only=true | tee build-bench/site-bench.txt
+	./scripts/bench-startup.sh build-bench | tee build-bench/startup.txt
+	@echo "--- goals: goal NAME RATIO LIMIT"
+	@grep -h '^goal ' build-bench/site-bench.txt build-bench/startup.txt
 
 format:
 	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

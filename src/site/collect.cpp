@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 namespace zardi::site {
 
@@ -21,53 +23,74 @@ uint8_t UnsignedByte(int64_t v) { return static_cast<uint8_t>(v & 0xFF); }
 
 CollectOutcome CollectSitePages(const SiteContext& site, const CollectIds& ids,
                                 TScrapeStaging& staging, const std::function<void(int)>& progress) {
+  constexpr ClubSide own = ClubSide::Own;
+  constexpr ClubSide opponent = ClubSide::Opponent;
+  const SitePage steps[] = {
+      {own, SitePageKind::LeagueRatings, ids.ownClubId, ids.season},
+      {own, SitePageKind::ClubTournament, ids.ownClubId, ids.season},
+      {own, SitePageKind::ClubBase, ids.ownClubId, ids.season},
+      {own, SitePageKind::ClubGames, ids.ownClubId, ids.season},
+      {opponent, SitePageKind::ClubTournament, ids.opponentId, ids.season},
+      {opponent, SitePageKind::ClubBase, ids.opponentId, ids.season},
+  };
+  constexpr std::size_t kSteps = std::size(steps);
+
   TScrapeStaging work = staging;
   CollectOutcome outcome;
   int position = 0;
-  auto step = [&] {
-    position += 10;
-    if (progress) progress(position);
-  };
-  // One page into `work`; false, with the failure kept, when it did not come.
-  PageOutcome got;
-  auto read = [&](ClubSide side, SitePageKind kind, int32_t clubId, int32_t season, int filled) {
-    got = FetchSitePage(site, work, side, kind, clubId, season, filled);
-    if (got.failure) outcome.failure = got.failure;
-    return !got.failure;
-  };
-  constexpr ClubSide own = ClubSide::Own;
-  constexpr ClubSide opponent = ClubSide::Opponent;
-
   if (progress) progress(position);
-  if (!read(own, SitePageKind::LeagueRatings, ids.ownClubId, ids.season, 0)) return outcome;
-  step();
-  if (!read(own, SitePageKind::ClubTournament, ids.ownClubId, ids.season, 0)) return outcome;
-  step();
-  if (!read(own, SitePageKind::ClubBase, ids.ownClubId, ids.season, 0)) return outcome;
-  step();
-  if (!read(own, SitePageKind::ClubGames, ids.ownClubId, ids.season, 0)) return outcome;
-  if (got.fillCount < 5) {
-    // The season before supplies the older games; the last home game comes from it only when
-    // this season has none yet.
-    const bool homeGameThisSeason = got.homeGameFound;
-    const TScrapeStaging thisSeason = work;
-    if (!read(own, SitePageKind::ClubGames, ids.ownClubId, SeasonBefore(ids.season),
-              got.fillCount)) {
+
+  // The wait is the network's: every page up to the first one that has no address is asked for
+  // at once. They are parsed afterwards in the order above, so that the record ends as if they
+  // had come one after another.
+  std::vector<PlannedPage> planned;
+  std::vector<PageRequest> requests;
+  for (const SitePage& page : steps) {
+    planned.push_back(PlanSitePage(site, page));
+    if (!planned.back().failure && requests.size() + 1 == planned.size()) {
+      requests.push_back(planned.back().request);
+    }
+  }
+  std::vector<PageResponse> responses;
+  if (!requests.empty()) responses = site.source->FetchAll(requests);
+
+  for (std::size_t i = 0; i < kSteps; ++i) {
+    const SitePage& page = steps[i];
+    PageOutcome got;
+    if (planned[i].failure) {
+      got.failure = planned[i].failure;
+    } else if (i >= responses.size()) {
+      // A source stops early only after a page that did not come, which ended the loop before.
+      got.failure = PageFailure{PageTitle(page.kind, page.clubId, page.season),
+                                planned[i].request.url, "источник страниц не отдал страницу"};
+    } else {
+      got = ParseSitePageResponse(site, page, responses[i], work, 0);
+    }
+    if (got.failure) {
+      outcome.failure = got.failure;
       return outcome;
     }
-    if (homeGameThisSeason) {
-      work.LastHomeResult = thisSeason.LastHomeResult;
-      work.LastHomePressing = thisSeason.LastHomePressing;
-      work.LastHomeFormation = thisSeason.LastHomeFormation;
+    if (page.kind == SitePageKind::ClubGames && got.fillCount < 5) {
+      // The season before supplies the older games; the last home game comes from it only when
+      // this season has none yet.
+      const bool homeGameThisSeason = got.homeGameFound;
+      const TScrapeStaging thisSeason = work;
+      const PageOutcome before =
+          FetchSitePage(site, work, own, SitePageKind::ClubGames, page.clubId,
+                        SeasonBefore(page.season), got.fillCount);
+      if (before.failure) {
+        outcome.failure = before.failure;
+        return outcome;
+      }
+      if (homeGameThisSeason) {
+        work.LastHomeResult = thisSeason.LastHomeResult;
+        work.LastHomePressing = thisSeason.LastHomePressing;
+        work.LastHomeFormation = thisSeason.LastHomeFormation;
+      }
     }
+    position += 10;
+    if (progress) progress(position);
   }
-  step();
-  if (!read(opponent, SitePageKind::ClubTournament, ids.opponentId, ids.season, 0)) {
-    return outcome;
-  }
-  step();
-  if (!read(opponent, SitePageKind::ClubBase, ids.opponentId, ids.season, 0)) return outcome;
-  step();
   staging = work;
   return outcome;
 }

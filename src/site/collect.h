@@ -25,8 +25,11 @@ struct CollectOutcome {
 // The pages of one collection, in order: the league ratings, the own club's tournament page,
 // base and games of the season (and of the season before while fewer than five games were
 // found), then the opponent's tournament page and base. `progress` is told 0 first and then 10
-// more after each of the six steps. The staging record takes the pages' values only when every
-// page came; after a failure it is as it was.
+// more after each of the six steps as it is parsed. The six pages are fetched together (the
+// source's FetchAll), the season before only once the games page has been parsed and only when
+// it is needed; they are parsed in the order above, and the failure is the first page in that
+// order that did not come. The staging record takes the pages' values only when every page
+// came; after a failure it is as it was.
 CollectOutcome CollectSitePages(const SiteContext& site, const CollectIds& ids,
                                 TScrapeStaging& staging, const std::function<void(int)>& progress);
 

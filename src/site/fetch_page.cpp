@@ -5,40 +5,61 @@
 
 namespace zardi::site {
 
-PageOutcome FetchSitePage(const SiteContext& site, TScrapeStaging& staging, ClubSide side,
-                          SitePageKind kind, int32_t clubId, int32_t season, int filledCount) {
-  PageOutcome outcome;
-  outcome.fillCount = filledCount;
-  const std::string title = PageTitle(kind, clubId, season);
-  const std::optional<std::string> url = PageUrl(site.address, kind, clubId, season);
+PlannedPage PlanSitePage(const SiteContext& site, const SitePage& page) {
+  PlannedPage planned;
+  const std::string title = PageTitle(page.kind, page.clubId, page.season);
+  const std::optional<std::string> url = PageUrl(site.address, page.kind, page.clubId, page.season);
   if (!url) {
-    outcome.failure = PageFailure{
+    planned.failure = PageFailure{
         title, {}, "адрес страницы длиннее " + std::to_string(kMaxUrlLength) + " знаков"};
-    return outcome;
+    return planned;
   }
   if (site.source == nullptr) {
-    outcome.failure = PageFailure{title, *url, "программе не дан источник страниц"};
-    return outcome;
+    planned.failure = PageFailure{title, *url, "программе не дан источник страниц"};
+    return planned;
   }
-  PageRequest request;
-  request.url = *url;
-  request.timeoutSeconds = site.timeoutSeconds;
-  request.whileLoading = site.whileLoading;
-  const PageResponse response = site.source->Fetch(request);
+  planned.request.url = *url;
+  planned.request.timeoutSeconds = site.timeoutSeconds;
+  planned.request.whileLoading = site.whileLoading;
+  return planned;
+}
+
+PageOutcome ParseSitePageResponse(const SiteContext& site, const SitePage& page,
+                                  const PageResponse& response, TScrapeStaging& staging,
+                                  int filledCount) {
+  PageOutcome outcome;
+  outcome.fillCount = filledCount;
   if (!response.ok) {
-    outcome.failure = PageFailure{title, *url, response.reason};
+    outcome.failure = PageFailure{
+        PageTitle(page.kind, page.clubId, page.season),
+        PageUrl(site.address, page.kind, page.clubId, page.season).value_or(""), response.reason};
     return outcome;
   }
   const std::string text = MakePageText(response.bytes);
-  if (kind == SitePageKind::ClubGames) {
+  if (page.kind == SitePageKind::ClubGames) {
     const bool skip = site.skipIntertotoDefeats ? site.skipIntertotoDefeats() : false;
-    const GamesPageResult games = ParseClubGames(text, side, filledCount, skip, staging);
+    const GamesPageResult games = ParseClubGames(text, page.side, filledCount, skip, staging);
     outcome.fillCount = games.fillCount;
     outcome.homeGameFound = games.homeGameFound;
   } else {
-    outcome.fillCount = ParseSitePage(text, kind, side, clubId, filledCount, false, staging);
+    outcome.fillCount =
+        ParseSitePage(text, page.kind, page.side, page.clubId, filledCount, false, staging);
   }
   return outcome;
+}
+
+PageOutcome FetchSitePage(const SiteContext& site, TScrapeStaging& staging, ClubSide side,
+                          SitePageKind kind, int32_t clubId, int32_t season, int filledCount) {
+  const SitePage page{side, kind, clubId, season};
+  const PlannedPage planned = PlanSitePage(site, page);
+  if (planned.failure) {
+    PageOutcome outcome;
+    outcome.fillCount = filledCount;
+    outcome.failure = planned.failure;
+    return outcome;
+  }
+  return ParseSitePageResponse(site, page, site.source->Fetch(planned.request), staging,
+                               filledCount);
 }
 
 }  // namespace zardi::site

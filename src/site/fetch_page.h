@@ -37,6 +37,29 @@ struct PageOutcome {
   std::optional<PageFailure> failure;
 };
 
+// One page of a collection: whose, which kind, of which season.
+struct SitePage {
+  ClubSide side = ClubSide::Own;
+  SitePageKind kind = SitePageKind::LeagueRatings;
+  int32_t clubId = 0;
+  int32_t season = 0;
+};
+
+// The request for `page`, or why there can be none (no URL within the length limit, no page
+// source): then `failure` is set.
+struct PlannedPage {
+  PageRequest request;
+  std::optional<PageFailure> failure;
+};
+PlannedPage PlanSitePage(const SiteContext& site, const SitePage& page);
+
+// Scrapes a page that came (or records that it did not) into `staging`; `filledCount` entries
+// of LastFive are filled before it. A response that is not ok is a failure and leaves `staging`
+// as it was.
+PageOutcome ParseSitePageResponse(const SiteContext& site, const SitePage& page,
+                                  const PageResponse& response, TScrapeStaging& staging,
+                                  int filledCount);
+
 // Gets one page and scrapes it into `staging`; returns the new fill count of LastFive. A page
 // that cannot be had (no URL within the length limit, no connection, an HTTP error, ...) is a
 // failure and leaves `staging` as it was.

@@ -2,8 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "site/charset.h"
 
@@ -36,50 +38,57 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
   return bytes;
 }
 
-// One easy handle in one multi handle, both taken down in the order libcurl wants.
-class Transfer {
- public:
-  Transfer() : easy_(curl_easy_init()), multi_(curl_multi_init()) {}
+// One page on its way: its easy handle in the source's multi handle, taken out and down when
+// the page is done with.
+struct Transfer {
+  Transfer(CURLM* m, const PageRequest& r) : multi(m), request(r), easy(curl_easy_init()) {}
   ~Transfer() {
-    if (added_) curl_multi_remove_handle(multi_, easy_);
-    if (multi_ != nullptr) curl_multi_cleanup(multi_);
-    if (easy_ != nullptr) curl_easy_cleanup(easy_);
+    if (added) curl_multi_remove_handle(multi, easy);
+    if (easy != nullptr) curl_easy_cleanup(easy);
   }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 
-  bool Ready() const { return easy_ != nullptr && multi_ != nullptr; }
-  CURL* Easy() const { return easy_; }
-  bool Add() { return added_ = curl_multi_add_handle(multi_, easy_) == CURLM_OK; }
-
-  // Runs the transfer to its end, handing the window its turn between short waits. False when
-  // whileLoading gave the page up.
-  bool Run(const std::function<bool()>& whileLoading, CURLcode& result) {
-    result = CURLE_OK;
-    int running = 1;
-    while (running != 0) {
-      if (curl_multi_perform(multi_, &running) != CURLM_OK) {
-        result = CURLE_FAILED_INIT;
-        return true;
-      }
-      if (running == 0) break;
-      curl_multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
-      if (whileLoading && !whileLoading()) return false;
-    }
-    int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
-      if (message->msg == CURLMSG_DONE && message->easy_handle == easy_) {
-        result = message->data.result;
-      }
-    }
-    return true;
-  }
-
- private:
-  CURL* easy_;
-  CURLM* multi_;
-  bool added_ = false;
+  CURLM* multi;
+  const PageRequest& request;
+  CURL* easy;
+  bool added = false;
+  bool done = false;
+  CURLcode result = CURLE_OK;
+  Download download;
+  char detail[CURL_ERROR_SIZE] = {};
 };
+
+void Configure(Transfer& t) {
+  CURL* easy = t.easy;
+  curl_easy_setopt(easy, CURLOPT_URL, t.request.url.c_str());
+  curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(t.request.timeoutSeconds));
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl_easy_setopt(easy, CURLOPT_USERAGENT, "zardi-ticket");
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.detail);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t.download);
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
+}
+
+// Marks the transfers libcurl has finished.
+void ReadFinished(CURLM* multi) {
+  int left = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    Transfer* t = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
+    if (t == nullptr) continue;
+    t->done = true;
+    t->result = message->data.result;
+  }
+}
 
 std::string Reason(CURLcode code, const char* detail, int timeoutSeconds) {
   const std::string more = detail[0] != '\0' ? detail : curl_easy_strerror(code);
@@ -103,55 +112,103 @@ PageResponse Failure(std::string reason) {
   return r;
 }
 
+PageResponse Finish(Transfer& t) {
+  if (!t.done) return Failure("загрузка прервана");
+  CURLcode result = t.result;
+  if (result == CURLE_WRITE_ERROR && t.download.full) result = CURLE_OK;
+  if (result != CURLE_OK) return Failure(Reason(result, t.detail, t.request.timeoutSeconds));
+
+  long status = 0;
+  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+  if (status >= 400) return Failure("сайт ответил HTTP " + std::to_string(status));
+  char* contentType = nullptr;
+  curl_easy_getinfo(t.easy, CURLINFO_CONTENT_TYPE, &contentType);
+
+  const std::string charset =
+      PageCharset(contentType != nullptr ? contentType : "", t.download.body);
+  std::optional<std::string> bytes = PageInCp1251(t.download.body, charset);
+  if (!bytes) return Failure("страница в кодировке «" + charset + "», которую программа не читает");
+  PageResponse response;
+  response.ok = true;
+  response.bytes = std::move(*bytes);
+  return response;
+}
+
+// All pages of a call go into one multi handle and load side by side; the handle lives as long
+// as the source, and with it libcurl's cache of open connections, so that a later page reuses
+// one where the site keeps it open. Used from one thread at a time.
 class HttpPageSource : public PageSource {
  public:
-  HttpPageSource() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  // libcurl starts (and its TLS library with it) at the first page, not with the program.
+  HttpPageSource() = default;
+  ~HttpPageSource() override {
+    if (multi_ != nullptr) curl_multi_cleanup(multi_);
   }
+  HttpPageSource(const HttpPageSource&) = delete;
+  HttpPageSource& operator=(const HttpPageSource&) = delete;
 
   PageResponse Fetch(const PageRequest& request) override {
-    Transfer transfer;
-    if (!transfer.Ready()) return Failure("libcurl не запустилась");
-    Download download;
-    char detail[CURL_ERROR_SIZE] = {};
-    CURL* easy = transfer.Easy();
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "zardi-ticket");
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, detail);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &download);
-    if (!transfer.Add()) return Failure("libcurl не запустилась");
-
-    CURLcode result = CURLE_OK;
-    if (!transfer.Run(request.whileLoading, result)) return Failure("загрузка прервана");
-    if (result == CURLE_WRITE_ERROR && download.full) result = CURLE_OK;
-    if (result != CURLE_OK) return Failure(Reason(result, detail, request.timeoutSeconds));
-
-    long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    if (status >= 400) return Failure("сайт ответил HTTP " + std::to_string(status));
-    char* contentType = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &contentType);
-
-    const std::string charset =
-        PageCharset(contentType != nullptr ? contentType : "", download.body);
-    std::optional<std::string> bytes = PageInCp1251(download.body, charset);
-    if (!bytes)
-      return Failure("страница в кодировке «" + charset + "», которую программа не читает");
-    PageResponse response;
-    response.ok = true;
-    response.bytes = std::move(*bytes);
-    return response;
+    return FetchAll(std::vector<PageRequest>{request}).front();
   }
+
+  std::vector<PageResponse> FetchAll(const std::vector<PageRequest>& requests) override {
+    std::vector<PageResponse> responses;
+    if (multi_ == nullptr) {
+      static std::once_flag once;
+      std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+      multi_ = curl_multi_init();
+    }
+    if (multi_ == nullptr) {
+      responses.assign(requests.size(), Failure("libcurl не запустилась"));
+      return responses;
+    }
+    std::vector<std::unique_ptr<Transfer>> transfers;
+    for (const PageRequest& request : requests) {
+      transfers.push_back(std::make_unique<Transfer>(multi_, request));
+      Transfer& t = *transfers.back();
+      if (t.easy == nullptr) continue;
+      Configure(t);
+      t.added = curl_multi_add_handle(multi_, t.easy) == CURLM_OK;
+    }
+    Run(transfers);
+    for (auto& t : transfers) {
+      responses.push_back(t->added ? Finish(*t) : Failure("libcurl не запустилась"));
+    }
+    return responses;
+  }
+
+ private:
+  // Runs the transfers to their end, handing the window its turn between short waits; a turn
+  // that gives up leaves every page still loading undone.
+  void Run(std::vector<std::unique_ptr<Transfer>>& transfers) {
+    int running = 1;
+    while (running != 0) {
+      if (curl_multi_perform(multi_, &running) != CURLM_OK) {
+        for (auto& t : transfers) {
+          if (!t->done) {
+            t->done = true;
+            t->result = CURLE_FAILED_INIT;
+          }
+        }
+        return;
+      }
+      ReadFinished(multi_);
+      if (running == 0) break;
+      curl_multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
+      const Transfer* waiting = nullptr;
+      for (auto& t : transfers) {
+        if (t->added && !t->done) {
+          waiting = t.get();
+          break;
+        }
+      }
+      if (waiting != nullptr && waiting->request.whileLoading && !waiting->request.whileLoading())
+        return;
+    }
+    ReadFinished(multi_);
+  }
+
+  CURLM* multi_ = nullptr;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace zardi::site {
 
@@ -29,6 +30,20 @@ class PageSource {
  public:
   virtual ~PageSource() = default;
   virtual PageResponse Fetch(const PageRequest& request) = 0;
+
+  // Several pages at once, the responses in the order of the requests. A source may stop at the
+  // first page that does not come and leave the responses after it out. The requests of one call
+  // share their whileLoading: it is the one window's turn. This one gets the pages one after
+  // another; a source that can wait for them all at once does better.
+  virtual std::vector<PageResponse> FetchAll(const std::vector<PageRequest>& requests) {
+    std::vector<PageResponse> responses;
+    responses.reserve(requests.size());
+    for (const PageRequest& request : requests) {
+      responses.push_back(Fetch(request));
+      if (!responses.back().ok) break;
+    }
+    return responses;
+  }
 };
 
 }  // namespace zardi::site

@@ -14,9 +14,19 @@ using scan::Pos;
 // next building.
 constexpr Pos kMarkReach = 60;
 
-// The number of "green>" marks after the marker, or nothing without the marker.
-std::optional<int32_t> Level(std::string_view text, const std::string& marker) {
-  const auto at = scan::Find(text, marker, 0);
+// The first ">" + name: found by the name, whose capital letter is rare on a page where every
+// tag ends in ">", and then the ">" before it.
+std::optional<Pos> FindLabel(std::string_view text, std::string_view name) {
+  for (std::size_t at = text.find(name, 1); at != std::string_view::npos;
+       at = text.find(name, at + 1)) {
+    if (text[at - 1] == '>') return static_cast<Pos>(at - 1);
+  }
+  return std::nullopt;
+}
+
+// The number of "green>" marks after the building's label, or nothing without the label.
+std::optional<int32_t> Level(std::string_view text, const std::string& name) {
+  const auto at = FindLabel(text, name);
   if (!at) return std::nullopt;
   int32_t level = 0;
   Pos previous = *at;
@@ -33,8 +43,8 @@ std::optional<int32_t> Level(std::string_view text, const std::string& marker) {
 
 void ParseClubBase(std::string_view text, ClubSide side, TScrapeStaging& staging) {
   if (text.empty()) return;
-  static const std::string marketing = scan::Cp1251(">Маркетинг-центр<");
-  static const std::string fanClub = scan::Cp1251(">Фан-клуб<");
+  static const std::string marketing = scan::Cp1251("Маркетинг-центр<");
+  static const std::string fanClub = scan::Cp1251("Фан-клуб<");
   const bool own = side == ClubSide::Own;
   if (const auto level = Level(text, marketing); level && own) staging.Marketing = *level;
   if (const auto level = Level(text, fanClub)) {

@@ -18,34 +18,73 @@ using scan::Read;
 char Letter(const char* utf8) { return scan::Cp1251(utf8)[0]; }
 
 // Windows-1251 letters compared without regard to case: the Latin and the Russian alphabet.
-unsigned char Fold(unsigned char c) {
+constexpr unsigned char FoldByte(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c - 'A' + 'a');
   if (c >= 0xC0 && c <= 0xDF) return static_cast<unsigned char>(c + 0x20);
   if (c == 0xA8) return 0xB8;  // Ё
   return c;
 }
 
-bool MatchesAt(std::string_view text, std::size_t at, std::string_view pattern) {
-  if (text.size() - at < pattern.size()) return false;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (Fold(static_cast<unsigned char>(text[at + i])) !=
-        Fold(static_cast<unsigned char>(pattern[i]))) {
-      return false;
+struct FoldTable {
+  unsigned char folded[256] = {};
+  constexpr FoldTable() {
+    for (int c = 0; c < 256; ++c) folded[c] = FoldByte(static_cast<unsigned char>(c));
+  }
+};
+constexpr FoldTable kFold;
+
+unsigned char Fold(char c) { return kFold.folded[static_cast<unsigned char>(c)]; }
+
+// A pattern found whatever the case of its letters, by skipping on the last byte of each window
+// (Horspool): a page of half a megabyte is crossed in steps of about the pattern's length.
+class FoldedPattern {
+ public:
+  explicit FoldedPattern(std::string_view pattern) {
+    for (char c : pattern) folded_ += static_cast<char>(Fold(c));
+    for (std::size_t& s : skip_) s = folded_.size();
+    for (std::size_t k = 0; k + 1 < folded_.size(); ++k) {
+      skip_[static_cast<unsigned char>(folded_[k])] = folded_.size() - 1 - k;
     }
   }
-  return true;
-}
+  std::size_t size() const { return folded_.size(); }
+
+  // The first match starting at or after `from`.
+  std::size_t Find(std::string_view text, std::size_t from) const {
+    const std::size_t m = folded_.size();
+    if (m == 0) return from;
+    const unsigned char last = static_cast<unsigned char>(folded_[m - 1]);
+    for (std::size_t i = from; m <= text.size() && i <= text.size() - m;) {
+      const unsigned char end = Fold(text[i + m - 1]);
+      if (end == last && MatchesAt(text, i)) return i;
+      i += skip_[end];
+    }
+    return std::string_view::npos;
+  }
+
+ private:
+  bool MatchesAt(std::string_view text, std::size_t at) const {
+    for (std::size_t k = 0; k + 1 < folded_.size(); ++k) {
+      if (Fold(text[at + k]) != static_cast<unsigned char>(folded_[k])) return false;
+    }
+    return true;
+  }
+
+  std::string folded_;
+  std::size_t skip_[256];
+};
 
 // Every occurrence of `pattern` taken out, left to right, whatever the case of its letters.
-std::string RemoveAll(std::string_view text, std::string_view pattern) {
+std::string RemoveAll(std::string_view text, const FoldedPattern& pattern) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    if (MatchesAt(text, i, pattern)) {
-      i += pattern.size();
-    } else {
-      out += text[i++];
+    const std::size_t match = pattern.Find(text, i);
+    if (match == std::string_view::npos || pattern.size() == 0) {
+      out.append(text.substr(i));
+      break;
     }
+    out.append(text.substr(i, match - i));
+    i = match + pattern.size();
   }
   return out;
 }
@@ -53,8 +92,9 @@ std::string RemoveAll(std::string_view text, std::string_view pattern) {
 // The site marks the starting line-up and the home games with attributes inside some cells;
 // without them those cells open with a plain "<td>" as the others do.
 std::string CleanGamesPage(std::string_view text) {
-  static const std::string lineUp = scan::Cp1251(" title=Автосостав style=\"color: red\"");
-  return RemoveAll(RemoveAll(text, lineUp), " bgcolor=pink");
+  static const FoldedPattern lineUp(scan::Cp1251(" title=Автосостав style=\"color: red\""));
+  static const FoldedPattern pink(" bgcolor=pink");
+  return RemoveAll(RemoveAll(text, lineUp), pink);
 }
 
 constexpr const char* kFormations[] = {"3-2-5", "3-3-4", "3-4-3", "4-2-4", "4-3-3",

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -49,9 +50,14 @@ double OutOfRange(std::string_view s, std::chars_format format) {
 std::optional<Pos> Find(std::string_view text, std::string_view marker, Pos from) {
   if (from < 0) from = 0;
   if (from > static_cast<Pos>(text.size())) return std::nullopt;
-  const std::size_t at = text.find(marker, static_cast<std::size_t>(from));
-  if (at == std::string_view::npos) return std::nullopt;
-  return static_cast<Pos>(at);
+  // memmem skips along by pairs of bytes; the string's find stops at every byte equal to the
+  // marker's first, and most markers open with a "<" or ">" that every tag has.
+  if (marker.empty()) return from;
+  const std::size_t start = static_cast<std::size_t>(from);
+  if (text.size() - start < marker.size()) return std::nullopt;
+  const void* at = ::memmem(text.data() + start, text.size() - start, marker.data(), marker.size());
+  if (at == nullptr) return std::nullopt;
+  return static_cast<Pos>(static_cast<const char*>(at) - text.data());
 }
 
 std::string Read(std::string_view text, Pos at, std::size_t n) {

@@ -73,5 +73,14 @@ TEST(ClubBase, AMissingMarkerLeavesItsLevel) {
   }
 }
 
+// The name alone, not closing a tag, is no label: the label comes later, and so do its marks.
+TEST(ClubBase, TheLabelIsTheNameRightAfterATag) {
+  TScrapeStaging s = Stale();
+  ParseClubBase(
+      Page("Фан-клуб<b>green>green>green>" + std::string(80, ' ') + Bar("Фан-клуб", {30, 20})),
+      ClubSide::Own, s);
+  EXPECT_EQ(s.FanClub, 2);
+}
+
 }  // namespace
 }  // namespace zardi::site

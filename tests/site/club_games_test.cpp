@@ -207,6 +207,23 @@ TEST(ClubGames, MarkedCellsAreCleanedWhateverTheirCase) {
   EXPECT_EQ(p.result.fillCount, 2);
   EXPECT_EQ(Games(p.staging, 2), (std::vector<std::string>{"2 0:0", "1 3:2"}));
   EXPECT_EQ(p.staging.LastHomeFormation, 7);
+
+  // Marks one after another, and a pink mark that closes only once the line-up mark inside it is
+  // gone: the line-up marks are taken out first, then the pink ones.
+  const std::string lineUp = " title=Автосостав style=\"color: red\"";
+  for (const std::string& venueCell :
+       {std::string("<TD bgcolor=pink BGCOLOR=pink>"), "<TD bgc" + lineUp + "olor=pink>",
+        "<TD" + lineUp + lineUp + " bgcolor=pink>"}) {
+    std::string marked = Table({home, Away("0:0")});
+    marked.replace(marked.find("<TD><SPAN class='v'>Д"), 4, venueCell);
+    const Parsed q = Parse(marked);
+    EXPECT_EQ(Games(q.staging, 2), (std::vector<std::string>{"2 0:0", "1 3:2"})) << venueCell;
+  }
+  // The other way round the line-up mark stays, and its cell is not a plain cell.
+  std::string inverted = Table({home, Away("0:0")});
+  inverted.replace(inverted.find("<TD><SPAN class='v'>Д"), 4,
+                   "<TD tit bgcolor=pink" + lineUp.substr(4) + ">");
+  EXPECT_NE(Games(Parse(inverted).staging, 2), (std::vector<std::string>{"2 0:0", "1 3:2"}));
 }
 
 TEST(ClubGames, WithoutAHomeGameOrCountedRowsTheLastHomeGameStays) {

@@ -67,7 +67,8 @@ struct SiteRun {
   std::vector<int> progress;
 };
 
-TEST(Collect, SevenPagesInTheirOrderWhenTheSeasonHasFewerThanFiveGames) {
+// The six pages go out together; the season before only after the games page was parsed.
+TEST(Collect, SevenPagesWhenTheSeasonHasFewerThanFiveGames) {
   SiteRun run;
   ASSERT_TRUE(run.Run().ok());
   EXPECT_EQ(run.site.asked, (std::vector<std::string>{
@@ -75,9 +76,9 @@ TEST(Collect, SevenPagesInTheirOrderWhenTheSeasonHasFewerThanFiveGames) {
                                 Url(SitePageKind::ClubTournament, 520, 23),
                                 Url(SitePageKind::ClubBase, 520, 23),
                                 Url(SitePageKind::ClubGames, 520, 23),
-                                Url(SitePageKind::ClubGames, 520, 22),
                                 Url(SitePageKind::ClubTournament, 733, 23),
                                 Url(SitePageKind::ClubBase, 733, 23),
+                                Url(SitePageKind::ClubGames, 520, 22),
                             }));
   EXPECT_EQ(run.progress, (std::vector<int>{0, 10, 20, 30, 40, 50, 60}));
   EXPECT_EQ(run.site.turns, 7);
@@ -127,13 +128,17 @@ TEST(Collect, TheIntertotoChoiceIsReadWhenTheGamesPageIsParsed) {
   EXPECT_EQ(run.staging.LastFive[4].GoalsAgainst, 3);  // so only one of season 22's games fits
 }
 
-TEST(Collect, APageThatDoesNotComeStopsAndLeavesTheStaging) {
-  SiteRun run;
-  const std::vector<std::string> urls = {
+// The pages in the order they are parsed, the season before in its place after the games page.
+const std::vector<std::string>& StepUrls() {
+  static const std::vector<std::string> urls = {
       Url(SitePageKind::LeagueRatings, 520, 23), Url(SitePageKind::ClubTournament, 520, 23),
       Url(SitePageKind::ClubBase, 520, 23),      Url(SitePageKind::ClubGames, 520, 23),
       Url(SitePageKind::ClubGames, 520, 22),     Url(SitePageKind::ClubTournament, 733, 23),
       Url(SitePageKind::ClubBase, 733, 23)};
+  return urls;
+}
+
+TEST(Collect, APageThatDoesNotComeStopsAndLeavesTheStaging) {
   const std::vector<std::string> titles = {"рейтинги СС-14 лиги",
                                            "турнир клуба 520",
                                            "база клуба 520",
@@ -141,17 +146,81 @@ TEST(Collect, APageThatDoesNotComeStopsAndLeavesTheStaging) {
                                            "матчи клуба 520 в сезоне 22",
                                            "турнир клуба 733",
                                            "база клуба 733"};
-  for (size_t failing = 0; failing < urls.size(); ++failing) {
+  for (size_t failing = 0; failing < StepUrls().size(); ++failing) {
     SiteRun fresh;
-    fresh.site.Fail(urls[failing], "сайт ответил HTTP 500");
+    fresh.site.Fail(StepUrls()[failing], "сайт ответил HTTP 500");
     const CollectOutcome o = fresh.Run();
     ASSERT_FALSE(o.ok()) << failing;
     EXPECT_EQ(o.failure->page, titles[failing]);
-    EXPECT_EQ(o.failure->url, urls[failing]);
+    EXPECT_EQ(o.failure->url, StepUrls()[failing]);
     EXPECT_EQ(o.failure->reason, "сайт ответил HTTP 500");
-    EXPECT_EQ(fresh.site.asked.size(), failing + 1);
     EXPECT_EQ(All(fresh.staging), All(Stale())) << failing;
+    // The bar stops at the last step parsed before the failing page.
+    const int parsed = static_cast<int>(failing < 4 ? failing : failing - 1);
+    EXPECT_EQ(fresh.progress.back(), 10 * parsed) << failing;
   }
+}
+
+// The failure told is the first page in the order of the steps, whichever came back first.
+TEST(Collect, OfTwoFailingPagesTheEarlierStepIsTold) {
+  for (const auto& [first, second] : {std::pair{2, 5}, std::pair{4, 6}, std::pair{3, 5}}) {
+    SiteRun run;
+    run.site.Fail(StepUrls()[second], "second");
+    run.site.Fail(StepUrls()[first], "first");
+    const CollectOutcome o = run.Run();
+    ASSERT_FALSE(o.ok());
+    EXPECT_EQ(o.failure->url, StepUrls()[first]);
+    EXPECT_EQ(o.failure->reason, "first");
+    EXPECT_EQ(All(run.staging), All(Stale()));
+  }
+}
+
+// Pages that came side by side end in the same record as pages one after another: with the
+// season before needed or not, with its home game or without, with Intertoto defeats kept.
+TEST(Collect, PagesFetchedTogetherEndAsPagesOneAfterAnother) {
+  const std::string awayOnly = Utf8ToCp1251(
+      ">1.</td><td title='c'>Чемп</td><td><b class='v'>Г</b><td>_blank>x _blank>1:1"
+      "<td>1<td>2<td>3-5-2<td class='p'>ж");
+  const std::vector<std::string> gamesPages = {Fixture("games-520-23.htm"), HomeWins(6),
+                                               HomeWins(2, "3:1"), awayOnly, ""};
+  for (const std::string& games : gamesPages) {
+    for (bool skip : {true, false}) {
+      SiteRun sequential;
+      sequential.site.Add(Url(SitePageKind::ClubGames, 520, 23), games);
+      sequential.skipIntertoto = skip;
+      ASSERT_TRUE(sequential.Run().ok());
+
+      SiteRun together;
+      testing::BatchFakeSite batch;
+      batch.pages = together.site.pages;
+      batch.Add(Url(SitePageKind::ClubGames, 520, 23), games);
+      together.context.source = &batch;
+      together.skipIntertoto = skip;
+      ASSERT_TRUE(together.Run().ok());
+
+      EXPECT_EQ(All(together.staging), All(sequential.staging));
+      EXPECT_NE(All(together.staging), All(Stale()));
+      EXPECT_EQ(together.progress, sequential.progress);
+      // One batch of the six pages, the season before on its own when it was needed.
+      EXPECT_EQ(batch.batches.front(), 6u);
+      EXPECT_EQ(batch.asked.size(), sequential.site.asked.size());
+      EXPECT_EQ(batch.asked.size() == 7, sequential.site.asked.back() == StepUrls()[4]);
+    }
+  }
+}
+
+TEST(Collect, AFailingPageInTheMiddleOfABatchChangesNothing) {
+  SiteRun run;
+  testing::BatchFakeSite batch;
+  batch.pages = run.site.pages;
+  batch.Fail(Url(SitePageKind::ClubBase, 520, 23), "сайт ответил HTTP 500");
+  run.context.source = &batch;
+  const CollectOutcome o = run.Run();
+  ASSERT_FALSE(o.ok());
+  EXPECT_EQ(o.failure->page, "база клуба 520");
+  EXPECT_EQ(All(run.staging), All(Stale()));
+  EXPECT_EQ(run.progress, (std::vector<int>{0, 10, 20}));
+  EXPECT_EQ(batch.asked.size(), 6u);  // all came back together; the season before never went out
 }
 
 TEST(Collect, AnAddressTooLongForAPageStopsThere) {

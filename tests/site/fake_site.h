@@ -40,4 +40,18 @@ class FakeSite : public PageSource {
   }
 };
 
+// The same pages, a whole batch at a time as a source that loads them side by side would have
+// them: answered last first, and never stopping at a page that does not come.
+class BatchFakeSite : public FakeSite {
+ public:
+  std::vector<std::size_t> batches;
+
+  std::vector<PageResponse> FetchAll(const std::vector<PageRequest>& requests) override {
+    batches.push_back(requests.size());
+    std::vector<PageResponse> responses(requests.size());
+    for (std::size_t i = requests.size(); i-- > 0;) responses[i] = Fetch(requests[i]);
+    return responses;
+  }
+};
+
 }  // namespace zardi::site::testing

@@ -145,8 +145,10 @@ TEST_F(CollectTest, WhilePagesLoadTheButtonMakesWayForTheProgress) {
                    std::to_string(form1->ProgressBar1->Position()));
   };
   ASSERT_TRUE(Collect());
-  EXPECT_EQ(seen, (std::vector<std::string>{"bar 0", "bar 10", "bar 20", "bar 30", "bar 30",
-                                            "bar 40", "bar 50"}));
+  // The six pages load together before any is parsed; the season before loads once the bar has
+  // passed the three pages ahead of the games page.
+  EXPECT_EQ(seen, (std::vector<std::string>{"bar 0", "bar 0", "bar 0", "bar 0", "bar 0", "bar 0",
+                                            "bar 30"}));
   EXPECT_EQ(dialogFocus, app->FindForm("Form4")->FindControl("Edit1"));
   EXPECT_EQ(form1->OpponentId, 733);
   EXPECT_TRUE(form1->Button7->Visible());
