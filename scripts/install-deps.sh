@@ -8,22 +8,10 @@ packages=(
   qt6-base-dev qt6-qpa-plugins
   libcurl4-openssl-dev nlohmann-json3-dev libcli11-dev libsodium-dev libcpp-httplib-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang clang-format
+  clang clang-format libclang-rt-14-dev   # libFuzzer and the sanitizers' runtime for clang
   fonts-liberation2 fontconfig
   # the icon's PNG sizes; the install test's checks of the desktop entry and the season type
   librsvg2-bin desktop-file-utils shared-mime-info
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-echo "installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"
