@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -287,6 +288,9 @@ class TForm1 : public tk::Form {
   void ShowStoredMatch(int i);
   void FillNewMatch(int i, int source);
   void ShowScores(const TMatchRecord& m);
+  // The five games' controls, the newest first.
+  std::array<tk::CheckBox*, 5> HomeBoxes() const;
+  std::array<tk::Edit*, 5> ScoreEdits() const;
   void SetInputMode(bool manual);
   void AfterSeasonLoaded();
 

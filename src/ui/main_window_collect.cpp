@@ -117,13 +117,13 @@ void TForm1::ShowCollected(int target) {
     m.RecentGames[k].GoalsFor = collected.RecentGames[k].GoalsFor;
     m.RecentGames[k].GoalsAgainst = collected.RecentGames[k].GoalsAgainst;
   }
-  tk::CheckBox* const homes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
+  const auto homes = HomeBoxes();
   for (int k = 0; k < 5; ++k) {
     const bool home = collected.RecentGames[k].AtHome != 0;
     homes[k]->SetChecked(home);
     if (home) m.RecentGames[k].AtHome = 1;
   }
-  tk::Edit* const scores[] = {Edit11, Edit12, Edit13, Edit14, Edit15};
+  const auto scores = ScoreEdits();
   for (int k = 0; k < 5; ++k) {
     scores[k]->SetText(IntToStr(m.RecentGames[k].GoalsFor) + ":" +
                        IntToStr(m.RecentGames[k].GoalsAgainst));

@@ -175,7 +175,7 @@ void TForm1::CheckBox5Click(tk::Control*) {
 
 void TForm1::Edit11Exit(tk::Control*) {
   // Leaving any of the five rescans all of them; a malformed score keeps what it cannot read.
-  tk::Edit* const scores[] = {Edit11, Edit12, Edit13, Edit14, Edit15};
+  const auto scores = ScoreEdits();
   TMatchRecord& m = CurrentRecord();
   for (int j = 0; j < 5; ++j) {
     ScanScore(scores[j]->Text(), m.RecentGames[j].GoalsFor, m.RecentGames[j].GoalsAgainst);

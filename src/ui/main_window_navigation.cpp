@@ -29,8 +29,16 @@ void TForm1::Edit10Change(tk::Control*) {
   FollowInAdviser();
 }
 
+std::array<tk::CheckBox*, 5> TForm1::HomeBoxes() const {
+  return {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
+}
+
+std::array<tk::Edit*, 5> TForm1::ScoreEdits() const {
+  return {Edit11, Edit12, Edit13, Edit14, Edit15};
+}
+
 void TForm1::ShowScores(const TMatchRecord& m) {
-  tk::Edit* const scores[] = {Edit11, Edit12, Edit13, Edit14, Edit15};
+  const auto scores = ScoreEdits();
   for (int j = 0; j < 5; ++j) {
     const TRecentGame& g = m.RecentGames[j];
     scores[j]->SetColor(g.GoalsFor > g.GoalsAgainst   ? tk::clHighlight
@@ -55,7 +63,7 @@ void TForm1::ShowStoredMatch(int i) {
   ComboBox2->SetItemIndex(m.LastHomeResult);
   ComboBox3->SetItemIndex(m.LastHomePressing);
   ShowScores(m);
-  tk::CheckBox* const homes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
+  const auto homes = HomeBoxes();
   for (int j = 0; j < 5; ++j) homes[j]->SetChecked(m.RecentGames[j].AtHome != 0);
   ComboBox9->SetItemIndex(m.Weather);
   UpDown5->SetPosition(m.Price);
@@ -107,7 +115,7 @@ void TForm1::FillNewMatch(int i, int source) {
   ShowScores(m);
   // The home flags start cleared too, so that the boxes show this record and not the match shown
   // before.
-  tk::CheckBox* const homes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
+  const auto homes = HomeBoxes();
   for (int j = 0; j < 5; ++j) {
     m.RecentGames[j].AtHome = 0;
     homes[j]->SetChecked(false);
