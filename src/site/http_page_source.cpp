@@ -1,13 +1,11 @@
 #include "site/http_page_source.h"
 
-#include <curl/curl.h>
-
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "site/charset.h"
+#include "site/curl_library.h"
 
 namespace zardi::site {
 
@@ -41,14 +39,16 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
 // One page on its way: its easy handle in the source's multi handle, taken out and down when
 // the page is done with.
 struct Transfer {
-  Transfer(CURLM* m, const PageRequest& r) : multi(m), request(r), easy(curl_easy_init()) {}
+  Transfer(const CurlLibrary& c, CURLM* m, const PageRequest& r)
+      : curl(c), multi(m), request(r), easy(c.easy_init()) {}
   ~Transfer() {
-    if (added) curl_multi_remove_handle(multi, easy);
-    if (easy != nullptr) curl_easy_cleanup(easy);
+    if (added) curl.multi_remove_handle(multi, easy);
+    if (easy != nullptr) curl.easy_cleanup(easy);
   }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 
+  const CurlLibrary& curl;
   CURLM* multi;
   const PageRequest& request;
   CURL* easy;
@@ -61,37 +61,38 @@ struct Transfer {
 
 void Configure(Transfer& t) {
   CURL* easy = t.easy;
-  curl_easy_setopt(easy, CURLOPT_URL, t.request.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(t.request.timeoutSeconds));
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, "zardi-ticket");
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.detail);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t.download);
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
+  const auto set = t.curl.easy_setopt;
+  set(easy, CURLOPT_URL, t.request.url.c_str());
+  set(easy, CURLOPT_HTTPGET, 1L);
+  set(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  set(easy, CURLOPT_MAXREDIRS, 10L);
+  set(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  set(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  set(easy, CURLOPT_TIMEOUT, static_cast<long>(t.request.timeoutSeconds));
+  set(easy, CURLOPT_NOSIGNAL, 1L);
+  set(easy, CURLOPT_ACCEPT_ENCODING, "");
+  set(easy, CURLOPT_USERAGENT, "zardi-ticket");
+  set(easy, CURLOPT_ERRORBUFFER, t.detail);
+  set(easy, CURLOPT_WRITEFUNCTION, WriteBody);
+  set(easy, CURLOPT_WRITEDATA, &t.download);
+  set(easy, CURLOPT_PRIVATE, &t);
 }
 
 // Marks the transfers libcurl has finished.
-void ReadFinished(CURLM* multi) {
+void ReadFinished(const CurlLibrary& curl, CURLM* multi) {
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+  while (CURLMsg* message = curl.multi_info_read(multi, &left)) {
     if (message->msg != CURLMSG_DONE) continue;
     Transfer* t = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
+    curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
     if (t == nullptr) continue;
     t->done = true;
     t->result = message->data.result;
   }
 }
 
-std::string Reason(CURLcode code, const char* detail, int timeoutSeconds) {
-  const std::string more = detail[0] != '\0' ? detail : curl_easy_strerror(code);
+std::string Reason(const CurlLibrary& curl, CURLcode code, const char* detail, int timeoutSeconds) {
+  const std::string more = detail[0] != '\0' ? detail : curl.easy_strerror(code);
   switch (code) {
     case CURLE_OPERATION_TIMEDOUT:
       return "сайт не ответил за " + std::to_string(timeoutSeconds) + " с";
@@ -116,13 +117,14 @@ PageResponse Finish(Transfer& t) {
   if (!t.done) return Failure("загрузка прервана");
   CURLcode result = t.result;
   if (result == CURLE_WRITE_ERROR && t.download.full) result = CURLE_OK;
-  if (result != CURLE_OK) return Failure(Reason(result, t.detail, t.request.timeoutSeconds));
+  if (result != CURLE_OK)
+    return Failure(Reason(t.curl, result, t.detail, t.request.timeoutSeconds));
 
   long status = 0;
-  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+  t.curl.easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
   if (status >= 400) return Failure("сайт ответил HTTP " + std::to_string(status));
   char* contentType = nullptr;
-  curl_easy_getinfo(t.easy, CURLINFO_CONTENT_TYPE, &contentType);
+  t.curl.easy_getinfo(t.easy, CURLINFO_CONTENT_TYPE, &contentType);
 
   const std::string charset =
       PageCharset(contentType != nullptr ? contentType : "", t.download.body);
@@ -139,10 +141,11 @@ PageResponse Finish(Transfer& t) {
 // one where the site keeps it open. Used from one thread at a time.
 class HttpPageSource : public PageSource {
  public:
-  // libcurl starts (and its TLS library with it) at the first page, not with the program.
+  // libcurl is loaded and starts (and its TLS library with it) at the first page, not with the
+  // program.
   HttpPageSource() = default;
   ~HttpPageSource() override {
-    if (multi_ != nullptr) curl_multi_cleanup(multi_);
+    if (multi_ != nullptr) curl_->multi_cleanup(multi_);
   }
   HttpPageSource(const HttpPageSource&) = delete;
   HttpPageSource& operator=(const HttpPageSource&) = delete;
@@ -154,9 +157,13 @@ class HttpPageSource : public PageSource {
   std::vector<PageResponse> FetchAll(const std::vector<PageRequest>& requests) override {
     std::vector<PageResponse> responses;
     if (multi_ == nullptr) {
-      static std::once_flag once;
-      std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-      multi_ = curl_multi_init();
+      std::string reason;
+      curl_ = Curl(reason);
+      if (curl_ == nullptr) {
+        responses.assign(requests.size(), Failure(reason));
+        return responses;
+      }
+      multi_ = curl_->multi_init();
     }
     if (multi_ == nullptr) {
       responses.assign(requests.size(), Failure("libcurl не запустилась"));
@@ -164,11 +171,11 @@ class HttpPageSource : public PageSource {
     }
     std::vector<std::unique_ptr<Transfer>> transfers;
     for (const PageRequest& request : requests) {
-      transfers.push_back(std::make_unique<Transfer>(multi_, request));
+      transfers.push_back(std::make_unique<Transfer>(*curl_, multi_, request));
       Transfer& t = *transfers.back();
       if (t.easy == nullptr) continue;
       Configure(t);
-      t.added = curl_multi_add_handle(multi_, t.easy) == CURLM_OK;
+      t.added = curl_->multi_add_handle(multi_, t.easy) == CURLM_OK;
     }
     Run(transfers);
     for (auto& t : transfers) {
@@ -183,7 +190,7 @@ class HttpPageSource : public PageSource {
   void Run(std::vector<std::unique_ptr<Transfer>>& transfers) {
     int running = 1;
     while (running != 0) {
-      if (curl_multi_perform(multi_, &running) != CURLM_OK) {
+      if (curl_->multi_perform(multi_, &running) != CURLM_OK) {
         for (auto& t : transfers) {
           if (!t->done) {
             t->done = true;
@@ -192,9 +199,9 @@ class HttpPageSource : public PageSource {
         }
         return;
       }
-      ReadFinished(multi_);
+      ReadFinished(*curl_, multi_);
       if (running == 0) break;
-      curl_multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
+      curl_->multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
       const Transfer* waiting = nullptr;
       for (auto& t : transfers) {
         if (t->added && !t->done) {
@@ -205,9 +212,10 @@ class HttpPageSource : public PageSource {
       if (waiting != nullptr && waiting->request.whileLoading && !waiting->request.whileLoading())
         return;
     }
-    ReadFinished(multi_);
+    ReadFinished(*curl_, multi_);
   }
 
+  const CurlLibrary* curl_ = nullptr;
   CURLM* multi_ = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "demo_site.h"
+#include "site/curl_library.h"
 #include "site/http_page_source.h"
 #include "support/temp_dir.h"
 
@@ -133,6 +134,28 @@ TEST(HttpPageSource, NoSiteThereIsAFailure) {
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.reason.rfind("нет соединения с сайтом (", 0), 0u) << r.reason;
   EXPECT_EQ(Get("ftp://127.0.0.1/x").reason.rfind("страница не получена (", 0), 0u);
+}
+
+// libcurl is found when the first page is wanted; a system without it, or with one too old,
+// gets a reason naming what is missing instead of a program that does not start.
+TEST(CurlLibrary, LoadsTheSystemsLibcurlAndNamesWhatIsMissingOtherwise) {
+  const CurlLoad system = LoadCurlLibrary(kCurlSoname);
+  ASSERT_TRUE(system.ok) << system.reason;
+  EXPECT_NE(system.api.multi_poll, nullptr);
+  EXPECT_STREQ(system.api.easy_strerror(CURLE_OK), "No error");
+
+  const CurlLoad absent = LoadCurlLibrary("libzardi-no-such-curl.so.4");
+  EXPECT_FALSE(absent.ok);
+  EXPECT_EQ(absent.reason.rfind("не загружена библиотека libzardi-no-such-curl.so.4 (", 0), 0u)
+      << absent.reason;
+
+  // A library without libcurl's functions in it: every one missing is named.
+  const CurlLoad wrong = LoadCurlLibrary("libc.so.6");
+  EXPECT_FALSE(wrong.ok);
+  EXPECT_EQ(wrong.reason.rfind("в библиотеке libc.so.6 нет curl_global_init, curl_easy_init, ", 0),
+            0u)
+      << wrong.reason;
+  EXPECT_NE(wrong.reason.find("curl_multi_cleanup"), std::string::npos) << wrong.reason;
 }
 
 }  // namespace
