@@ -69,11 +69,17 @@ bool Fills(const tk::Control& c) {
 }  // namespace
 
 void ControlRefresh::RefreshAll(tk::Control& c) {
+  // Placed before it is shown: Qt gives a widget shown without a size of its own the size it
+  // would like, which for a label means laying its text out.
+  fitDeferred_ = true;
   for (Prop p : {Prop::Bounds, Prop::Font, Prop::Color, Prop::Text, Prop::Hint, Prop::Enabled,
                  Prop::Visible, Prop::ReadOnly, Prop::PasswordChar, Prop::Items, Prop::Position,
                  Prop::Range, Prop::Checked, Prop::Canvas, Prop::Url, Prop::ButtonKind}) {
     Refresh(c, p);
   }
+  fitDeferred_ = false;
+  if (const auto* label = dynamic_cast<const tk::Label*>(&c); label != nullptr && label->AutoSize())
+    Refresh(c, Prop::Bounds);
 }
 
 void ControlRefresh::Refresh(tk::Control& c, Prop prop) {
@@ -164,10 +170,14 @@ void ControlRefresh::Refresh(tk::Control& c, Prop prop) {
 void ControlRefresh::RefreshText(tk::Control& c, QWidget* w) {
   const QString text = Q(c.Text());
   switch (c.Kind()) {
-    case ControlKind::Label:
-      static_cast<QLabel*>(w)->setText(text);
+    case ControlKind::Label: {
+      // Measuring a label lays its text out: a text put back unchanged needs no new size.
+      auto* label = static_cast<QLabel*>(w);
+      if (label->text() == text) break;
+      label->setText(text);
       RefreshBounds(c, w);
       break;
+    }
     case ControlKind::Edit: {
       if (state_.typing == &c) break;
       QLineEdit* e = registry_.LineEditFor(c);
@@ -196,7 +206,7 @@ void ControlRefresh::RefreshText(tk::Control& c, QWidget* w) {
 void ControlRefresh::RefreshBounds(tk::Control& c, QWidget* w) {
   const tk::Bounds& b = c.Place();
   const auto* label = dynamic_cast<const tk::Label*>(&c);
-  if (label != nullptr && label->AutoSize()) {
+  if (label != nullptr && label->AutoSize() && !fitDeferred_) {
     FitAutoSizedLabel(*static_cast<QLabel*>(w), QtFont(c.Font()), b);
     return;
   }
@@ -238,7 +248,7 @@ void ControlRefresh::RefreshFont(tk::Control& c, QWidget* w) {
   p.setColor(QPalette::Active, role, color);
   p.setColor(QPalette::Inactive, role, color);
   w->setPalette(p);
-  if (c.Kind() == ControlKind::Label) RefreshBounds(c, w);
+  if (c.Kind() == ControlKind::Label && !fitDeferred_) RefreshBounds(c, w);
 }
 
 void ControlRefresh::RefreshColor(tk::Control& c, QWidget* w) {

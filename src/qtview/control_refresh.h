@@ -38,6 +38,9 @@ class ControlRefresh {
   const WidgetRegistry& registry_;
   const ViewState& state_;
   FocusSync& focus_;
+  // While RefreshAll brings every property in, an auto-sized label is measured once, at the
+  // end, not again for its font and its text.
+  bool fitDeferred_ = false;
 };
 
 }  // namespace zardi::qtview

@@ -14,9 +14,14 @@
 
 namespace zardi::qtview {
 
-// The parts, each to its job, and the two things the view does itself: it builds each form as
-// it comes, and hands each change the toolkit reports to the part that shows it. The filter
+// The parts, each to its job, and the two things the view does itself: it builds each form's
+// window, and hands each change the toolkit reports to the part that shows it. The filter
 // outlives the windows, which report to it until they are gone.
+//
+// A form's window is built when the form is first shown or activated, or when someone asks for
+// one of its widgets, not when the form is created: the program creates all its forms at start
+// and most stay hidden, and building widgets is most of the time to the first window. What a
+// form's controls were told before then is all brought in when its window is built.
 class QtView::Impl {
  public:
   explicit Impl(tk::Application& application)
@@ -31,7 +36,9 @@ class QtView::Impl {
         factory(registry, input) {
     InstallLook();
     app.SetObserver([this](const tk::Change& change) { OnChange(change); });
-    for (tk::Form* form : app.Forms()) BuildForm(*form);
+    for (tk::Form* form : app.Forms()) {
+      if (form->Visible()) BuildForm(*form);
+    }
   }
 
   ~Impl() {
@@ -50,6 +57,11 @@ class QtView::Impl {
   UserInput input;
   WidgetFactory factory;
 
+  // The window of the control's form, built now unless it is there already.
+  void EnsureBuilt(const tk::Control& c) {
+    if (!state.closing) BuildForm(c.OwnerForm());
+  }
+
  private:
   void BuildForm(tk::Form& form) {
     if (registry.Has(form)) return;
@@ -67,10 +79,18 @@ class QtView::Impl {
   void OnChange(const tk::Change& change) {
     if (state.closing) return;
     if (change.prop == tk::Prop::Created) {
-      if (change.form != nullptr) BuildForm(*change.form);
+      if (change.form != nullptr && change.form->Visible()) BuildForm(*change.form);
       return;
     }
-    if (change.control == nullptr || !registry.Has(*change.control)) return;
+    if (change.control == nullptr) return;
+    if (!registry.Has(*change.control)) {
+      // A form about to be seen gets its window; anything else waits for it.
+      const bool showing = change.control->Kind() == tk::ControlKind::Form &&
+                           (change.prop == tk::Prop::Visible || change.prop == tk::Prop::Active ||
+                            change.prop == tk::Prop::Focus);
+      if (showing) BuildForm(static_cast<tk::Form&>(*change.control));
+      return;
+    }
     Refreshing guard(state);
     if (change.control->Kind() == tk::ControlKind::Form) {
       windows.Refresh(static_cast<tk::Form&>(*change.control), change.prop);
@@ -87,14 +107,17 @@ QtView::~QtView() = default;
 tk::Application& QtView::App() const { return impl_->app; }
 
 QWidget* QtView::WidgetFor(const tk::Control& control) const {
+  impl_->EnsureBuilt(control);
   return impl_->registry.WidgetFor(control);
 }
 
 QLineEdit* QtView::LineEditFor(const tk::Control& control) const {
+  impl_->EnsureBuilt(control);
   return impl_->registry.LineEditFor(control);
 }
 
 QAbstractButton* QtView::ArrowFor(const tk::Control& upDown, bool up) const {
+  impl_->EnsureBuilt(upDown);
   auto* w = impl_->registry.As<UpDownWidget>(upDown);
   if (w == nullptr) return nullptr;
   return up ? w->Up() : w->Down();
@@ -110,7 +133,10 @@ void QtView::AddInputListener(std::function<void()> listener) {
   impl_->input.AddListener(std::move(listener));
 }
 
-void QtView::ActivateAsUser(tk::Form& form) { impl_->activation.ActivateAsUser(form); }
+void QtView::ActivateAsUser(tk::Form& form) {
+  impl_->EnsureBuilt(form);
+  impl_->activation.ActivateAsUser(form);
+}
 
 bool QtView::HasPendingError() const { return impl_->input.HasPendingError(); }
 

@@ -55,7 +55,9 @@ void WidgetFactory::Create(tk::Control& c, QWidget* parent) {
     }
     case tk::ControlKind::ComboBox: {
       auto* w = new QComboBox(parent);
-      w->setEditable(true);
+      // Editable by its own line edit: setEditable would also build the list's popup window,
+      // which most fields never open, and that for every field at start.
+      w->setLineEdit(new QLineEdit(w));
       w->setInsertPolicy(QComboBox::NoInsert);
       w->setCompleter(nullptr);
       w->setMaxVisibleItems(8);
