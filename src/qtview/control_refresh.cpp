@@ -229,7 +229,7 @@ void ControlRefresh::RefreshEnabled(tk::Control& c, QWidget* w) {
 }
 
 void ControlRefresh::RefreshFont(tk::Control& c, QWidget* w) {
-  w->setFont(QtFont(c.Font()));
+  const bool fontChanged = SetFontOf(*w, QtFont(c.Font()));
   QPalette::ColorRole role = QPalette::WindowText;
   switch (c.Kind()) {
     case ControlKind::Edit:
@@ -245,10 +245,24 @@ void ControlRefresh::RefreshFont(tk::Control& c, QWidget* w) {
   }
   QPalette p = w->palette();
   const QColor color = QtColor(c.Font().color);
-  p.setColor(QPalette::Active, role, color);
-  p.setColor(QPalette::Inactive, role, color);
-  w->setPalette(p);
-  if (c.Kind() == ControlKind::Label && !fitDeferred_) RefreshBounds(c, w);
+  const bool colorChanged =
+      p.color(QPalette::Active, role) != color || p.color(QPalette::Inactive, role) != color;
+  if (colorChanged) {
+    p.setColor(QPalette::Active, role, color);
+    p.setColor(QPalette::Inactive, role, color);
+    w->setPalette(p);
+  }
+  if (fontChanged || colorChanged) KeepChildrenOwnLook(c);
+  if (fontChanged && c.Kind() == ControlKind::Label && !fitDeferred_) RefreshBounds(c, w);
+}
+
+void ControlRefresh::KeepChildrenOwnLook(tk::Control& c) {
+  for (tk::Control* child : c.Children()) {
+    QWidget* w = registry_.WidgetFor(*child);
+    if (w == nullptr) continue;
+    RefreshFont(*child, w);
+    RefreshColor(*child, w);
+  }
 }
 
 void ControlRefresh::RefreshColor(tk::Control& c, QWidget* w) {
@@ -256,13 +270,13 @@ void ControlRefresh::RefreshColor(tk::Control& c, QWidget* w) {
     case ControlKind::Edit:
     case ControlKind::ComboBox:
       // A disabled or read-only edit keeps its colour; only the text greys.
-      SetColorInEveryState(*w, QPalette::Base, QtColor(c.Color()));
+      if (SetColorInEveryState(*w, QPalette::Base, QtColor(c.Color()))) KeepChildrenOwnLook(c);
       break;
     case ControlKind::GroupBox:
     case ControlKind::Panel:
     case ControlKind::Label:
     case ControlKind::CheckBox:
-      SetColorInEveryState(*w, QPalette::Window, QtColor(c.Color()));
+      if (SetColorInEveryState(*w, QPalette::Window, QtColor(c.Color()))) KeepChildrenOwnLook(c);
       w->setAutoFillBackground(Fills(c));
       break;
     default:

@@ -26,6 +26,9 @@ class ControlRefresh {
   void Refresh(tk::Control& c, tk::Prop prop);
   // Every property a control shows.
   void RefreshAll(tk::Control& c);
+  // After a container's font or colours changed: its controls that took them from it are given
+  // their own again.
+  void KeepChildrenOwnLook(tk::Control& c);
 
  private:
   void RefreshText(tk::Control& c, QWidget* w);

@@ -63,6 +63,11 @@ QWidget* FormWindows::Create(tk::Form& form) {
   return windows_.back().get();
 }
 
+void FormWindows::RefreshLook(tk::Form& form) {
+  Refresh(form, tk::Prop::Font);
+  Refresh(form, tk::Prop::Color);
+}
+
 void FormWindows::RefreshAll(tk::Form& form) {
   for (tk::Prop p : {tk::Prop::Text, tk::Prop::Font, tk::Prop::Color, tk::Prop::Hint,
                      tk::Prop::Bounds, tk::Prop::Visible}) {
@@ -90,7 +95,7 @@ void FormWindows::Refresh(tk::Form& form, tk::Prop prop) {
       w->setToolTip(HintText(form));
       break;
     case tk::Prop::Font:
-      w->setFont(QtFont(form.Font()));
+      SetFontOf(*w, QtFont(form.Font()));
       break;
     case tk::Prop::Color:
       SetColorInEveryState(*w, QPalette::Window, QtColor(form.Color()));

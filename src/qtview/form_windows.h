@@ -38,6 +38,8 @@ class FormWindows {
   void Refresh(tk::Form& form, tk::Prop prop);
   // Everything a window shows, shown last.
   void RefreshAll(tk::Form& form);
+  // The font and colours the form's controls take unless given their own.
+  void RefreshLook(tk::Form& form);
   void ShowOrHide(tk::Form& form);
 
  private:

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "qtview/look.h"
+
 namespace zardi::qtview {
 
 namespace {
@@ -14,7 +16,7 @@ constexpr qreal kMaxSqueeze = 0.5;
 }  // namespace
 
 void FitAutoSizedLabel(QLabel& label, QFont font, const tk::Bounds& place) {
-  label.setFont(font);
+  SetFontOf(label, font);
   QSize size = label.sizeHint();
   const auto chars = label.text().size();
   qreal squeeze = 0;

@@ -70,13 +70,17 @@ QPalette ClassicPalette() {
 }  // namespace
 
 QString FontFamilyFor(const std::string& requested) {
-  // Asking the font database runs the whole font substitution each time, and every control asks
-  // with the same few names: the answer is kept (the installed fonts do not change during a run).
+  // Asking the font database whether it has a family runs the whole font substitution, which for
+  // a family that is not there (the classic one, on most systems) costs a good part of the time
+  // to the first window: the list of installed families answers the same, and every control asks
+  // with the same few names, so the answer is kept (the installed fonts do not change during a
+  // run).
   static std::map<std::string, QString> known;
   const auto it = known.find(requested);
   if (it != known.end()) return it->second;
+  static const QStringList installed = QFontDatabase::families();
   const QString family = QString::fromStdString(requested);
-  const QString chosen = !family.isEmpty() && QFontDatabase::hasFamily(family)
+  const QString chosen = !family.isEmpty() && installed.contains(family, Qt::CaseInsensitive)
                              ? family
                              : QString::fromLatin1(kFallbackFamily);
   known.emplace(requested, chosen);
@@ -107,12 +111,22 @@ QFont QtFont(const tk::Font& font) {
 
 QColor QtColor(tk::Color color) { return QColor::fromRgb(0xFF000000u | color.Rgb()); }
 
-void SetColorInEveryState(QWidget& w, QPalette::ColorRole role, const QColor& color) {
+bool SetColorInEveryState(QWidget& w, QPalette::ColorRole role, const QColor& color) {
   QPalette p = w.palette();
+  bool same = true;
   for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    same = same && p.color(g, role) == color;
     p.setColor(g, role, color);
   }
+  if (same) return false;
   w.setPalette(p);
+  return true;
+}
+
+bool SetFontOf(QWidget& w, const QFont& font) {
+  if (w.font() == font) return false;
+  w.setFont(font);
+  return true;
 }
 
 void InstallLook() {

@@ -23,8 +23,16 @@ QFont QtFont(const tk::Font& font);
 QColor QtColor(tk::Color color);
 
 // Gives the widget's palette `color` in `role` whether the window is active or not and the
-// widget enabled or not.
-void SetColorInEveryState(QWidget& w, QPalette::ColorRole role, const QColor& color);
+// widget enabled or not; false when it had that colour already, and nothing was set.
+//
+// Setting a font or a palette sends the widget and every widget in it a change event, and
+// building a window does it for each control: what a widget already shows is not set again. A
+// widget left so takes its container's font and colours; the view sees to it that it is looked
+// at again when its container's change (ControlRefresh::KeepChildrenOwnLook).
+bool SetColorInEveryState(QWidget& w, QPalette::ColorRole role, const QColor& color);
+
+// Gives the widget `font` unless it shows that font already (false, nothing set).
+bool SetFontOf(QWidget& w, const QFont& font);
 
 // Sets the application-wide style, palette and font once per QApplication: the classic control
 // look in the toolkit's fixed system colours, so that every machine and every screenshot shows

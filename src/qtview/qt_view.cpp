@@ -66,6 +66,8 @@ class QtView::Impl {
   void BuildForm(tk::Form& form) {
     if (registry.Has(form)) return;
     QWidget* window = windows.Create(form);
+    // The window's own look first, so that each control is compared with what it would take.
+    windows.RefreshLook(form);
     for (tk::Control* c : form.Controls()) {
       QWidget* parent = registry.WidgetFor(*c->Parent());
       factory.Create(*c, parent != nullptr ? parent : window);
@@ -94,6 +96,8 @@ class QtView::Impl {
     Refreshing guard(state);
     if (change.control->Kind() == tk::ControlKind::Form) {
       windows.Refresh(static_cast<tk::Form&>(*change.control), change.prop);
+      if (change.prop == tk::Prop::Font || change.prop == tk::Prop::Color)
+        controls.KeepChildrenOwnLook(*change.control);
     } else {
       controls.Refresh(*change.control, change.prop);
     }

@@ -119,6 +119,64 @@ TEST_F(QtViewTest, AFormCreatedAfterTheViewGetsItsWindowAndShowsWhenShown) {
   EXPECT_FALSE(w->isVisible());
 }
 
+bool HasWindowNamed(const QString& name) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == name) return true;
+  }
+  return false;
+}
+
+// A hidden form's window is built when the form is first shown, with everything the program
+// told its controls before.
+TEST_F(QtViewTest, AHiddenFormGetsItsWindowWhenShownWithWhatItWasToldMeanwhile) {
+  TestForm& second = app.CreateForm<TestForm>("Form2", log);
+  EXPECT_FALSE(HasWindowNamed("Form2"));
+  second.edit1->SetText("typed");
+  second.label->SetCaption("a longer caption than before");
+  second.label->SetFontColor(tk::clRed);
+  second.combo->SetItemIndex(1);
+  EXPECT_FALSE(HasWindowNamed("Form2"));
+
+  second.Show();
+  Settle();
+  ASSERT_TRUE(HasWindowNamed("Form2"));
+  EXPECT_TRUE(Window(second)->isVisible());
+  EXPECT_EQ(Widget<QLineEdit>(*second.edit1)->text(), "typed");
+  auto* label = Widget<QLabel>(*second.label);
+  EXPECT_EQ(label->text(), "a longer caption than before");
+  EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+  // Measured once built: as wide as the same caption on the window built at start.
+  form->label->SetCaption("a longer caption than before");
+  EXPECT_EQ(label->width(), Widget<QLabel>(*form->label)->width());
+  EXPECT_EQ(Widget<QComboBox>(*second.combo)->currentIndex(), 1);
+}
+
+// A control whose font and colours equal its container's takes them from it; when the
+// container's change, the control keeps its own.
+TEST_F(QtViewTest, AControlKeepsItsOwnFontAndColourWhenItsContainersChange) {
+  auto* inside = Widget<QLabel>(*form->inPanel);
+  const QFont before = inside->font();
+  const QColor text = inside->palette().color(QPalette::WindowText);
+
+  form->panel->SetFontColor(tk::clRed);
+  form->panel->SetFontBold(true);
+  form->panel->SetFontHeight(-15);
+  EXPECT_EQ(inside->palette().color(QPalette::WindowText), text);
+  EXPECT_EQ(inside->font(), before);
+  EXPECT_EQ(Widget<QWidget>(*form->panel)->palette().color(QPalette::WindowText),
+            QColor(0xFF, 0, 0));
+
+  form->SetFontColor(tk::clBlue);
+  form->SetFontHeight(-14);
+  EXPECT_EQ(Widget<QWidget>(*form->edit1)->font().pixelSize(), 11);
+  EXPECT_EQ(Widget<QWidget>(*form->label)->palette().color(QPalette::WindowText), text);
+
+  // Given the container's look itself, it still shows it after the container changes back.
+  form->inPanel->SetFontColor(tk::clRed);
+  form->panel->SetFontColor(tk::clWindowText);
+  EXPECT_EQ(inside->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+}
+
 TEST_F(QtViewTest, ProgramChangesReachTheirWidgets) {
   struct Case {
     const char* what;
