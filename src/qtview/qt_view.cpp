@@ -12,6 +12,10 @@
 #include "qtview/widgets.h"
 #include "qtview/window_activation.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 namespace zardi::qtview {
 
 // The parts, each to its job, and the two things the view does itself: it builds each form's
@@ -20,8 +24,10 @@ namespace zardi::qtview {
 //
 // A form's window is built when the form is first shown or activated, or when someone asks for
 // one of its widgets, not when the form is created: the program creates all its forms at start
-// and most stay hidden, and building widgets is most of the time to the first window. What a
-// form's controls were told before then is all brought in when its window is built.
+// and most stay hidden, and building widgets is most of the time to the first window. So is a
+// hidden control's widget, with everything in it (a panel for the developer, a progress bar
+// for a collection): when it is first shown or asked for. What the controls were told before
+// then is all brought in when their widgets are built.
 class QtView::Impl {
  public:
   explicit Impl(tk::Application& application)
@@ -57,25 +63,91 @@ class QtView::Impl {
   UserInput input;
   WidgetFactory factory;
 
-  // The window of the control's form, built now unless it is there already.
+  // The control's widget, with its form's window, built now unless it is there already.
   void EnsureBuilt(const tk::Control& c) {
-    if (!state.closing) BuildForm(c.OwnerForm());
+    if (state.closing) return;
+    BuildForm(c.OwnerForm());
+    BuildSubtree(UnbuiltRoot(c));
   }
 
  private:
+  // Whether the control or a container it is in (the form aside) is hidden.
+  static bool InHidden(const tk::Control& c) {
+    for (const tk::Control* p = &c; p != nullptr && p->Kind() != tk::ControlKind::Form;
+         p = p->Parent()) {
+      if (!p->Visible()) return true;
+    }
+    return false;
+  }
+
+  static bool Within(const tk::Control& c, const tk::Control& root) {
+    for (const tk::Control* p = &c; p != nullptr; p = p->Parent()) {
+      if (p == &root) return true;
+    }
+    return false;
+  }
+
+  // The outermost control without a widget on the way from `c` up to its form; null when `c`
+  // has one.
+  const tk::Control* UnbuiltRoot(const tk::Control& c) const {
+    const tk::Control* root = nullptr;
+    for (const tk::Control* p = &c; p != nullptr && !registry.Has(*p); p = p->Parent()) root = p;
+    return root;
+  }
+
   void BuildForm(tk::Form& form) {
     if (registry.Has(form)) return;
-    QWidget* window = windows.Create(form);
+    windows.Create(form);
     // The window's own look first, so that each control is compared with what it would take.
     windows.RefreshLook(form);
-    for (tk::Control* c : form.Controls()) {
-      QWidget* parent = registry.WidgetFor(*c->Parent());
-      factory.Create(*c, parent != nullptr ? parent : window);
-    }
+    const std::vector<tk::Control*> built =
+        CreateWidgets(form, [](const tk::Control& c) { return !InHidden(c); });
     focus.ChainTabs(form);
     Refreshing guard(state);
-    for (tk::Control* c : form.Controls()) controls.RefreshAll(*c);
+    for (tk::Control* c : built) controls.RefreshAll(*c);
     windows.RefreshAll(form);
+  }
+
+  // The widgets of `root` and of everything in it, in a window already built.
+  void BuildSubtree(const tk::Control* root) {
+    if (root == nullptr || !registry.Has(root->OwnerForm())) return;
+    tk::Form& form = root->OwnerForm();
+    const std::vector<tk::Control*> built =
+        CreateWidgets(form, [root](const tk::Control& c) { return Within(c, *root); });
+    KeepStackingOrder(*root);
+    focus.ChainTabs(form);
+    Refreshing guard(state);
+    for (tk::Control* c : built) controls.RefreshAll(*c);
+  }
+
+  // In the form's order, so that each container is there before what it holds.
+  std::vector<tk::Control*> CreateWidgets(tk::Form& form,
+                                          const std::function<bool(const tk::Control&)>& wanted) {
+    std::vector<tk::Control*> built;
+    QWidget* window = registry.WidgetFor(form);
+    for (tk::Control* c : form.Controls()) {
+      if (registry.Has(*c) || !wanted(*c)) continue;
+      QWidget* parent = registry.WidgetFor(*c->Parent());
+      factory.Create(*c, parent != nullptr ? parent : window);
+      built.push_back(c);
+    }
+    return built;
+  }
+
+  // A widget made after its siblings would lie above them all: it goes back to where its
+  // control stands among them.
+  void KeepStackingOrder(const tk::Control& c) {
+    QWidget* w = registry.WidgetFor(c);
+    if (w == nullptr || c.Parent() == nullptr) return;
+    const std::vector<tk::Control*>& siblings = c.Parent()->Children();
+    auto it = std::find(siblings.begin(), siblings.end(), &c);
+    if (it == siblings.end()) return;
+    for (++it; it != siblings.end(); ++it) {
+      if (QWidget* next = registry.WidgetFor(**it)) {
+        w->stackUnder(next);
+        return;
+      }
+    }
   }
 
   void OnChange(const tk::Change& change) {
@@ -86,11 +158,16 @@ class QtView::Impl {
     }
     if (change.control == nullptr) return;
     if (!registry.Has(*change.control)) {
-      // A form about to be seen gets its window; anything else waits for it.
-      const bool showing = change.control->Kind() == tk::ControlKind::Form &&
-                           (change.prop == tk::Prop::Visible || change.prop == tk::Prop::Active ||
-                            change.prop == tk::Prop::Focus);
-      if (showing) BuildForm(static_cast<tk::Form&>(*change.control));
+      // A form about to be seen gets its window, a control shown at last in a built window its
+      // widget; anything else waits for it.
+      if (change.control->Kind() == tk::ControlKind::Form) {
+        if (change.prop == tk::Prop::Visible || change.prop == tk::Prop::Active ||
+            change.prop == tk::Prop::Focus) {
+          BuildForm(static_cast<tk::Form&>(*change.control));
+        }
+      } else if (change.prop == tk::Prop::Visible && !InHidden(*change.control)) {
+        BuildSubtree(UnbuiltRoot(*change.control));
+      }
       return;
     }
     Refreshing guard(state);

@@ -151,6 +151,43 @@ TEST_F(QtViewTest, AHiddenFormGetsItsWindowWhenShownWithWhatItWasToldMeanwhile) 
   EXPECT_EQ(Widget<QComboBox>(*second.combo)->currentIndex(), 1);
 }
 
+// A hidden control gets its widget, and what is in it theirs, when it is first shown: in its
+// place among its siblings, in the tab order, with what it was told meanwhile.
+TEST_F(QtViewTest, AHiddenControlGetsItsWidgetWhenShownInItsPlaceAndTabOrder) {
+  form->Hide();
+  TestForm& second = app.CreateForm<TestForm>("Form2", log);
+  second.panel->SetVisible(false);
+  second.secret->SetVisible(false);
+  second.Show();
+  Settle();
+  QWidget* window = Window(second);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->findChild<QWidget*>("Panel1"), nullptr);
+  EXPECT_EQ(window->findChild<QWidget*>("InPanel"), nullptr);
+  EXPECT_EQ(window->findChild<QWidget*>("Secret"), nullptr);
+  second.inPanel->SetCaption("told while hidden");
+
+  second.panel->SetVisible(true);
+  auto* panel = window->findChild<QWidget*>("Panel1");
+  auto* inside = window->findChild<QLabel*>("InPanel");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(inside, nullptr);
+  EXPECT_TRUE(inside->isVisible());
+  EXPECT_EQ(inside->text(), "told while hidden");
+  EXPECT_EQ(panel->geometry(), RectOf(*second.panel));
+  // Below the controls made after it, as if it had been made with them.
+  const QObjectList stack = window->children();
+  EXPECT_LT(stack.indexOf(panel), stack.indexOf(window->findChild<QWidget*>("Image1")));
+  EXPECT_GT(stack.indexOf(panel), stack.indexOf(window->findChild<QWidget*>("GroupBox1")));
+
+  second.secret->SetVisible(true);
+  FocusByClick(*second.edit2);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  Settle();
+  EXPECT_EQ(second.ActiveControl(), second.secret);
+  EXPECT_EQ(Widget<QLineEdit>(*second.secret)->displayText(), "###");
+}
+
 // A control whose font and colours equal its container's takes them from it; when the
 // container's change, the control keeps its own.
 TEST_F(QtViewTest, AControlKeepsItsOwnFontAndColourWhenItsContainersChange) {
