@@ -1,8 +1,10 @@
 #include "site/scan.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <system_error>
 
@@ -55,9 +57,17 @@ std::optional<Pos> Find(std::string_view text, std::string_view marker, Pos from
   if (marker.empty()) return from;
   const std::size_t start = static_cast<std::size_t>(from);
   if (text.size() - start < marker.size()) return std::nullopt;
+#if defined(__GLIBC__)
   const void* at = ::memmem(text.data() + start, text.size() - start, marker.data(), marker.size());
   if (at == nullptr) return std::nullopt;
   return static_cast<Pos>(static_cast<const char*>(at) - text.data());
+#else
+  // Without memmem (the Windows build): a Horspool search skips along in the same way.
+  const auto found = std::search(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(),
+                                 std::boyer_moore_horspool_searcher(marker.begin(), marker.end()));
+  if (found == text.end()) return std::nullopt;
+  return static_cast<Pos>(found - text.begin());
+#endif
 }
 
 std::string Read(std::string_view text, Pos at, std::size_t n) {
