@@ -1,5 +1,6 @@
 #include "season/memo.h"
 
+#include <filesystem>
 #include <string>
 
 #include "season/file_io.h"
@@ -46,7 +47,15 @@ bool WriteMemo(const Season& season, std::string* reason) {
     }
     return false;
   }
-  return WriteFileWhole(PathFromUtf8(season.MemoPath), bytes, reason);
+  // The memo is written at every exit and mostly says what it said: a memo that holds these
+  // bytes already is left alone (a durable write waits for the disk twice).
+  const std::filesystem::path memo = PathFromUtf8(season.MemoPath);
+  std::string before;
+  if (ReadFileWhole(memo, before, nullptr, kMaxMemoSize + 1) == ReadResult::Read &&
+      before == bytes) {
+    return true;
+  }
+  return WriteFileWhole(memo, bytes, reason);
 }
 
 }  // namespace zardi

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -46,6 +47,27 @@ TEST(Memo, KeepsAPathTheCodePageCannotHold) {
   Season next;
   ReadMemo(next, dir.path());
   EXPECT_EQ(next.SeasonPath, "/home/ω/season.kom");
+}
+
+// Written at every exit: a memo that already says it is not written again, one that says
+// anything else is.
+TEST(Memo, AMemoThatAlreadySaysItIsLeftAlone) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  Season s;
+  ReadMemo(s, dir.path());
+  s.SeasonPath = "Сезон.kom";
+  ASSERT_TRUE(WriteMemo(s));
+  const std::string memo = dir.File("tools.dat");
+  const auto old = fs::last_write_time(memo) - std::chrono::hours(1);
+  fs::last_write_time(memo, old);
+  ASSERT_TRUE(WriteMemo(s));
+  EXPECT_EQ(fs::last_write_time(memo), old);
+
+  s.SeasonPath = "Сезон 2.kom";
+  ASSERT_TRUE(WriteMemo(s));
+  EXPECT_NE(fs::last_write_time(memo), old);
+  EXPECT_EQ(ReadBytes(memo), "\xD1\xE5\xE7\xEE\xED 2.kom");
 }
 
 TEST(Memo, MissingMemoLeavesThePathEmpty) {
