@@ -100,29 +100,21 @@ class QtView::Impl {
     windows.Create(form);
     // The window's own look first, so that each control is compared with what it would take.
     windows.RefreshLook(form);
-    const std::vector<tk::Control*> built =
-        CreateWidgets(form, [](const tk::Control& c) { return !InHidden(c); });
-    focus.ChainTabs(form);
+    BuildControls(form, [](const tk::Control& c) { return !InHidden(c); });
     Refreshing guard(state);
-    for (tk::Control* c : built) controls.RefreshAll(*c);
     windows.RefreshAll(form);
   }
 
   // The widgets of `root` and of everything in it, in a window already built.
   void BuildSubtree(const tk::Control* root) {
     if (root == nullptr || !registry.Has(root->OwnerForm())) return;
-    tk::Form& form = root->OwnerForm();
-    const std::vector<tk::Control*> built =
-        CreateWidgets(form, [root](const tk::Control& c) { return Within(c, *root); });
+    BuildControls(root->OwnerForm(), [root](const tk::Control& c) { return Within(c, *root); });
     KeepStackingOrder(*root);
-    focus.ChainTabs(form);
-    Refreshing guard(state);
-    for (tk::Control* c : built) controls.RefreshAll(*c);
   }
 
-  // In the form's order, so that each container is there before what it holds.
-  std::vector<tk::Control*> CreateWidgets(tk::Form& form,
-                                          const std::function<bool(const tk::Control&)>& wanted) {
+  // The widgets of the form's controls that are wanted and not there yet, in the form's order so
+  // that each container is there before what it holds, then the tab order and what they show.
+  void BuildControls(tk::Form& form, const std::function<bool(const tk::Control&)>& wanted) {
     std::vector<tk::Control*> built;
     QWidget* window = registry.WidgetFor(form);
     for (tk::Control* c : form.Controls()) {
@@ -131,7 +123,9 @@ class QtView::Impl {
       factory.Create(*c, parent != nullptr ? parent : window);
       built.push_back(c);
     }
-    return built;
+    focus.ChainTabs(form);
+    Refreshing guard(state);
+    for (tk::Control* c : built) controls.RefreshAll(*c);
   }
 
   // A widget made after its siblings would lie above them all: it goes back to where its
