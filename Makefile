@@ -1,7 +1,7 @@
 # Entry points: `make run` builds and starts the program, `make test` builds with warnings as
 # errors and runs every test twice, normally and under AddressSanitizer + UBSan, then each fuzz
-# target for a few seconds. `make windows` cross-builds the core and the command line for
-# Windows and tests them under Wine.
+# target for a few seconds, then the Windows build. `make windows` cross-builds the core and the
+# command line for Windows and tests them under Wine.
 JOBS      ?= $(shell nproc)
 BUILD     ?= build
 ASAN      ?= build-asan
@@ -44,7 +44,8 @@ test-asan: build-asan
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-test: test-plain test-asan test-fuzz
+# The Windows build too: nothing else compiles the code for another C library.
+test: test-plain test-asan test-fuzz windows
 
 # libFuzzer needs clang; each target starts from a copy of its committed seeds, so the run's own
 # findings stay in the build folder.
