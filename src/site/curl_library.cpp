@@ -6,16 +6,16 @@ namespace zardi::site {
 
 namespace {
 
+// Points `target` at the library's `symbol`, or adds its name to `missing`.
 template <typename F>
-bool Bind(void* library, const char* symbol, F& target, std::string& missing) {
+void Bind(void* library, const char* symbol, F& target, std::string& missing) {
   void* found = dlsym(library, symbol);
   if (found == nullptr) {
     if (!missing.empty()) missing += ", ";
     missing += symbol;
-    return false;
+    return;
   }
   target = reinterpret_cast<F>(found);
-  return true;
 }
 
 }  // namespace
@@ -31,21 +31,20 @@ CurlLoad LoadCurlLibrary(const std::string& name) {
   }
   CurlLibrary& a = loaded.api;
   std::string missing;
-  bool all = true;
-  all &= Bind(library, "curl_global_init", a.global_init, missing);
-  all &= Bind(library, "curl_easy_init", a.easy_init, missing);
-  all &= Bind(library, "curl_easy_setopt", a.easy_setopt, missing);
-  all &= Bind(library, "curl_easy_getinfo", a.easy_getinfo, missing);
-  all &= Bind(library, "curl_easy_strerror", a.easy_strerror, missing);
-  all &= Bind(library, "curl_easy_cleanup", a.easy_cleanup, missing);
-  all &= Bind(library, "curl_multi_init", a.multi_init, missing);
-  all &= Bind(library, "curl_multi_add_handle", a.multi_add_handle, missing);
-  all &= Bind(library, "curl_multi_remove_handle", a.multi_remove_handle, missing);
-  all &= Bind(library, "curl_multi_perform", a.multi_perform, missing);
-  all &= Bind(library, "curl_multi_poll", a.multi_poll, missing);
-  all &= Bind(library, "curl_multi_info_read", a.multi_info_read, missing);
-  all &= Bind(library, "curl_multi_cleanup", a.multi_cleanup, missing);
-  if (!all) {
+  Bind(library, "curl_global_init", a.global_init, missing);
+  Bind(library, "curl_easy_init", a.easy_init, missing);
+  Bind(library, "curl_easy_setopt", a.easy_setopt, missing);
+  Bind(library, "curl_easy_getinfo", a.easy_getinfo, missing);
+  Bind(library, "curl_easy_strerror", a.easy_strerror, missing);
+  Bind(library, "curl_easy_cleanup", a.easy_cleanup, missing);
+  Bind(library, "curl_multi_init", a.multi_init, missing);
+  Bind(library, "curl_multi_add_handle", a.multi_add_handle, missing);
+  Bind(library, "curl_multi_remove_handle", a.multi_remove_handle, missing);
+  Bind(library, "curl_multi_perform", a.multi_perform, missing);
+  Bind(library, "curl_multi_poll", a.multi_poll, missing);
+  Bind(library, "curl_multi_info_read", a.multi_info_read, missing);
+  Bind(library, "curl_multi_cleanup", a.multi_cleanup, missing);
+  if (!missing.empty()) {
     // Too old a libcurl (curl_multi_poll came with 7.66): it is left loaded, harmlessly.
     loaded.reason = "в библиотеке " + name + " нет " + missing;
     return loaded;
