@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace zardi::site;
+using namespace zardi;
 
 constexpr int kDelayMilliseconds = 100;
 

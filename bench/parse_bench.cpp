@@ -16,7 +16,7 @@ namespace {
 using zardi::bench::GamesPageOf;
 using zardi::bench::PaddedPage;
 using zardi::bench::SitePage;
-using namespace zardi::site;
+using namespace zardi;
 
 // One page kind's text and how it is parsed.
 struct ParserCase {

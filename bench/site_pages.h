@@ -35,8 +35,8 @@ inline std::string PaddedPage(const std::string& page) {
   if (menuStart == std::string::npos || menuEnd == std::string::npos) std::abort();
   const std::string menu = page.substr(menuStart, menuEnd + 1 - menuStart);
   std::string padding;
-  while (page.size() + padding.size() + menu.size() <= site::kMaxPageTextBytes) padding += menu;
-  padding.append(site::kMaxPageTextBytes - page.size() - padding.size(), ' ');
+  while (page.size() + padding.size() + menu.size() <= kMaxPageTextBytes) padding += menu;
+  padding.append(kMaxPageTextBytes - page.size() - padding.size(), ' ');
   return page.substr(0, menuEnd + 1) + padding + page.substr(menuEnd + 1);
 }
 

@@ -13,17 +13,13 @@
 namespace {
 
 // Answers every box with its first button; a benchmark meets none.
-class QuietPorts : public zardi::tk::Ports {
+class QuietPorts : public zardi::Ports {
  public:
-  zardi::tk::ModalResult MessageBox(const zardi::tk::MessageRequest& r) override {
-    return r.buttons.front();
-  }
-  std::optional<std::string> FileDialog(const zardi::tk::FileDialogRequest&) override {
+  ModalResult MessageBox(const zardi::MessageRequest& r) override { return r.buttons.front(); }
+  std::optional<std::string> FileDialog(const zardi::FileDialogRequest&) override {
     return std::nullopt;
   }
-  zardi::tk::ModalResult RunModal(zardi::tk::Form&) override {
-    return zardi::tk::ModalResult::Cancel;
-  }
+  ModalResult RunModal(zardi::Form&) override { return ModalResult::Cancel; }
   void ProcessOneMessage() override {}
 };
 
@@ -38,12 +34,12 @@ void BM_ShowMatchHeadless(benchmark::State& state) {
   zardi::WriteFileWhole(folder / "tools.dat", file.u8string());
   {
     QuietPorts ports;
-    zardi::tk::Application app;
+    zardi::Application app;
     app.SetPorts(&ports);
-    zardi::ui::ProgramSettings settings;
+    zardi::ProgramSettings settings;
     settings.startDir = folder;
-    zardi::ui::CreateProgramForms(app, settings);
-    auto& form1 = static_cast<zardi::ui::TForm1&>(*app.MainForm());
+    zardi::CreateProgramForms(app, settings);
+    auto& form1 = static_cast<zardi::TForm1&>(*app.MainForm());
     int next = 0;
     for (auto _ : state) {
       // Alternating matches, so that every field really changes.

@@ -8,10 +8,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
-    for (const zardi::scenario::ScriptStep& step : zardi::scenario::ParseScript(text)) {
+    for (const zardi::ScriptStep& step : zardi::ParseScript(text)) {
       if (step.line < 1) std::abort();
     }
-  } catch (const zardi::scenario::ScriptSyntaxError& e) {
+  } catch (const zardi::ScriptSyntaxError& e) {
     if (e.Line() < 1) std::abort();
   }
   return 0;

@@ -10,7 +10,7 @@
 #include "site/page_parsers.h"
 #include "site/page_text.h"
 
-using namespace zardi::site;
+using namespace zardi;
 
 namespace {
 

@@ -3,31 +3,32 @@
 #include <QDir>
 #include <QLocale>
 
-#include "qtview/locale_settings.h"
-#include "qtview/qt_driver_factory.h"
-#include "qtview/qt_program.h"
-#include "qtview/settings_store.h"
+#include "app/locale_settings.h"
+#include "app/qt_program.h"
+#include "app/settings_store.h"
+#include "scenario/qt/qt_driver_factory.h"
+#include "settings/setting_keys.h"
 
-namespace zardi::app {
+namespace zardi {
 
 CliHooks MakeCliHooks() {
   CliHooks hooks;
-  hooks.qtDriver = [](tk::Application& app) { return qtview::MakeQtDriver(app); };
-  hooks.decimalSeparator = qtview::DecimalSeparatorOf(QLocale::system());
+  hooks.qtDriver = [](Application& app) { return MakeQtDriver(app); };
+  hooks.decimalSeparator = DecimalSeparatorOf(QLocale::system());
   hooks.settingsPath = [] {
-    return QDir::toNativeSeparators(qtview::SettingsFilePath()).toUtf8().toStdString();
+    return QDir::toNativeSeparators(SettingsFilePath()).toUtf8().toStdString();
   };
   hooks.loadSettings = [](std::ostream& warnings) {
-    return qtview::LoadSettings(qtview::SettingsFilePath(), warnings);
+    return LoadSettings(SettingsFilePath(), warnings);
   };
-  hooks.shownSettings = qtview::ShownSettings;
+  hooks.shownSettings = ShownSettings;
   hooks.storeSetting = [](const std::string& key, const std::string& value, std::ostream& err) {
-    return qtview::StoreSetting(qtview::SettingsFilePath(), key, value, err);
+    return StoreSetting(SettingsFilePath(), key, value, err);
   };
   hooks.storeAccessCodeHash = [](const std::string& hash, std::ostream& err) {
-    return qtview::StoreAccessCodeHash(qtview::SettingsFilePath(), hash, err);
+    return StoreAccessCodeHash(SettingsFilePath(), hash, err);
   };
   return hooks;
 }
 
-}  // namespace zardi::app
+}  // namespace zardi

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "cli/cli.h"
+#include "app/cli.h"
 
-namespace zardi::app {
+namespace zardi {
 
 // The command line's reach into Qt: the Qt scenario driver, the system locale's decimal
 // separator and the settings file's adapter.
 CliHooks MakeCliHooks();
 
-}  // namespace zardi::app
+}  // namespace zardi

@@ -7,12 +7,12 @@
 #include "cli/command_line.h"
 
 int main() {
-  std::vector<std::string> args = zardi::app::Utf8Arguments();
+  std::vector<std::string> args = zardi::Utf8Arguments();
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
-  zardi::app::UseBinaryStandardStreams();
-  const zardi::app::Utf8ConsoleOutput console;
+  zardi::UseBinaryStandardStreams();
+  const zardi::Utf8ConsoleOutput console;
   return zardi::RunCoreCli(static_cast<int>(args.size()), argv.data(), std::cout, std::cerr,
-                           zardi::app::UserDecimalSeparator());
+                           zardi::UserDecimalSeparator());
 }

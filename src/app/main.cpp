@@ -1,12 +1,12 @@
 #include <iostream>
 
+#include "app/cli.h"
 #include "app/cli_hooks.h"
-#include "cli/cli.h"
-#include "qtview/qt_program.h"
+#include "app/qt_program.h"
 
 int main(int argc, char** argv) {
   const zardi::CliResult result =
-      zardi::RunCli(argc, argv, std::cout, std::cerr, zardi::app::MakeCliHooks());
+      zardi::RunCli(argc, argv, std::cout, std::cerr, zardi::MakeCliHooks());
   if (result.handled) return result.exitCode;
-  return zardi::qtview::RunWindowProgram(argc, argv);
+  return zardi::RunWindowProgram(argc, argv);
 }

@@ -12,7 +12,7 @@
 
 #include <cstdio>
 
-namespace zardi::app {
+namespace zardi {
 namespace {
 
 std::string Utf8FromWide(const wchar_t* wide) {
@@ -61,4 +61,4 @@ char UserDecimalSeparator() {
   return ',';
 }
 
-}  // namespace zardi::app
+}  // namespace zardi

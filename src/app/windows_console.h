@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace zardi::app {
+namespace zardi {
 
 // What a console program on Windows has to see to itself so that its bytes are the same as on
 // any other system: UTF-8 arguments, untranslated line ends, the user's number format.
@@ -33,4 +33,4 @@ class Utf8ConsoleOutput {
 // character, as in the window program.
 char UserDecimalSeparator();
 
-}  // namespace zardi::app
+}  // namespace zardi

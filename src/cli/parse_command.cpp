@@ -18,7 +18,7 @@ constexpr std::size_t kMaxStagingBytes = 64 * 1024;
 }  // namespace
 
 int RunParseCommand(const ParseCommandOptions& o, std::ostream& out, std::ostream& err) {
-  const std::optional<site::SitePageKind> kind = site::PageKindFromName(o.kind);
+  const std::optional<SitePageKind> kind = PageKindFromName(o.kind);
   if (!kind) {
     err << "zardi-ticket: --kind must be LeagueRatings, ClubTournament, ClubBase or ClubGames, "
            "not '"
@@ -36,7 +36,7 @@ int RunParseCommand(const ParseCommandOptions& o, std::ostream& out, std::ostrea
     return 1;
   }
 
-  site::TScrapeStaging staging;
+  TScrapeStaging staging;
   std::string reason;
   if (o.stagingPath) {
     std::string json;
@@ -46,7 +46,7 @@ int RunParseCommand(const ParseCommandOptions& o, std::ostream& out, std::ostrea
           << "': " << reason << "\n";
       return 1;
     }
-    if (json.size() > kMaxStagingBytes || !site::StagingFromJson(json, staging, reason)) {
+    if (json.size() > kMaxStagingBytes || !StagingFromJson(json, staging, reason)) {
       if (json.size() > kMaxStagingBytes) reason = "far too long";
       err << "zardi-ticket: '" << Printable(*o.stagingPath)
           << "' is not a staging record: " << reason << "\n";
@@ -56,15 +56,14 @@ int RunParseCommand(const ParseCommandOptions& o, std::ostream& out, std::ostrea
 
   std::string page;
   // What lies beyond the page text's limit is never read.
-  if (ReadFileWhole(PathFromUtf8(o.pagePath), page, &reason, site::kMaxPageTextBytes) !=
+  if (ReadFileWhole(PathFromUtf8(o.pagePath), page, &reason, kMaxPageTextBytes) !=
       ReadResult::Read) {
     err << "zardi-ticket: cannot open page '" << Printable(o.pagePath) << "': " << reason << "\n";
     return 1;
   }
-  const int fill =
-      site::ParseSitePage(site::MakePageText(page), *kind, static_cast<site::ClubSide>(o.side),
-                          o.club, o.fill, o.skipIntertoto, staging);
-  out << site::StagingToJson(staging, fill);
+  const int fill = ParseSitePage(MakePageText(page), *kind, static_cast<ClubSide>(o.side), o.club,
+                                 o.fill, o.skipIntertoto, staging);
+  out << StagingToJson(staging, fill);
   return 0;
 }
 

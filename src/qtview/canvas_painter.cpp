@@ -6,12 +6,12 @@
 
 #include "qtview/look.h"
 
-namespace zardi::qtview {
+namespace zardi {
 
 namespace {
 
 // The box a rectangle or an ellipse covers; corners may come in either order.
-QRect Box(const tk::CanvasOp& op) {
+QRect Box(const CanvasOp& op) {
   const int left = std::min(op.x1, op.x2);
   const int top = std::min(op.y1, op.y2);
   return QRect(left, top, std::max(op.x1, op.x2) - left, std::max(op.y1, op.y2) - top);
@@ -19,30 +19,30 @@ QRect Box(const tk::CanvasOp& op) {
 
 }  // namespace
 
-void PaintCanvas(QPainter& painter, const std::vector<tk::CanvasOp>& ops, const QFont& font) {
+void PaintCanvas(QPainter& painter, const std::vector<CanvasOp>& ops, const QFont& font) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setFont(font);
   const QFontMetrics metrics(font);
-  const QColor textColor = QtColor(tk::clWindowText);
-  for (const tk::CanvasOp& op : ops) {
+  const QColor textColor = QtColor(clWindowText);
+  for (const CanvasOp& op : ops) {
     switch (op.kind) {
-      case tk::CanvasOp::Kind::Rectangle:
-      case tk::CanvasOp::Kind::Ellipse: {
+      case CanvasOp::Kind::Rectangle:
+      case CanvasOp::Kind::Ellipse: {
         const QRect box = Box(op);
         if (box.width() <= 0 || box.height() <= 0) break;
         painter.setPen(QPen(QtColor(op.pen), 0));
         painter.setBrush(QtColor(op.brush));
         // Qt's outline runs one pixel past the box's width; the classic box stops before it.
         const QRect outline = box.adjusted(0, 0, -1, -1);
-        if (op.kind == tk::CanvasOp::Kind::Rectangle) {
+        if (op.kind == CanvasOp::Kind::Rectangle) {
           painter.drawRect(outline);
         } else {
           painter.drawEllipse(outline);
         }
         break;
       }
-      case tk::CanvasOp::Kind::Text: {
+      case CanvasOp::Kind::Text: {
         const QString text = QString::fromStdString(op.text);
         const QRect cell(op.x1, op.y1, metrics.horizontalAdvance(text), metrics.height());
         painter.fillRect(cell, QtColor(op.brush));
@@ -55,4 +55,4 @@ void PaintCanvas(QPainter& painter, const std::vector<tk::CanvasOp>& ops, const 
   painter.restore();
 }
 
-}  // namespace zardi::qtview
+}  // namespace zardi

@@ -7,10 +7,10 @@
 
 class QPainter;
 
-namespace zardi::qtview {
+namespace zardi {
 
 // Paints a display list the way the classic canvas draws it: unsmoothed, one-pixel pens,
 // rectangles and ellipse boxes with (x2, y2) just outside, text on a box of the brush colour.
-void PaintCanvas(QPainter& painter, const std::vector<tk::CanvasOp>& ops, const QFont& font);
+void PaintCanvas(QPainter& painter, const std::vector<CanvasOp>& ops, const QFont& font);
 
-}  // namespace zardi::qtview
+}  // namespace zardi

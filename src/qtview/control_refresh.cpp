@@ -20,12 +20,9 @@
 #include "qtview/widgets.h"
 #include "toolkit/controls.h"
 
-namespace zardi::qtview {
+namespace zardi {
 
 namespace {
-
-using tk::ControlKind;
-using tk::Prop;
 
 // A text the program puts into a field the user is not in shows from its start, as a classic
 // edit shows it (a long figure such as 93,795625 must not show as its last digits); a text put
@@ -38,7 +35,7 @@ void SetLineText(QLineEdit* e, const QString& text) {
   e->setCursorPosition(keepCursor ? std::min(cursor, static_cast<int>(text.size())) : 0);
 }
 
-void RefreshPassword(const tk::Edit& edit, QLineEdit* e) {
+void RefreshPassword(const Edit& edit, QLineEdit* e) {
   if (edit.PasswordChar() != '\0') {
     e->setProperty(kPasswordCharProperty,
                    static_cast<int>(static_cast<unsigned char>(edit.PasswordChar())));
@@ -55,12 +52,12 @@ void RefreshPassword(const tk::Edit& edit, QLineEdit* e) {
 // Labels, check boxes and group boxes of the classic library take their container's colour
 // unless given one of their own; the toolkit starts every control at the face colour, so that
 // colour means "the container's". Panels keep their own.
-bool Fills(const tk::Control& c) {
+bool Fills(const Control& c) {
   switch (c.Kind()) {
     case ControlKind::Label:
     case ControlKind::CheckBox:
     case ControlKind::GroupBox:
-      return c.Color() != tk::clBtnFace;
+      return c.Color() != clBtnFace;
     default:
       return true;
   }
@@ -68,7 +65,7 @@ bool Fills(const tk::Control& c) {
 
 }  // namespace
 
-void ControlRefresh::RefreshAll(tk::Control& c) {
+void ControlRefresh::RefreshAll(Control& c) {
   // Placed before it is shown: Qt gives a widget shown without a size of its own the size it
   // would like, which for a label means laying its text out.
   fitDeferred_ = true;
@@ -78,11 +75,11 @@ void ControlRefresh::RefreshAll(tk::Control& c) {
     Refresh(c, p);
   }
   fitDeferred_ = false;
-  if (const auto* label = dynamic_cast<const tk::Label*>(&c); label != nullptr && label->AutoSize())
+  if (const auto* label = dynamic_cast<const Label*>(&c); label != nullptr && label->AutoSize())
     Refresh(c, Prop::Bounds);
 }
 
-void ControlRefresh::Refresh(tk::Control& c, Prop prop) {
+void ControlRefresh::Refresh(Control& c, Prop prop) {
   QWidget* w = registry_.WidgetFor(c);
   if (w == nullptr || c.Kind() == ControlKind::Form) return;
   switch (prop) {
@@ -112,26 +109,25 @@ void ControlRefresh::Refresh(tk::Control& c, Prop prop) {
       focus_.UpdatePolicies(c);
       break;
     case Prop::ReadOnly:
-      if (auto* e = dynamic_cast<tk::Edit*>(&c))
-        registry_.LineEditFor(c)->setReadOnly(e->ReadOnly());
+      if (auto* e = dynamic_cast<Edit*>(&c)) registry_.LineEditFor(c)->setReadOnly(e->ReadOnly());
       break;
     case Prop::PasswordChar:
-      if (auto* e = dynamic_cast<tk::Edit*>(&c)) RefreshPassword(*e, registry_.LineEditFor(c));
+      if (auto* e = dynamic_cast<Edit*>(&c)) RefreshPassword(*e, registry_.LineEditFor(c));
       break;
     case Prop::Items:
     case Prop::ItemIndex:
-      if (auto* combo = dynamic_cast<tk::ComboBox*>(&c)) SyncCombo(*combo);
+      if (auto* combo = dynamic_cast<ComboBox*>(&c)) SyncCombo(*combo);
       break;
     case Prop::Position:
     case Prop::Range:
-      if (auto* bar = dynamic_cast<tk::ProgressBar*>(&c)) {
+      if (auto* bar = dynamic_cast<ProgressBar*>(&c)) {
         auto* q = static_cast<QProgressBar*>(w);
         q->setRange(std::min(bar->Min(), bar->Max()), std::max(bar->Min(), bar->Max()));
         q->setValue(bar->Position());
       }
       break;
     case Prop::Checked:
-      if (auto* box = dynamic_cast<tk::CheckBox*>(&c)) {
+      if (auto* box = dynamic_cast<CheckBox*>(&c)) {
         auto* q = static_cast<QCheckBox*>(w);
         if (q->isChecked() != box->Checked()) {
           const QSignalBlocker block(q);
@@ -144,15 +140,15 @@ void ControlRefresh::Refresh(tk::Control& c, Prop prop) {
       break;
     case Prop::Url:
       // Every navigation loads anew, also to the same address (a rewritten report).
-      if (auto* web = dynamic_cast<tk::WebView*>(&c)) {
+      if (auto* web = dynamic_cast<WebView*>(&c)) {
         static_cast<WebViewWidget*>(w)->Navigate(Q(web->Url()));
       }
       break;
     case Prop::ButtonKind:
-      if (auto* button = dynamic_cast<tk::Button*>(&c)) {
+      if (auto* button = dynamic_cast<Button*>(&c)) {
         auto* q = static_cast<QPushButton*>(w);
         q->setDefault(button->Default());
-        if (auto* bit = dynamic_cast<tk::BitBtn*>(&c)) {
+        if (auto* bit = dynamic_cast<BitBtn*>(&c)) {
           q->setIcon(BitButtonGlyph(bit->GlyphKind()));
           q->setIconSize(QSize(16, 16));
         }
@@ -167,7 +163,7 @@ void ControlRefresh::Refresh(tk::Control& c, Prop prop) {
   }
 }
 
-void ControlRefresh::RefreshText(tk::Control& c, QWidget* w) {
+void ControlRefresh::RefreshText(Control& c, QWidget* w) {
   const QString text = Q(c.Text());
   switch (c.Kind()) {
     case ControlKind::Label: {
@@ -185,7 +181,7 @@ void ControlRefresh::RefreshText(tk::Control& c, QWidget* w) {
       break;
     }
     case ControlKind::ComboBox:
-      if (state_.typing != &c) SyncCombo(static_cast<tk::ComboBox&>(c));
+      if (state_.typing != &c) SyncCombo(static_cast<ComboBox&>(c));
       break;
     case ControlKind::CheckBox:
     case ControlKind::Button:
@@ -203,9 +199,9 @@ void ControlRefresh::RefreshText(tk::Control& c, QWidget* w) {
   }
 }
 
-void ControlRefresh::RefreshBounds(tk::Control& c, QWidget* w) {
-  const tk::Bounds& b = c.Place();
-  const auto* label = dynamic_cast<const tk::Label*>(&c);
+void ControlRefresh::RefreshBounds(Control& c, QWidget* w) {
+  const Bounds& b = c.Place();
+  const auto* label = dynamic_cast<const Label*>(&c);
   if (label != nullptr && label->AutoSize() && !fitDeferred_) {
     FitAutoSizedLabel(*static_cast<QLabel*>(w), QtFont(c.Font()), b);
     return;
@@ -213,7 +209,7 @@ void ControlRefresh::RefreshBounds(tk::Control& c, QWidget* w) {
   w->setGeometry(b.left, b.top, std::max(0, b.width), std::max(0, b.height));
 }
 
-void ControlRefresh::RefreshEnabled(tk::Control& c, QWidget* w) {
+void ControlRefresh::RefreshEnabled(Control& c, QWidget* w) {
   switch (c.Kind()) {
     case ControlKind::GroupBox:
       static_cast<GroupBoxWidget*>(w)->SetLookEnabled(c.Enabled());
@@ -228,7 +224,7 @@ void ControlRefresh::RefreshEnabled(tk::Control& c, QWidget* w) {
   focus_.UpdatePolicies(c);
 }
 
-void ControlRefresh::RefreshFont(tk::Control& c, QWidget* w) {
+void ControlRefresh::RefreshFont(Control& c, QWidget* w) {
   const bool fontChanged = SetFontOf(*w, QtFont(c.Font()));
   QPalette::ColorRole role = QPalette::WindowText;
   switch (c.Kind()) {
@@ -256,8 +252,8 @@ void ControlRefresh::RefreshFont(tk::Control& c, QWidget* w) {
   if (fontChanged && c.Kind() == ControlKind::Label && !fitDeferred_) RefreshBounds(c, w);
 }
 
-void ControlRefresh::KeepChildrenOwnLook(tk::Control& c) {
-  for (tk::Control* child : c.Children()) {
+void ControlRefresh::KeepChildrenOwnLook(Control& c) {
+  for (Control* child : c.Children()) {
     QWidget* w = registry_.WidgetFor(*child);
     if (w == nullptr) continue;
     RefreshFont(*child, w);
@@ -265,7 +261,7 @@ void ControlRefresh::KeepChildrenOwnLook(tk::Control& c) {
   }
 }
 
-void ControlRefresh::RefreshColor(tk::Control& c, QWidget* w) {
+void ControlRefresh::RefreshColor(Control& c, QWidget* w) {
   switch (c.Kind()) {
     case ControlKind::Edit:
     case ControlKind::ComboBox:
@@ -284,7 +280,7 @@ void ControlRefresh::RefreshColor(tk::Control& c, QWidget* w) {
   }
 }
 
-void ControlRefresh::SyncCombo(const tk::ComboBox& combo) {
+void ControlRefresh::SyncCombo(const ComboBox& combo) {
   auto* q = registry_.As<QComboBox>(combo);
   if (q == nullptr) return;
   const QSignalBlocker block(q);
@@ -311,4 +307,4 @@ void ControlRefresh::SyncCombo(const tk::ComboBox& combo) {
   if (line->text() == before) line->setCursorPosition(cursor);
 }
 
-}  // namespace zardi::qtview
+}  // namespace zardi

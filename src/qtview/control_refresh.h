@@ -5,12 +5,9 @@
 class QLineEdit;
 class QWidget;
 
-namespace zardi::tk {
+namespace zardi {
 class ComboBox;
 class Edit;
-}  // namespace zardi::tk
-
-namespace zardi::qtview {
 
 class FocusSync;
 class WidgetRegistry;
@@ -23,20 +20,20 @@ class ControlRefresh {
   ControlRefresh(const WidgetRegistry& registry, const ViewState& state, FocusSync& focus)
       : registry_(registry), state_(state), focus_(focus) {}
 
-  void Refresh(tk::Control& c, tk::Prop prop);
+  void Refresh(Control& c, Prop prop);
   // Every property a control shows.
-  void RefreshAll(tk::Control& c);
+  void RefreshAll(Control& c);
   // After a container's font or colours changed: its controls that took them from it are given
   // their own again.
-  void KeepChildrenOwnLook(tk::Control& c);
+  void KeepChildrenOwnLook(Control& c);
 
  private:
-  void RefreshText(tk::Control& c, QWidget* w);
-  void RefreshBounds(tk::Control& c, QWidget* w);
-  void RefreshEnabled(tk::Control& c, QWidget* w);
-  void RefreshFont(tk::Control& c, QWidget* w);
-  void RefreshColor(tk::Control& c, QWidget* w);
-  void SyncCombo(const tk::ComboBox& combo);
+  void RefreshText(Control& c, QWidget* w);
+  void RefreshBounds(Control& c, QWidget* w);
+  void RefreshEnabled(Control& c, QWidget* w);
+  void RefreshFont(Control& c, QWidget* w);
+  void RefreshColor(Control& c, QWidget* w);
+  void SyncCombo(const ComboBox& combo);
 
   const WidgetRegistry& registry_;
   const ViewState& state_;
@@ -46,4 +43,4 @@ class ControlRefresh {
   bool fitDeferred_ = false;
 };
 
-}  // namespace zardi::qtview
+}  // namespace zardi

@@ -8,12 +8,12 @@
 #include "qtview/widget_registry.h"
 #include "toolkit/form.h"
 
-namespace zardi::qtview {
+namespace zardi {
 
 namespace {
 
-bool Within(const tk::Control& c, const tk::Control& root) {
-  for (const tk::Control* p = &c; p != nullptr; p = p->Parent()) {
+bool Within(const Control& c, const Control& root) {
+  for (const Control* p = &c; p != nullptr; p = p->Parent()) {
     if (p == &root) return true;
   }
   return false;
@@ -24,12 +24,12 @@ bool Within(const tk::Control& c, const tk::Control& root) {
 FocusSync::FocusSync(const WidgetRegistry& registry, ViewState& state)
     : registry_(registry), state_(state) {}
 
-void FocusSync::Sync(tk::Form& form) {
+void FocusSync::Sync(Form& form) {
   if (state_.closing) return;
   QWidget* window = registry_.WidgetFor(form);
   if (window == nullptr) return;
   Refreshing guard(state_);
-  const tk::Control* target = form.ActiveControl();
+  const Control* target = form.ActiveControl();
   QWidget* want = target != nullptr ? registry_.WidgetFor(*target) : nullptr;
   if (want != nullptr && want->isVisibleTo(window) && want->isEnabled()) {
     if (window->focusWidget() != want || (window->isActiveWindow() && !want->hasFocus())) {
@@ -40,20 +40,19 @@ void FocusSync::Sync(tk::Form& form) {
   }
 }
 
-void FocusSync::SyncLater(tk::Form& form) {
+void FocusSync::SyncLater(Form& form) {
   QTimer::singleShot(0, &pending_, [this, &form] { Sync(form); });
 }
 
 // Buttons and check boxes never take the focus from a mouse press in Qt: the toolkit moves the
 // focus there itself as part of the click, in its own order.
-void FocusSync::UpdatePolicies(const tk::Control& root) {
-  for (const tk::Control* c : root.OwnerForm().Controls()) {
+void FocusSync::UpdatePolicies(const Control& root) {
+  for (const Control* c : root.OwnerForm().Controls()) {
     QWidget* w = registry_.WidgetFor(*c);
     if (w == nullptr || !Within(*c, root)) continue;
     Qt::FocusPolicy policy = Qt::NoFocus;
     if (c->Focusable() && c->Usable()) {
-      const bool edits =
-          c->Kind() == tk::ControlKind::Edit || c->Kind() == tk::ControlKind::ComboBox;
+      const bool edits = c->Kind() == ControlKind::Edit || c->Kind() == ControlKind::ComboBox;
       if (edits) {
         policy = c->TabStop() ? Qt::StrongFocus : Qt::ClickFocus;
       } else {
@@ -64,13 +63,13 @@ void FocusSync::UpdatePolicies(const tk::Control& root) {
   }
 }
 
-void FocusSync::ChainTabs(const tk::Form& form) {
+void FocusSync::ChainTabs(const Form& form) {
   std::vector<QWidget*> chain;
-  for (const tk::Control* c : form.TabOrder()) {
+  for (const Control* c : form.TabOrder()) {
     if (!c->Focusable()) continue;
     if (QWidget* w = registry_.WidgetFor(*c)) chain.push_back(w);
   }
   for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-}  // namespace zardi::qtview
+}  // namespace zardi

@@ -2,12 +2,9 @@
 
 #include <QObject>
 
-namespace zardi::tk {
+namespace zardi {
 class Control;
 class Form;
-}  // namespace zardi::tk
-
-namespace zardi::qtview {
 
 class WidgetRegistry;
 struct ViewState;
@@ -20,13 +17,13 @@ class FocusSync {
 
   // Puts Qt's focus on the form's focused control; nowhere when that control cannot show it
   // (hidden, disabled, or none at all).
-  void Sync(tk::Form& form);
+  void Sync(Form& form);
   // The same once the events under way have been delivered.
-  void SyncLater(tk::Form& form);
+  void SyncLater(Form& form);
   // Which of root's widgets (root included) take the focus, and how.
-  void UpdatePolicies(const tk::Control& root);
+  void UpdatePolicies(const Control& root);
   // Tab visits the form's widgets in the toolkit's tab order.
-  void ChainTabs(const tk::Form& form);
+  void ChainTabs(const Form& form);
 
  private:
   const WidgetRegistry& registry_;
@@ -35,4 +32,4 @@ class FocusSync {
   QObject pending_;
 };
 
-}  // namespace zardi::qtview
+}  // namespace zardi

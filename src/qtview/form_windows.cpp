@@ -12,21 +12,21 @@
 #include "qtview/window_activation.h"
 #include "toolkit/application.h"
 
-namespace zardi::qtview {
+namespace zardi {
 
 namespace {
 
-Qt::WindowFlags WindowFlags(const tk::Form& form) {
+Qt::WindowFlags WindowFlags(const Form& form) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (form.SystemMenu()) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   switch (form.BorderStyle()) {
-    case tk::BorderStyle::Sizeable:
+    case BorderStyle::Sizeable:
       if (form.SystemMenu()) flags |= Qt::WindowMinMaxButtonsHint;
       break;
-    case tk::BorderStyle::Single:
+    case BorderStyle::Single:
       if (form.SystemMenu()) flags |= Qt::WindowMinimizeButtonHint;
       break;
-    case tk::BorderStyle::Dialog:
+    case BorderStyle::Dialog:
       break;
   }
   return flags;
@@ -41,7 +41,7 @@ QMargins FrameOf(const QWidget& w) {
 
 }  // namespace
 
-FormWindows::FormWindows(tk::Application& app, WidgetRegistry& registry, ViewState& state,
+FormWindows::FormWindows(Application& app, WidgetRegistry& registry, ViewState& state,
                          FocusSync& focus, WindowActivation& activation)
     : app_(app),
       registry_(registry),
@@ -54,7 +54,7 @@ FormWindows::~FormWindows() {
   while (!windows_.empty()) windows_.pop_back();
 }
 
-QWidget* FormWindows::Create(tk::Form& form) {
+QWidget* FormWindows::Create(Form& form) {
   auto window = std::make_unique<QWidget>(nullptr, WindowFlags(form));
   window->setObjectName(Q(form.Name()));
   registry_.Bind(form, window.get(), nullptr);
@@ -63,51 +63,50 @@ QWidget* FormWindows::Create(tk::Form& form) {
   return windows_.back().get();
 }
 
-void FormWindows::RefreshLook(tk::Form& form) {
-  Refresh(form, tk::Prop::Font);
-  Refresh(form, tk::Prop::Color);
+void FormWindows::RefreshLook(Form& form) {
+  Refresh(form, Prop::Font);
+  Refresh(form, Prop::Color);
 }
 
-void FormWindows::RefreshAll(tk::Form& form) {
-  for (tk::Prop p : {tk::Prop::Text, tk::Prop::Font, tk::Prop::Color, tk::Prop::Hint,
-                     tk::Prop::Bounds, tk::Prop::Visible}) {
+void FormWindows::RefreshAll(Form& form) {
+  for (Prop p : {Prop::Text, Prop::Font, Prop::Color, Prop::Hint, Prop::Bounds, Prop::Visible}) {
     Refresh(form, p);
   }
 }
 
-void FormWindows::Refresh(tk::Form& form, tk::Prop prop) {
+void FormWindows::Refresh(Form& form, Prop prop) {
   QWidget* w = registry_.WidgetFor(form);
   if (w == nullptr) return;
   switch (prop) {
-    case tk::Prop::Text:
+    case Prop::Text:
       w->setWindowTitle(Q(form.Caption()));
       break;
-    case tk::Prop::Bounds:
+    case Prop::Bounds:
       ApplyGeometry(form);
       break;
-    case tk::Prop::Visible:
+    case Prop::Visible:
       ShowOrHide(form);
       break;
-    case tk::Prop::Enabled:
+    case Prop::Enabled:
       focus_.UpdatePolicies(form);
       break;
-    case tk::Prop::Hint:
+    case Prop::Hint:
       w->setToolTip(HintText(form));
       break;
-    case tk::Prop::Font:
+    case Prop::Font:
       SetFontOf(*w, QtFont(form.Font()));
       break;
-    case tk::Prop::Color:
+    case Prop::Color:
       SetColorInEveryState(*w, QPalette::Window, QtColor(form.Color()));
       w->setAutoFillBackground(true);
       break;
-    case tk::Prop::Focus:
+    case Prop::Focus:
       focus_.Sync(form);
       break;
-    case tk::Prop::Active:
+    case Prop::Active:
       if (app_.ActiveForm() == &form) activation_.Request(form);
       break;
-    case tk::Prop::BorderStyle: {
+    case Prop::BorderStyle: {
       const bool shown = w->isVisible();
       w->setWindowFlags(WindowFlags(form));
       ApplyGeometry(form);
@@ -120,13 +119,13 @@ void FormWindows::Refresh(tk::Form& form, tk::Prop prop) {
 }
 
 // The toolkit's place is the outer one, frame included.
-void FormWindows::ApplyGeometry(tk::Form& form) {
+void FormWindows::ApplyGeometry(Form& form) {
   QWidget* w = registry_.WidgetFor(form);
   const QMargins frame = FrameOf(*w);
   frames_[&form] = frame;
   const QSize inner(std::max(1, form.Width() - frame.left() - frame.right()),
                     std::max(1, form.Height() - frame.top() - frame.bottom()));
-  if (form.BorderStyle() == tk::BorderStyle::Sizeable) {
+  if (form.BorderStyle() == BorderStyle::Sizeable) {
     w->setMinimumSize(0, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     w->resize(inner);
@@ -136,7 +135,7 @@ void FormWindows::ApplyGeometry(tk::Form& form) {
   w->move(form.Left(), form.Top());
 }
 
-void FormWindows::ShowOrHide(tk::Form& form) {
+void FormWindows::ShowOrHide(Form& form) {
   QWidget* w = registry_.WidgetFor(form);
   if (form.Visible()) {
     const Qt::WindowModality modality = form.InModal() ? Qt::ApplicationModal : Qt::NonModal;
@@ -167,7 +166,7 @@ bool FormWindows::FrameWatch::eventFilter(QObject* watched, QEvent* event) {
       return false;
   }
   if (windows_.state_.closing) return false;
-  auto* form = dynamic_cast<tk::Form*>(windows_.registry_.ControlFor(watched));
+  auto* form = dynamic_cast<Form*>(windows_.registry_.ControlFor(watched));
   auto* w = static_cast<QWidget*>(watched);
   if (form == nullptr || !w->isWindow()) return false;
   const auto it = windows_.frames_.find(form);
@@ -178,4 +177,4 @@ bool FormWindows::FrameWatch::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-}  // namespace zardi::qtview
+}  // namespace zardi

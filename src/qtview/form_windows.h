@@ -10,12 +10,9 @@
 
 class QWidget;
 
-namespace zardi::tk {
+namespace zardi {
 class Application;
 class Form;
-}  // namespace zardi::tk
-
-namespace zardi::qtview {
 
 class FocusSync;
 class WidgetRegistry;
@@ -26,7 +23,7 @@ struct ViewState;
 // frame, border, colour, font, hint, and whether and how (modally or not) it shows.
 class FormWindows {
  public:
-  FormWindows(tk::Application& app, WidgetRegistry& registry, ViewState& state, FocusSync& focus,
+  FormWindows(Application& app, WidgetRegistry& registry, ViewState& state, FocusSync& focus,
               WindowActivation& activation);
   FormWindows(const FormWindows&) = delete;
   FormWindows& operator=(const FormWindows&) = delete;
@@ -34,13 +31,13 @@ class FormWindows {
   ~FormWindows();
 
   // The form's window, registered, not yet in step.
-  QWidget* Create(tk::Form& form);
-  void Refresh(tk::Form& form, tk::Prop prop);
+  QWidget* Create(Form& form);
+  void Refresh(Form& form, Prop prop);
   // Everything a window shows, shown last.
-  void RefreshAll(tk::Form& form);
+  void RefreshAll(Form& form);
   // The font and colours the form's controls take unless given their own.
-  void RefreshLook(tk::Form& form);
-  void ShowOrHide(tk::Form& form);
+  void RefreshLook(Form& form);
+  void ShowOrHide(Form& form);
 
  private:
   // The window system frames a window after it is shown, and may reframe it; the outer place
@@ -54,16 +51,16 @@ class FormWindows {
     FormWindows& windows_;
   };
 
-  void ApplyGeometry(tk::Form& form);
+  void ApplyGeometry(Form& form);
 
-  tk::Application& app_;
+  Application& app_;
   WidgetRegistry& registry_;
   ViewState& state_;
   FocusSync& focus_;
   WindowActivation& activation_;
   FrameWatch frameWatch_;
-  std::unordered_map<const tk::Form*, QMargins> frames_;
+  std::unordered_map<const Form*, QMargins> frames_;
   std::vector<std::unique_ptr<QWidget>> windows_;
 };
 
-}  // namespace zardi::qtview
+}  // namespace zardi

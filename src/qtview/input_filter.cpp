@@ -12,19 +12,19 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 
-namespace zardi::qtview {
+namespace zardi {
 
 namespace {
 
 // A control inside a disabled container looks usable (as the classic library draws it) but is
 // not; input the toolkit would not take anyway stops at the widget.
-bool Blocked(const tk::Control& c) { return c.Kind() != tk::ControlKind::Form && !c.Usable(); }
+bool Blocked(const Control& c) { return c.Kind() != ControlKind::Form && !c.Usable(); }
 
 }  // namespace
 
 bool InputFilter::eventFilter(QObject* watched, QEvent* e) {
   if (state_.closing) return false;
-  tk::Control* c = registry_.ControlFor(watched);
+  Control* c = registry_.ControlFor(watched);
   if (c == nullptr) return false;
   switch (e->type()) {
     case QEvent::MouseButtonPress:
@@ -43,20 +43,20 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* e) {
       return Blocked(*c);
     case QEvent::Wheel:
       // The wheel turns the focused control's list only, not whichever the mouse is over.
-      if (c->Kind() == tk::ControlKind::ComboBox && !c->Focused()) return true;
+      if (c->Kind() == ControlKind::ComboBox && !c->Focused()) return true;
       return Blocked(*c);
     case QEvent::FocusIn:
       OnFocusIn(*c, static_cast<QFocusEvent*>(e)->reason());
       return false;
     case QEvent::Close:
-      if (c->Kind() != tk::ControlKind::Form) return false;
+      if (c->Kind() != ControlKind::Form) return false;
       // The toolkit decides whether the window goes; its change hides it.
       e->ignore();
-      input_.Close(static_cast<tk::Form&>(*c));
+      input_.Close(static_cast<Form&>(*c));
       return true;
     case QEvent::WindowActivate:
-      if (c->Kind() == tk::ControlKind::Form && !state_.Quiet()) {
-        auto& form = static_cast<tk::Form&>(*c);
+      if (c->Kind() == ControlKind::Form && !state_.Quiet()) {
+        auto& form = static_cast<Form&>(*c);
         if (activation_.ReportedByUser(form)) input_.Activate(form);
       }
       return false;
@@ -68,7 +68,7 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* e) {
 // Enter presses the form's default button, or the focused button itself; the text fields never
 // see it (an editable combo box would choose a matching item on Enter). The arrow keys in the
 // edit of an up-down step the up-down, as its arrows do.
-bool InputFilter::OnKey(tk::Control& c, const QKeyEvent& key) {
+bool InputFilter::OnKey(Control& c, const QKeyEvent& key) {
   if (key.modifiers() & ~Qt::KeypadModifier) return false;
   // The function keys are the forms' shortcuts, wherever the focus is on them.
   if (key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F12) {
@@ -78,14 +78,14 @@ bool InputFilter::OnKey(tk::Control& c, const QKeyEvent& key) {
     return true;
   }
   if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) {
-    auto* edit = dynamic_cast<tk::Edit*>(&c);
-    tk::UpDown* upDown = edit != nullptr ? edit->Associate() : nullptr;
+    auto* edit = dynamic_cast<Edit*>(&c);
+    UpDown* upDown = edit != nullptr ? edit->Associate() : nullptr;
     if (upDown == nullptr) return false;
     input_.Step(*upDown, key.key() == Qt::Key_Up);
     return true;
   }
   if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
-  if (c.Kind() == tk::ControlKind::Button || c.Kind() == tk::ControlKind::BitBtn) {
+  if (c.Kind() == ControlKind::Button || c.Kind() == ControlKind::BitBtn) {
     input_.Click(c);
   } else {
     input_.PressEnter(c);
@@ -93,8 +93,8 @@ bool InputFilter::OnKey(tk::Control& c, const QKeyEvent& key) {
   return true;
 }
 
-void InputFilter::OnFocusIn(tk::Control& c, Qt::FocusReason reason) {
-  if (state_.Quiet() || c.Kind() == tk::ControlKind::Form) return;
+void InputFilter::OnFocusIn(Control& c, Qt::FocusReason reason) {
+  if (state_.Quiet() || c.Kind() == ControlKind::Form) return;
   switch (reason) {
     case Qt::MouseFocusReason:
     case Qt::TabFocusReason:
@@ -110,4 +110,4 @@ void InputFilter::OnFocusIn(tk::Control& c, Qt::FocusReason reason) {
   }
 }
 
-}  // namespace zardi::qtview
+}  // namespace zardi

@@ -4,11 +4,8 @@
 
 class QKeyEvent;
 
-namespace zardi::tk {
+namespace zardi {
 class Control;
-}
-
-namespace zardi::qtview {
 
 class FocusSync;
 class UserInput;
@@ -30,8 +27,8 @@ class InputFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool OnKey(tk::Control& c, const QKeyEvent& key);
-  void OnFocusIn(tk::Control& c, Qt::FocusReason reason);
+  bool OnKey(Control& c, const QKeyEvent& key);
+  void OnFocusIn(Control& c, Qt::FocusReason reason);
 
   const WidgetRegistry& registry_;
   const ViewState& state_;
@@ -40,4 +37,4 @@ class InputFilter : public QObject {
   WindowActivation& activation_;
 };
 
-}  // namespace zardi::qtview
+}  // namespace zardi

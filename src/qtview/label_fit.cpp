@@ -5,7 +5,7 @@
 
 #include "qtview/look.h"
 
-namespace zardi::qtview {
+namespace zardi {
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr qreal kMaxSqueeze = 0.5;
 
 }  // namespace
 
-void FitAutoSizedLabel(QLabel& label, QFont font, const tk::Bounds& place) {
+void FitAutoSizedLabel(QLabel& label, QFont font, const Bounds& place) {
   SetFontOf(label, font);
   QSize size = label.sizeHint();
   const auto chars = label.text().size();
@@ -32,4 +32,4 @@ void FitAutoSizedLabel(QLabel& label, QFont font, const tk::Bounds& place) {
   label.setGeometry(place.left, place.top, size.width(), size.height());
 }
 
-}  // namespace zardi::qtview
+}  // namespace zardi

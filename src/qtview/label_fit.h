@@ -6,12 +6,12 @@
 
 class QLabel;
 
-namespace zardi::qtview {
+namespace zardi {
 
 // An auto-sized label shows its whole text from its place, in `font`. The toolkit keeps the
 // size it was given; where that is the width of the text in the font the window was designed
 // with and the stand-in font runs a little wider, the letters close up to keep clear of the
 // control next to it.
-void FitAutoSizedLabel(QLabel& label, QFont font, const tk::Bounds& place);
+void FitAutoSizedLabel(QLabel& label, QFont font, const Bounds& place);
 
-}  // namespace zardi::qtview
+}  // namespace zardi

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <map>
 
-namespace zardi::qtview {
+namespace zardi {
 
 namespace {
 
@@ -36,10 +36,10 @@ class LookStyle : public QProxyStyle {
 };
 
 QPalette ClassicPalette() {
-  const QColor face = QtColor(tk::clBtnFace);
-  const QColor window = QtColor(tk::clWindow);
-  const QColor text = QtColor(tk::clWindowText);
-  const QColor highlight = QtColor(tk::clHighlight);
+  const QColor face = QtColor(clBtnFace);
+  const QColor window = QtColor(clWindow);
+  const QColor text = QtColor(clWindowText);
+  const QColor highlight = QtColor(clHighlight);
   const QColor grey(0x6D, 0x6D, 0x6D);
 
   QPalette p;
@@ -87,7 +87,7 @@ QString FontFamilyFor(const std::string& requested) {
   return chosen;
 }
 
-QFont QtFont(const tk::Font& font) {
+QFont QtFont(const Font& font) {
   QFont f(FontFamilyFor(font.name));
   if (font.height < 0) {
     f.setPixelSize(-font.height);
@@ -109,7 +109,7 @@ QFont QtFont(const tk::Font& font) {
   return f;
 }
 
-QColor QtColor(tk::Color color) { return QColor::fromRgb(0xFF000000u | color.Rgb()); }
+QColor QtColor(Color color) { return QColor::fromRgb(0xFF000000u | color.Rgb()); }
 
 bool SetColorInEveryState(QWidget& w, QPalette::ColorRole role, const QColor& color) {
   QPalette p = w.palette();
@@ -139,7 +139,7 @@ void InstallLook() {
   QApplication::setStyle(style);
   installed = style;
   QApplication::setPalette(ClassicPalette());
-  QApplication::setFont(QtFont(tk::Font{}));
+  QApplication::setFont(QtFont(Font{}));
 }
 
-}  // namespace zardi::qtview
+}  // namespace zardi

@@ -10,7 +10,7 @@
 
 class QWidget;
 
-namespace zardi::qtview {
+namespace zardi {
 
 // The family the windows are drawn in: the one they were designed with where it is installed,
 // else a sans with the same metrics, so that the pixel layout holds.
@@ -18,9 +18,9 @@ QString FontFamilyFor(const std::string& requested);
 
 // Classic heights: negative is the character height in pixels without the internal leading,
 // positive the whole cell.
-QFont QtFont(const tk::Font& font);
+QFont QtFont(const Font& font);
 
-QColor QtColor(tk::Color color);
+QColor QtColor(Color color);
 
 // Gives the widget's palette `color` in `role` whether the window is active or not and the
 // widget enabled or not; false when it had that colour already, and nothing was set.
@@ -43,4 +43,4 @@ void InstallLook();
 // reads it).
 inline constexpr const char* kPasswordCharProperty = "zardiPasswordChar";
 
-}  // namespace zardi::qtview
+}  // namespace zardi

@@ -3,7 +3,7 @@
 #include "qtview/qt_text.h"
 #include "toolkit/controls.h"
 
-namespace zardi::qtview {
+namespace zardi {
 
 QValidator::State MaxLengthValidator::validate(QString& input, int&) const {
   const int max = edit_.MaxLength();
@@ -16,4 +16,4 @@ QValidator::State MaxLengthValidator::validate(QString& input, int&) const {
   return length < current.toUcs4().size() ? Acceptable : Invalid;
 }
 
-}  // namespace zardi::qtview
+}  // namespace zardi

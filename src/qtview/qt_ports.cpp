@@ -12,45 +12,45 @@
 #include "qtview/qt_view.h"
 #include "toolkit/application.h"
 
-namespace zardi::qtview {
+namespace zardi {
 
 namespace {
 
 constexpr int kMessageWaitMilliseconds = 10;
 
-QMessageBox::StandardButton QtButton(tk::ModalResult r) {
+QMessageBox::StandardButton QtButton(ModalResult r) {
   switch (r) {
-    case tk::ModalResult::Ok:
+    case ModalResult::Ok:
       return QMessageBox::Ok;
-    case tk::ModalResult::Cancel:
+    case ModalResult::Cancel:
       return QMessageBox::Cancel;
-    case tk::ModalResult::Abort:
+    case ModalResult::Abort:
       return QMessageBox::Abort;
-    case tk::ModalResult::Retry:
+    case ModalResult::Retry:
       return QMessageBox::Retry;
-    case tk::ModalResult::Ignore:
+    case ModalResult::Ignore:
       return QMessageBox::Ignore;
-    case tk::ModalResult::Yes:
+    case ModalResult::Yes:
       return QMessageBox::Yes;
-    case tk::ModalResult::No:
+    case ModalResult::No:
       return QMessageBox::No;
-    case tk::ModalResult::None:
+    case ModalResult::None:
       break;
   }
   return QMessageBox::NoButton;
 }
 
-QMessageBox::Icon QtIcon(tk::MsgIcon icon) {
+QMessageBox::Icon QtIcon(MsgIcon icon) {
   switch (icon) {
-    case tk::MsgIcon::Error:
+    case MsgIcon::Error:
       return QMessageBox::Critical;
-    case tk::MsgIcon::Warning:
+    case MsgIcon::Warning:
       return QMessageBox::Warning;
-    case tk::MsgIcon::Information:
+    case MsgIcon::Information:
       return QMessageBox::Information;
-    case tk::MsgIcon::Confirmation:
+    case MsgIcon::Confirmation:
       return QMessageBox::Question;
-    case tk::MsgIcon::None:
+    case MsgIcon::None:
       break;
   }
   return QMessageBox::NoIcon;
@@ -58,7 +58,7 @@ QMessageBox::Icon QtIcon(tk::MsgIcon icon) {
 
 // Boxes and dialogs sit over the window the toolkit has active.
 QWidget* OwnerWindow(QtView& view) {
-  tk::Form* active = view.App().ActiveForm();
+  Form* active = view.App().ActiveForm();
   QWidget* w = active != nullptr ? view.WidgetFor(*active) : nullptr;
   return w != nullptr && w->isVisible() ? w : nullptr;
 }
@@ -81,27 +81,27 @@ QtPorts::QtPorts(QtView& view) : view_(view) {
   view_.AddInputListener([this] { CheckLoops(); });
 }
 
-tk::ModalResult QtPorts::MessageBox(const tk::MessageRequest& request) {
+ModalResult QtPorts::MessageBox(const MessageRequest& request) {
   QMessageBox box(QtIcon(request.icon), Q(request.title), Q(request.text), QMessageBox::NoButton,
                   OwnerWindow(view_));
   box.setTextFormat(Qt::PlainText);
-  std::vector<tk::ModalResult> buttons = request.buttons;
-  if (buttons.empty()) buttons.push_back(tk::ModalResult::Ok);
-  for (tk::ModalResult r : buttons) {
+  std::vector<ModalResult> buttons = request.buttons;
+  if (buttons.empty()) buttons.push_back(ModalResult::Ok);
+  for (ModalResult r : buttons) {
     if (QtButton(r) != QMessageBox::NoButton) box.addButton(QtButton(r));
   }
   const int pressed = box.exec();
-  for (tk::ModalResult r : buttons) {
+  for (ModalResult r : buttons) {
     if (QtButton(r) == pressed) return r;
   }
   // Closed without a button of its own: as its cancel button would, or its last one.
   const bool cancels =
-      std::find(buttons.begin(), buttons.end(), tk::ModalResult::Cancel) != buttons.end();
-  return cancels ? tk::ModalResult::Cancel : buttons.back();
+      std::find(buttons.begin(), buttons.end(), ModalResult::Cancel) != buttons.end();
+  return cancels ? ModalResult::Cancel : buttons.back();
 }
 
-std::optional<std::string> QtPorts::FileDialog(const tk::FileDialogRequest& request) {
-  const bool open = request.kind == tk::FileDialogRequest::Kind::Open;
+std::optional<std::string> QtPorts::FileDialog(const FileDialogRequest& request) {
+  const bool open = request.kind == FileDialogRequest::Kind::Open;
   QFileDialog dialog(OwnerWindow(view_), Q(request.title), Q(request.initialDir));
   dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -115,22 +115,22 @@ std::optional<std::string> QtPorts::FileDialog(const tk::FileDialogRequest& requ
   return chosen.front().toStdString();
 }
 
-tk::ModalResult QtPorts::RunModal(tk::Form& form) {
+ModalResult QtPorts::RunModal(Form& form) {
   QEventLoop loop;
   loops_.push_back({&form, &loop});
-  if (form.ModalResult() == tk::ModalResult::None && form.Visible() && !view_.App().Terminated() &&
+  if (form.ModalResult() == ModalResult::None && form.Visible() && !view_.App().Terminated() &&
       !view_.HasPendingError()) {
     loop.exec(QEventLoop::DialogExec);
   }
   loops_.pop_back();
   view_.RethrowPendingError();
-  const tk::ModalResult r = form.ModalResult();
-  return r == tk::ModalResult::None ? tk::ModalResult::Cancel : r;
+  const ModalResult r = form.ModalResult();
+  return r == ModalResult::None ? ModalResult::Cancel : r;
 }
 
 void QtPorts::CheckLoops() {
   for (const Loop& l : loops_) {
-    if (l.form->ModalResult() != tk::ModalResult::None || !l.form->Visible() ||
+    if (l.form->ModalResult() != ModalResult::None || !l.form->Visible() ||
         view_.App().Terminated() || view_.HasPendingError()) {
       l.loop->quit();
     }
@@ -144,4 +144,4 @@ void QtPorts::ProcessOneMessage() {
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-}  // namespace zardi::qtview
+}  // namespace zardi

@@ -4,10 +4,10 @@
 
 #include "toolkit/control.h"
 
-namespace zardi::qtview {
+namespace zardi {
 
 // A hint "short|long" shows its short part; the long one is for a status line we do not have.
-QString HintText(const tk::Control& c) {
+QString HintText(const Control& c) {
   if (!c.ShowHint() || c.Hint().empty()) return {};
   const QString hint = Q(c.Hint()).section(QLatin1Char('|'), 0, 0);
   // A tooltip that looks like markup would be read as such; the hint is plain text, blanks and
@@ -19,4 +19,4 @@ QString HintText(const tk::Control& c) {
   return hint;
 }
 
-}  // namespace zardi::qtview
+}  // namespace zardi

@@ -3,16 +3,13 @@
 #include <QString>
 #include <string>
 
-namespace zardi::tk {
+namespace zardi {
 class Control;
-}
-
-namespace zardi::qtview {
 
 // The toolkit's texts are UTF-8.
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // What a control's tooltip says: nothing when the control shows no hint.
-QString HintText(const tk::Control& c);
+QString HintText(const Control& c);
 
-}  // namespace zardi::qtview
+}  // namespace zardi

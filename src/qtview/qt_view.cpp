@@ -16,7 +16,7 @@
 #include <functional>
 #include <vector>
 
-namespace zardi::qtview {
+namespace zardi {
 
 // The parts, each to its job, and the two things the view does itself: it builds each form's
 // window, and hands each change the toolkit reports to the part that shows it. The filter
@@ -30,7 +30,7 @@ namespace zardi::qtview {
 // then is all brought in when their widgets are built.
 class QtView::Impl {
  public:
-  explicit Impl(tk::Application& application)
+  explicit Impl(Application& application)
       : app(application),
         filter(registry, state, input, focus, activation),
         registry(filter),
@@ -41,8 +41,8 @@ class QtView::Impl {
         input(app, state, controls, windows, focus, activation),
         factory(registry, input) {
     InstallLook();
-    app.SetObserver([this](const tk::Change& change) { OnChange(change); });
-    for (tk::Form* form : app.Forms()) {
+    app.SetObserver([this](const Change& change) { OnChange(change); });
+    for (Form* form : app.Forms()) {
       if (form->Visible()) BuildForm(*form);
     }
   }
@@ -52,7 +52,7 @@ class QtView::Impl {
     app.SetObserver({});
   }
 
-  tk::Application& app;
+  Application& app;
   ViewState state;
   InputFilter filter;
   WidgetRegistry registry;
@@ -64,7 +64,7 @@ class QtView::Impl {
   WidgetFactory factory;
 
   // The control's widget, with its form's window, built now unless it is there already.
-  void EnsureBuilt(const tk::Control& c) {
+  void EnsureBuilt(const Control& c) {
     if (state.closing) return;
     BuildForm(c.OwnerForm());
     BuildSubtree(UnbuiltRoot(c));
@@ -72,16 +72,15 @@ class QtView::Impl {
 
  private:
   // Whether the control or a container it is in (the form aside) is hidden.
-  static bool InHidden(const tk::Control& c) {
-    for (const tk::Control* p = &c; p != nullptr && p->Kind() != tk::ControlKind::Form;
-         p = p->Parent()) {
+  static bool InHidden(const Control& c) {
+    for (const Control* p = &c; p != nullptr && p->Kind() != ControlKind::Form; p = p->Parent()) {
       if (!p->Visible()) return true;
     }
     return false;
   }
 
-  static bool Within(const tk::Control& c, const tk::Control& root) {
-    for (const tk::Control* p = &c; p != nullptr; p = p->Parent()) {
+  static bool Within(const Control& c, const Control& root) {
+    for (const Control* p = &c; p != nullptr; p = p->Parent()) {
       if (p == &root) return true;
     }
     return false;
@@ -89,35 +88,35 @@ class QtView::Impl {
 
   // The outermost control without a widget on the way from `c` up to its form; null when `c`
   // has one.
-  const tk::Control* UnbuiltRoot(const tk::Control& c) const {
-    const tk::Control* root = nullptr;
-    for (const tk::Control* p = &c; p != nullptr && !registry.Has(*p); p = p->Parent()) root = p;
+  const Control* UnbuiltRoot(const Control& c) const {
+    const Control* root = nullptr;
+    for (const Control* p = &c; p != nullptr && !registry.Has(*p); p = p->Parent()) root = p;
     return root;
   }
 
-  void BuildForm(tk::Form& form) {
+  void BuildForm(Form& form) {
     if (registry.Has(form)) return;
     windows.Create(form);
     // The window's own look first, so that each control is compared with what it would take.
     windows.RefreshLook(form);
-    BuildControls(form, [](const tk::Control& c) { return !InHidden(c); });
+    BuildControls(form, [](const Control& c) { return !InHidden(c); });
     Refreshing guard(state);
     windows.RefreshAll(form);
   }
 
   // The widgets of `root` and of everything in it, in a window already built.
-  void BuildSubtree(const tk::Control* root) {
+  void BuildSubtree(const Control* root) {
     if (root == nullptr || !registry.Has(root->OwnerForm())) return;
-    BuildControls(root->OwnerForm(), [root](const tk::Control& c) { return Within(c, *root); });
+    BuildControls(root->OwnerForm(), [root](const Control& c) { return Within(c, *root); });
     KeepStackingOrder(*root);
   }
 
   // The widgets of the form's controls that are wanted and not there yet, in the form's order so
   // that each container is there before what it holds, then the tab order and what they show.
-  void BuildControls(tk::Form& form, const std::function<bool(const tk::Control&)>& wanted) {
-    std::vector<tk::Control*> built;
+  void BuildControls(Form& form, const std::function<bool(const Control&)>& wanted) {
+    std::vector<Control*> built;
     QWidget* window = registry.WidgetFor(form);
-    for (tk::Control* c : form.Controls()) {
+    for (Control* c : form.Controls()) {
       if (registry.Has(*c) || !wanted(*c)) continue;
       QWidget* parent = registry.WidgetFor(*c->Parent());
       factory.Create(*c, parent != nullptr ? parent : window);
@@ -125,15 +124,15 @@ class QtView::Impl {
     }
     focus.ChainTabs(form);
     Refreshing guard(state);
-    for (tk::Control* c : built) controls.RefreshAll(*c);
+    for (Control* c : built) controls.RefreshAll(*c);
   }
 
   // A widget made after its siblings would lie above them all: it goes back to where its
   // control stands among them.
-  void KeepStackingOrder(const tk::Control& c) {
+  void KeepStackingOrder(const Control& c) {
     QWidget* w = registry.WidgetFor(c);
     if (w == nullptr || c.Parent() == nullptr) return;
-    const std::vector<tk::Control*>& siblings = c.Parent()->Children();
+    const std::vector<Control*>& siblings = c.Parent()->Children();
     auto it = std::find(siblings.begin(), siblings.end(), &c);
     if (it == siblings.end()) return;
     for (++it; it != siblings.end(); ++it) {
@@ -144,9 +143,9 @@ class QtView::Impl {
     }
   }
 
-  void OnChange(const tk::Change& change) {
+  void OnChange(const Change& change) {
     if (state.closing) return;
-    if (change.prop == tk::Prop::Created) {
+    if (change.prop == Prop::Created) {
       if (change.form != nullptr && change.form->Visible()) BuildForm(*change.form);
       return;
     }
@@ -154,20 +153,20 @@ class QtView::Impl {
     if (!registry.Has(*change.control)) {
       // A form about to be seen gets its window, a control shown at last in a built window its
       // widget; anything else waits for it.
-      if (change.control->Kind() == tk::ControlKind::Form) {
-        if (change.prop == tk::Prop::Visible || change.prop == tk::Prop::Active ||
-            change.prop == tk::Prop::Focus) {
-          BuildForm(static_cast<tk::Form&>(*change.control));
+      if (change.control->Kind() == ControlKind::Form) {
+        if (change.prop == Prop::Visible || change.prop == Prop::Active ||
+            change.prop == Prop::Focus) {
+          BuildForm(static_cast<Form&>(*change.control));
         }
-      } else if (change.prop == tk::Prop::Visible && !InHidden(*change.control)) {
+      } else if (change.prop == Prop::Visible && !InHidden(*change.control)) {
         BuildSubtree(UnbuiltRoot(*change.control));
       }
       return;
     }
     Refreshing guard(state);
-    if (change.control->Kind() == tk::ControlKind::Form) {
-      windows.Refresh(static_cast<tk::Form&>(*change.control), change.prop);
-      if (change.prop == tk::Prop::Font || change.prop == tk::Prop::Color)
+    if (change.control->Kind() == ControlKind::Form) {
+      windows.Refresh(static_cast<Form&>(*change.control), change.prop);
+      if (change.prop == Prop::Font || change.prop == Prop::Color)
         controls.KeepChildrenOwnLook(*change.control);
     } else {
       controls.Refresh(*change.control, change.prop);
@@ -175,30 +174,30 @@ class QtView::Impl {
   }
 };
 
-QtView::QtView(tk::Application& app) : impl_(std::make_unique<Impl>(app)) {}
+QtView::QtView(Application& app) : impl_(std::make_unique<Impl>(app)) {}
 
 QtView::~QtView() = default;
 
-tk::Application& QtView::App() const { return impl_->app; }
+Application& QtView::App() const { return impl_->app; }
 
-QWidget* QtView::WidgetFor(const tk::Control& control) const {
+QWidget* QtView::WidgetFor(const Control& control) const {
   impl_->EnsureBuilt(control);
   return impl_->registry.WidgetFor(control);
 }
 
-QLineEdit* QtView::LineEditFor(const tk::Control& control) const {
+QLineEdit* QtView::LineEditFor(const Control& control) const {
   impl_->EnsureBuilt(control);
   return impl_->registry.LineEditFor(control);
 }
 
-QAbstractButton* QtView::ArrowFor(const tk::Control& upDown, bool up) const {
+QAbstractButton* QtView::ArrowFor(const Control& upDown, bool up) const {
   impl_->EnsureBuilt(upDown);
   auto* w = impl_->registry.As<UpDownWidget>(upDown);
   if (w == nullptr) return nullptr;
   return up ? w->Up() : w->Down();
 }
 
-tk::Control* QtView::ControlFor(const QWidget* widget) const {
+Control* QtView::ControlFor(const QWidget* widget) const {
   return impl_->registry.ControlFor(widget);
 }
 
@@ -208,7 +207,7 @@ void QtView::AddInputListener(std::function<void()> listener) {
   impl_->input.AddListener(std::move(listener));
 }
 
-void QtView::ActivateAsUser(tk::Form& form) {
+void QtView::ActivateAsUser(Form& form) {
   impl_->EnsureBuilt(form);
   impl_->activation.ActivateAsUser(form);
 }
@@ -217,4 +216,4 @@ bool QtView::HasPendingError() const { return impl_->input.HasPendingError(); }
 
 void QtView::RethrowPendingError() { impl_->input.RethrowPendingError(); }
 
-}  // namespace zardi::qtview
+}  // namespace zardi

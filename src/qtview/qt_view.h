@@ -10,7 +10,7 @@ class QAbstractButton;
 class QLineEdit;
 class QWidget;
 
-namespace zardi::qtview {
+namespace zardi {
 
 // Draws the forms of an application as Qt widgets, one top-level window per form and one widget
 // per control, chosen by the control's kind alone, and keeps them in step with the toolkit. What
@@ -22,21 +22,21 @@ namespace zardi::qtview {
 // must not outlive the application.
 class QtView {
  public:
-  explicit QtView(tk::Application& app);
+  explicit QtView(Application& app);
   QtView(const QtView&) = delete;
   QtView& operator=(const QtView&) = delete;
   ~QtView();
 
-  tk::Application& App() const;
+  Application& App() const;
 
   // A form's window, or the widget that shows a control; nullptr for what has none.
-  QWidget* WidgetFor(const tk::Control& control) const;
+  QWidget* WidgetFor(const Control& control) const;
   // Where the text of an edit or a combo box is typed.
-  QLineEdit* LineEditFor(const tk::Control& control) const;
+  QLineEdit* LineEditFor(const Control& control) const;
   // One of an up-down's two arrow buttons.
-  QAbstractButton* ArrowFor(const tk::Control& upDown, bool up) const;
+  QAbstractButton* ArrowFor(const Control& upDown, bool up) const;
   // The control a widget (or one of its inner parts) shows.
-  tk::Control* ControlFor(const QWidget* widget) const;
+  Control* ControlFor(const QWidget* widget) const;
 
   // How many user inputs the toolkit took or ignored so far, input blocked at a widget of an
   // unusable control counting as ignored.
@@ -52,7 +52,7 @@ class QtView {
 
   // Brings the form's window forward as the user would; the toolkit hears of it as an
   // activation by the user when the window system reports it.
-  void ActivateAsUser(tk::Form& form);
+  void ActivateAsUser(Form& form);
 
   // An exception that left the toolkit while the view handed it input (a port that could not
   // serve a request, say) cannot travel through Qt's event delivery; it waits here.
@@ -64,4 +64,4 @@ class QtView {
   std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace zardi::qtview
+}  // namespace zardi

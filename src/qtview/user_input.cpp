@@ -7,59 +7,59 @@
 #include "qtview/window_activation.h"
 #include "toolkit/application.h"
 
-namespace zardi::qtview {
+namespace zardi {
 
-void UserInput::Click(tk::Control& c) {
+void UserInput::Click(Control& c) {
   Hand(c, [&] { return app_.UserClick(c); });
 }
 
-void UserInput::DblClick(tk::Control& c) {
+void UserInput::DblClick(Control& c) {
   Hand(c, [&] { return app_.UserDblClick(c); });
 }
 
-void UserInput::MouseMove(tk::Control& image, int x, int y) {
+void UserInput::MouseMove(Control& image, int x, int y) {
   Hand(image, [&] { return app_.UserMouseMove(image, x, y); });
 }
 
-void UserInput::Type(tk::Control& c, const QString& text) {
+void UserInput::Type(Control& c, const QString& text) {
   if (state_.Quiet()) return;
   state_.typing = &c;
   Hand(c, [&] { return app_.UserType(c, text.toStdString()); });
 }
 
-void UserInput::Pick(tk::Control& combo, int index) {
+void UserInput::Pick(Control& combo, int index) {
   Hand(combo, [&] { return app_.UserPick(combo, index); });
 }
 
-void UserInput::Step(tk::Control& upDown, bool up) {
+void UserInput::Step(Control& upDown, bool up) {
   Hand(upDown, [&] { return up ? app_.UserUp(upDown) : app_.UserDown(upDown); });
 }
 
-void UserInput::Shortcut(tk::Control& at, const std::string& key) {
+void UserInput::Shortcut(Control& at, const std::string& key) {
   Hand(at, [&] { return app_.UserShortcut(at.OwnerForm(), key); });
 }
 
-void UserInput::PressEnter(tk::Control& at) {
+void UserInput::PressEnter(Control& at) {
   Hand(at, [&] { return app_.UserPressEnter(at.OwnerForm()); });
 }
 
-void UserInput::Focus(tk::Control& c) {
-  tk::Form& form = c.OwnerForm();
+void UserInput::Focus(Control& c) {
+  Form& form = c.OwnerForm();
   if (form.ActiveControl() == &c && app_.ActiveForm() == &form) return;
   // The widget has not seen its focus-in yet; moving Qt's focus again must wait until it has.
   Hand(
       c, [&] { return app_.UserFocus(c); }, FocusAfter::Later);
 }
 
-void UserInput::Activate(tk::Form& form) {
+void UserInput::Activate(Form& form) {
   Hand(form, [&] { return app_.UserActivate(form); });
 }
 
-void UserInput::Close(tk::Form& form) {
+void UserInput::Close(Form& form) {
   Hand(form, [&] { return app_.UserClose(form); });
 }
 
-void UserInput::Hand(tk::Control& c, const std::function<bool()>& hand, FocusAfter after) {
+void UserInput::Hand(Control& c, const std::function<bool()>& hand, FocusAfter after) {
   if (state_.Quiet()) return;
   bool accepted = false;
   try {
@@ -72,19 +72,19 @@ void UserInput::Hand(tk::Control& c, const std::function<bool()>& hand, FocusAft
   if (!state_.closing) {
     {
       Refreshing guard(state_);
-      if (c.Kind() == tk::ControlKind::Form) {
-        windows_.ShowOrHide(static_cast<tk::Form&>(c));
+      if (c.Kind() == ControlKind::Form) {
+        windows_.ShowOrHide(static_cast<Form&>(c));
       } else {
         controls_.RefreshAll(c);
       }
     }
-    tk::Form& form = c.OwnerForm();
+    Form& form = c.OwnerForm();
     if (after == FocusAfter::Later) {
       focus_.SyncLater(form);
     } else {
       focus_.Sync(form);
     }
-    if (!accepted && c.Kind() == tk::ControlKind::Form) activation_.RequestActive();
+    if (!accepted && c.Kind() == ControlKind::Form) activation_.RequestActive();
   }
   for (const auto& listener : listeners_) listener();
 }
@@ -96,4 +96,4 @@ void UserInput::RethrowPendingError() {
   std::rethrow_exception(e);
 }
 
-}  // namespace zardi::qtview
+}  // namespace zardi

@@ -7,13 +7,10 @@
 
 #include "qtview/qt_view.h"
 
-namespace zardi::tk {
+namespace zardi {
 class Application;
 class Control;
 class Form;
-}  // namespace zardi::tk
-
-namespace zardi::qtview {
 
 class ControlRefresh;
 class FocusSync;
@@ -27,7 +24,7 @@ struct ViewState;
 // the view itself is at work on the widgets.
 class UserInput {
  public:
-  UserInput(tk::Application& app, ViewState& state, ControlRefresh& controls, FormWindows& windows,
+  UserInput(Application& app, ViewState& state, ControlRefresh& controls, FormWindows& windows,
             FocusSync& focus, WindowActivation& activation)
       : app_(app),
         state_(state),
@@ -36,20 +33,20 @@ class UserInput {
         focus_(focus),
         activation_(activation) {}
 
-  void Click(tk::Control& c);
-  void DblClick(tk::Control& c);
-  void MouseMove(tk::Control& image, int x, int y);
+  void Click(Control& c);
+  void DblClick(Control& c);
+  void MouseMove(Control& image, int x, int y);
   // The whole text of an edit or a combo box after a key.
-  void Type(tk::Control& c, const QString& text);
-  void Pick(tk::Control& combo, int index);
-  void Step(tk::Control& upDown, bool up);
+  void Type(Control& c, const QString& text);
+  void Pick(Control& combo, int index);
+  void Step(Control& upDown, bool up);
   // Enter, pressed in `at`.
-  void PressEnter(tk::Control& at);
-  void Shortcut(tk::Control& at, const std::string& key);
+  void PressEnter(Control& at);
+  void Shortcut(Control& at, const std::string& key);
   // A click or Tab has moved Qt's focus into the control.
-  void Focus(tk::Control& c);
-  void Activate(tk::Form& form);
-  void Close(tk::Form& form);
+  void Focus(Control& c);
+  void Activate(Form& form);
+  void Close(Form& form);
   // An input stopped at the widget of a control that cannot take it.
   void Blocked() { ++count_.ignored; }
 
@@ -60,9 +57,9 @@ class UserInput {
 
  private:
   enum class FocusAfter { Now, Later };
-  void Hand(tk::Control& c, const std::function<bool()>& hand, FocusAfter after = FocusAfter::Now);
+  void Hand(Control& c, const std::function<bool()>& hand, FocusAfter after = FocusAfter::Now);
 
-  tk::Application& app_;
+  Application& app_;
   ViewState& state_;
   ControlRefresh& controls_;
   FormWindows& windows_;
@@ -73,4 +70,4 @@ class UserInput {
   std::exception_ptr pending_;
 };
 
-}  // namespace zardi::qtview
+}  // namespace zardi

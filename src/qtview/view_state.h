@@ -1,10 +1,7 @@
 #pragma once
 
-namespace zardi::tk {
+namespace zardi {
 class Control;
-}
-
-namespace zardi::qtview {
 
 // What the parts of the view share about the moment: whether the view is going, whether it is
 // at work on the widgets itself (Qt's reactions to that are not the user's), and which control
@@ -13,7 +10,7 @@ struct ViewState {
   bool closing = false;
   int refreshing = 0;
   // Its widget is caught up with once the toolkit has taken the keys, not while they arrive.
-  const tk::Control* typing = nullptr;
+  const Control* typing = nullptr;
 
   bool Quiet() const { return closing || refreshing > 0; }
 };
@@ -30,4 +27,4 @@ class Refreshing {
   ViewState& state_;
 };
 
-}  // namespace zardi::qtview
+}  // namespace zardi

@@ -14,7 +14,7 @@
 #include "qtview/widgets.h"
 #include "toolkit/controls.h"
 
-namespace zardi::qtview {
+namespace zardi {
 
 namespace {
 
@@ -28,32 +28,32 @@ void TightenTextMargins(QLineEdit* e, bool inComboBox) {
 }  // namespace
 
 template <class W>
-void WidgetFactory::TakeClicks(W* w, tk::Control& c) {
+void WidgetFactory::TakeClicks(W* w, Control& c) {
   w->onClick = [this, &c] { input_.Click(c); };
   w->onDblClick = [this, &c] { input_.DblClick(c); };
 }
 
-void WidgetFactory::Create(tk::Control& c, QWidget* parent) {
+void WidgetFactory::Create(Control& c, QWidget* parent) {
   QWidget* widget = nullptr;
   QLineEdit* line = nullptr;
   auto typed = [this, &c](const QString& text) { input_.Type(c, text); };
   auto clicked = [this, &c] { input_.Click(c); };
   switch (c.Kind()) {
-    case tk::ControlKind::Label: {
+    case ControlKind::Label: {
       auto* w = new LabelWidget(parent);
       TakeClicks(w, c);
       widget = w;
       break;
     }
-    case tk::ControlKind::Edit: {
+    case ControlKind::Edit: {
       auto* w = new QLineEdit(parent);
-      w->setValidator(new MaxLengthValidator(static_cast<tk::Edit&>(c), w));
+      w->setValidator(new MaxLengthValidator(static_cast<Edit&>(c), w));
       TightenTextMargins(w, false);
       QObject::connect(w, &QLineEdit::textEdited, w, typed);
       widget = line = w;
       break;
     }
-    case tk::ControlKind::ComboBox: {
+    case ControlKind::ComboBox: {
       auto* w = new QComboBox(parent);
       // Editable by its own line edit: setEditable would also build the list's popup window,
       // which most fields never open, and that for every field at start.
@@ -70,7 +70,7 @@ void WidgetFactory::Create(tk::Control& c, QWidget* parent) {
       line = w->lineEdit();
       break;
     }
-    case tk::ControlKind::UpDown: {
+    case ControlKind::UpDown: {
       auto* w = new UpDownWidget(parent);
       QObject::connect(w->Up(), &QAbstractButton::clicked, w, [this, &c] { input_.Step(c, true); });
       QObject::connect(w->Down(), &QAbstractButton::clicked, w,
@@ -80,43 +80,43 @@ void WidgetFactory::Create(tk::Control& c, QWidget* parent) {
       widget = w;
       break;
     }
-    case tk::ControlKind::CheckBox: {
+    case ControlKind::CheckBox: {
       auto* w = new QCheckBox(parent);
       QObject::connect(w, &QAbstractButton::clicked, w, clicked);
       widget = w;
       break;
     }
-    case tk::ControlKind::Button:
-    case tk::ControlKind::BitBtn: {
+    case ControlKind::Button:
+    case ControlKind::BitBtn: {
       auto* w = new QPushButton(parent);
       w->setAutoDefault(false);
       QObject::connect(w, &QAbstractButton::clicked, w, clicked);
       widget = w;
       break;
     }
-    case tk::ControlKind::GroupBox:
+    case ControlKind::GroupBox:
       widget = new GroupBoxWidget(parent);
       break;
-    case tk::ControlKind::Panel:
+    case ControlKind::Panel:
       widget = new PanelWidget(parent);
       break;
-    case tk::ControlKind::Image: {
-      auto* w = new ImageWidget(static_cast<tk::Image&>(c), parent);
+    case ControlKind::Image: {
+      auto* w = new ImageWidget(static_cast<Image&>(c), parent);
       TakeClicks(w, c);
       w->onMouseMove = [this, &c](int x, int y) { input_.MouseMove(c, x, y); };
       widget = w;
       break;
     }
-    case tk::ControlKind::ProgressBar: {
+    case ControlKind::ProgressBar: {
       auto* w = new QProgressBar(parent);
       w->setTextVisible(false);
       widget = w;
       break;
     }
-    case tk::ControlKind::WebView:
+    case ControlKind::WebView:
       widget = new WebViewWidget(parent);
       break;
-    case tk::ControlKind::Form:
+    case ControlKind::Form:
       break;
   }
   if (widget == nullptr) return;
@@ -124,4 +124,4 @@ void WidgetFactory::Create(tk::Control& c, QWidget* parent) {
   registry_.Bind(c, widget, line);
 }
 
-}  // namespace zardi::qtview
+}  // namespace zardi

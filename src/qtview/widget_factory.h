@@ -2,11 +2,8 @@
 
 class QWidget;
 
-namespace zardi::tk {
+namespace zardi {
 class Control;
-}
-
-namespace zardi::qtview {
 
 class UserInput;
 class WidgetRegistry;
@@ -18,14 +15,14 @@ class WidgetFactory {
  public:
   WidgetFactory(WidgetRegistry& registry, UserInput& input) : registry_(registry), input_(input) {}
 
-  void Create(tk::Control& c, QWidget* parent);
+  void Create(Control& c, QWidget* parent);
 
  private:
   template <class W>
-  void TakeClicks(W* w, tk::Control& c);
+  void TakeClicks(W* w, Control& c);
 
   WidgetRegistry& registry_;
   UserInput& input_;
 };
 
-}  // namespace zardi::qtview
+}  // namespace zardi

@@ -6,11 +6,8 @@ class QLineEdit;
 class QObject;
 class QWidget;
 
-namespace zardi::tk {
+namespace zardi {
 class Control;
-}
-
-namespace zardi::qtview {
 
 // Which widget shows which control, both ways. Every widget registered here, and every inner
 // part of one that the user can reach, reports its events to the watcher first.
@@ -19,16 +16,16 @@ class WidgetRegistry {
   explicit WidgetRegistry(QObject& watcher) : watcher_(watcher) {}
 
   // `lineEdit` is where an edit's or a combo box's text is typed; nullptr for other kinds.
-  void Bind(tk::Control& c, QWidget* widget, QLineEdit* lineEdit);
+  void Bind(Control& c, QWidget* widget, QLineEdit* lineEdit);
   // An inner part of the control's widget (an up-down's arrow, say).
-  void Watch(tk::Control& c, QObject* part);
+  void Watch(Control& c, QObject* part);
 
-  bool Has(const tk::Control& c) const { return bound_.count(&c) != 0; }
-  QWidget* WidgetFor(const tk::Control& c) const;
-  QLineEdit* LineEditFor(const tk::Control& c) const;
-  tk::Control* ControlFor(const QObject* o) const;
+  bool Has(const Control& c) const { return bound_.count(&c) != 0; }
+  QWidget* WidgetFor(const Control& c) const;
+  QLineEdit* LineEditFor(const Control& c) const;
+  Control* ControlFor(const QObject* o) const;
   template <class W>
-  W* As(const tk::Control& c) const {
+  W* As(const Control& c) const {
     return dynamic_cast<W*>(WidgetFor(c));
   }
 
@@ -39,8 +36,8 @@ class WidgetRegistry {
   };
 
   QObject& watcher_;
-  std::unordered_map<const tk::Control*, Bound> bound_;
-  std::unordered_map<const QObject*, tk::Control*> byObject_;
+  std::unordered_map<const Control*, Bound> bound_;
+  std::unordered_map<const QObject*, Control*> byObject_;
 };
 
-}  // namespace zardi::qtview
+}  // namespace zardi

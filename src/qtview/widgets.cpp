@@ -13,7 +13,7 @@
 #include "qtview/look.h"
 #include "text/cp1251.h"
 
-namespace zardi::qtview {
+namespace zardi {
 
 namespace {
 
@@ -66,7 +66,7 @@ LabelWidget::LabelWidget(QWidget* parent) : Clickable<QLabel>(parent) {
 
 // --- ImageWidget
 
-ImageWidget::ImageWidget(const tk::Image& image, QWidget* parent)
+ImageWidget::ImageWidget(const Image& image, QWidget* parent)
     : Clickable<QWidget>(parent), image_(image) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -74,7 +74,7 @@ ImageWidget::ImageWidget(const tk::Image& image, QWidget* parent)
 
 void ImageWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintCanvas(painter, image_.Canvas().Ops(), QtFont(tk::Font{}));
+  PaintCanvas(painter, image_.Canvas().Ops(), QtFont(Font{}));
 }
 
 void ImageWidget::mouseMoveEvent(QMouseEvent* e) {
@@ -182,7 +182,7 @@ WebViewWidget::WebViewWidget(QWidget* parent) : QTextBrowser(parent) {
   setLineWidth(2);
   setOpenLinks(false);
   QPalette p = palette();
-  p.setColor(QPalette::Base, QtColor(tk::clWhite));
+  p.setColor(QPalette::Base, QtColor(clWhite));
   setPalette(p);
 }
 
@@ -198,13 +198,13 @@ void WebViewWidget::Navigate(const QString& address) {
 
 // --- glyphs
 
-QIcon BitButtonGlyph(tk::BitBtnKind kind) {
-  if (kind == tk::BitBtnKind::Custom) return {};
+QIcon BitButtonGlyph(BitBtnKind kind) {
+  if (kind == BitBtnKind::Custom) return {};
   QPixmap pixmap(16, 16);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing, true);
-  if (kind == tk::BitBtnKind::Ok) {
+  if (kind == BitBtnKind::Ok) {
     p.setPen(QPen(QColor(0x00, 0x80, 0x00), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const QPointF check[] = {{2.5, 8.5}, {6.0, 12.5}, {13.5, 3.5}};
     p.drawPolyline(check, 3);
@@ -217,4 +217,4 @@ QIcon BitButtonGlyph(tk::BitBtnKind kind) {
   return QIcon(pixmap);
 }
 
-}  // namespace zardi::qtview
+}  // namespace zardi

@@ -14,7 +14,7 @@
 // The few widgets Qt has no ready match for. They report input through plain callbacks, so the
 // view can forward it without a meta-object of its own.
 
-namespace zardi::qtview {
+namespace zardi {
 
 // Press and release inside make a click; the second press of a double click makes the double
 // click instead, as the classic controls count them. Labels and images take clicks so.
@@ -45,7 +45,7 @@ class LabelWidget : public Clickable<QLabel> {
 // An image paints its canvas's display list and reports the mouse over it.
 class ImageWidget : public Clickable<QWidget> {
  public:
-  ImageWidget(const tk::Image& image, QWidget* parent);
+  ImageWidget(const Image& image, QWidget* parent);
   std::function<void(int x, int y)> onMouseMove;
 
  protected:
@@ -53,7 +53,7 @@ class ImageWidget : public Clickable<QWidget> {
   void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
-  const tk::Image& image_;
+  const Image& image_;
 };
 
 // The classic up-down: two small arrow buttons stacked in the control's box.
@@ -111,6 +111,6 @@ class WebViewWidget : public QTextBrowser {
 };
 
 // The glyph a standard bit button shows beside its caption; null for a custom one.
-QIcon BitButtonGlyph(tk::BitBtnKind kind);
+QIcon BitButtonGlyph(BitBtnKind kind);
 
-}  // namespace zardi::qtview
+}  // namespace zardi

@@ -7,9 +7,9 @@
 #include "qtview/widget_registry.h"
 #include "toolkit/application.h"
 
-namespace zardi::qtview {
+namespace zardi {
 
-void WindowActivation::Request(tk::Form& form) {
+void WindowActivation::Request(Form& form) {
   QWidget* w = registry_.WidgetFor(form);
   if (w == nullptr || !w->isVisible()) return;
   w->raise();
@@ -19,10 +19,10 @@ void WindowActivation::Request(tk::Form& form) {
 }
 
 void WindowActivation::RequestActive() {
-  if (tk::Form* active = app_.ActiveForm()) Request(*active);
+  if (Form* active = app_.ActiveForm()) Request(*active);
 }
 
-bool WindowActivation::ReportedByUser(tk::Form& form) {
+bool WindowActivation::ReportedByUser(Form& form) {
   QWidget* w = registry_.WidgetFor(form);
   const auto it = std::find(requested_.begin(), requested_.end(), w);
   const bool ours = it != requested_.end();
@@ -37,7 +37,7 @@ bool WindowActivation::ReportedByUser(tk::Form& form) {
   return true;
 }
 
-void WindowActivation::ActivateAsUser(tk::Form& form) {
+void WindowActivation::ActivateAsUser(Form& form) {
   QWidget* w = registry_.WidgetFor(form);
   if (w == nullptr) return;
   UserIsHere();
@@ -45,4 +45,4 @@ void WindowActivation::ActivateAsUser(tk::Form& form) {
   w->activateWindow();
 }
 
-}  // namespace zardi::qtview
+}  // namespace zardi

@@ -4,12 +4,9 @@
 
 class QWidget;
 
-namespace zardi::tk {
+namespace zardi {
 class Application;
 class Form;
-}  // namespace zardi::tk
-
-namespace zardi::qtview {
 
 class WidgetRegistry;
 
@@ -17,26 +14,26 @@ class WidgetRegistry;
 // and tells the reports of its own requests from the user's.
 class WindowActivation {
  public:
-  WindowActivation(tk::Application& app, const WidgetRegistry& registry)
+  WindowActivation(Application& app, const WidgetRegistry& registry)
       : app_(app), registry_(registry) {}
 
   // Brings the form's window forward for the toolkit; the window system reports it later.
-  void Request(tk::Form& form);
+  void Request(Form& form);
   // The same for the toolkit's active form, if there is one.
   void RequestActive();
   // The window system reports the form's window active: true when that is the user's doing,
   // to be handed to the toolkit; otherwise the toolkit's choice is asked for again.
-  bool ReportedByUser(tk::Form& form);
+  bool ReportedByUser(Form& form);
   // The user is at the controls: whatever activation was on its way has arrived.
   void UserIsHere() { requested_.clear(); }
   // Brings the form's window forward as the user would.
-  void ActivateAsUser(tk::Form& form);
+  void ActivateAsUser(Form& form);
 
  private:
-  tk::Application& app_;
+  Application& app_;
   const WidgetRegistry& registry_;
   // Activations asked for and not yet reported, oldest first.
   std::vector<QWidget*> requested_;
 };
 
-}  // namespace zardi::qtview
+}  // namespace zardi

@@ -2,39 +2,39 @@
 
 #include "toolkit/application.h"
 
-namespace zardi::scenario {
+namespace zardi {
 
-bool HeadlessDriver::Type(tk::Control& control, const std::string& text) {
+bool HeadlessDriver::Type(Control& control, const std::string& text) {
   return app_.UserType(control, text);
 }
 
-bool HeadlessDriver::Leave(tk::Control& control) { return app_.UserLeave(control) != nullptr; }
+bool HeadlessDriver::Leave(Control& control) { return app_.UserLeave(control) != nullptr; }
 
-bool HeadlessDriver::Pick(tk::Control& combo, int index) { return app_.UserPick(combo, index); }
+bool HeadlessDriver::Pick(Control& combo, int index) { return app_.UserPick(combo, index); }
 
-bool HeadlessDriver::Arrow(tk::Control& upDown, bool up) {
+bool HeadlessDriver::Arrow(Control& upDown, bool up) {
   return up ? app_.UserUp(upDown) : app_.UserDown(upDown);
 }
 
-bool HeadlessDriver::Click(tk::Control& control) { return app_.UserClick(control); }
+bool HeadlessDriver::Click(Control& control) { return app_.UserClick(control); }
 
-bool HeadlessDriver::DblClick(tk::Control& control) {
+bool HeadlessDriver::DblClick(Control& control) {
   // A double click arrives as a click followed by the double click proper.
   return app_.UserClick(control) && app_.UserDblClick(control);
 }
 
-bool HeadlessDriver::MouseMove(tk::Control& image, int x, int y) {
+bool HeadlessDriver::MouseMove(Control& image, int x, int y) {
   return app_.UserMouseMove(image, x, y);
 }
 
-bool HeadlessDriver::Key(tk::Form& form, const std::string& key) {
+bool HeadlessDriver::Key(Form& form, const std::string& key) {
   return app_.UserShortcut(form, key);
 }
 
-bool HeadlessDriver::Activate(tk::Form& form) { return app_.UserActivate(form); }
+bool HeadlessDriver::Activate(Form& form) { return app_.UserActivate(form); }
 
-bool HeadlessDriver::Close(tk::Form& form) { return app_.UserClose(form); }
+bool HeadlessDriver::Close(Form& form) { return app_.UserClose(form); }
 
-bool HeadlessDriver::Shot(tk::Form&, const std::string&) { return false; }
+bool HeadlessDriver::Shot(Form&, const std::string&) { return false; }
 
-}  // namespace zardi::scenario
+}  // namespace zardi

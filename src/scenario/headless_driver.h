@@ -2,32 +2,29 @@
 
 #include "scenario/input_driver.h"
 
-namespace zardi::tk {
+namespace zardi {
 class Application;
-}
-
-namespace zardi::scenario {
 
 // Scenario input straight into the window layer's user entry points, with no display.
 class HeadlessDriver : public InputDriver {
  public:
-  explicit HeadlessDriver(tk::Application& app) : app_(app) {}
+  explicit HeadlessDriver(Application& app) : app_(app) {}
 
-  bool Type(tk::Control& control, const std::string& text) override;
-  bool Leave(tk::Control& control) override;
-  bool Pick(tk::Control& combo, int index) override;
-  bool Arrow(tk::Control& upDown, bool up) override;
-  bool Click(tk::Control& control) override;
-  bool DblClick(tk::Control& control) override;
-  bool MouseMove(tk::Control& image, int x, int y) override;
-  bool Key(tk::Form& form, const std::string& key) override;
-  bool Activate(tk::Form& form) override;
-  bool Close(tk::Form& form) override;
+  bool Type(Control& control, const std::string& text) override;
+  bool Leave(Control& control) override;
+  bool Pick(Control& combo, int index) override;
+  bool Arrow(Control& upDown, bool up) override;
+  bool Click(Control& control) override;
+  bool DblClick(Control& control) override;
+  bool MouseMove(Control& image, int x, int y) override;
+  bool Key(Form& form, const std::string& key) override;
+  bool Activate(Form& form) override;
+  bool Close(Form& form) override;
   // There is nothing to take a picture of.
-  bool Shot(tk::Form& form, const std::string& pngPath) override;
+  bool Shot(Form& form, const std::string& pngPath) override;
 
  private:
-  tk::Application& app_;
+  Application& app_;
 };
 
-}  // namespace zardi::scenario
+}  // namespace zardi

@@ -2,12 +2,9 @@
 
 #include <string>
 
-namespace zardi::tk {
+namespace zardi {
 class Control;
 class Form;
-}  // namespace zardi::tk
-
-namespace zardi::scenario {
 
 // How a scenario's user actions reach the program: straight into the window layer's user entry
 // points (headless), or as synthesized input events on the real widgets (Qt), so that one
@@ -20,28 +17,28 @@ class InputDriver {
 
   // Replaces the whole text of an edit or combo box (the Qt driver selects all and types the new
   // text key by key).
-  virtual bool Type(tk::Control& control, const std::string& text) = 0;
+  virtual bool Type(Control& control, const std::string& text) = 0;
   // Focus leaves the control for another control of the same form (its exit handler runs).
-  virtual bool Leave(tk::Control& control) = 0;
+  virtual bool Leave(Control& control) = 0;
   // The user chooses item `index` of a combo box.
-  virtual bool Pick(tk::Control& combo, int index) = 0;
+  virtual bool Pick(Control& combo, int index) = 0;
   // One click on an up-down's up or down arrow.
-  virtual bool Arrow(tk::Control& upDown, bool up) = 0;
+  virtual bool Arrow(Control& upDown, bool up) = 0;
   // Button, bit button, check box (toggles) or image.
-  virtual bool Click(tk::Control& control) = 0;
-  virtual bool DblClick(tk::Control& control) = 0;
+  virtual bool Click(Control& control) = 0;
+  virtual bool DblClick(Control& control) = 0;
   // Mouse moved to (x, y) inside an image.
-  virtual bool MouseMove(tk::Control& image, int x, int y) = 0;
+  virtual bool MouseMove(Control& image, int x, int y) = 0;
   // A shortcut key ("F9") pressed while the form has the focus.
-  virtual bool Key(tk::Form& form, const std::string& key) = 0;
+  virtual bool Key(Form& form, const std::string& key) = 0;
   // The form becomes the active window.
-  virtual bool Activate(tk::Form& form) = 0;
+  virtual bool Activate(Form& form) = 0;
   // The user closes the window (the main form: the program ends, its destroy handler runs).
-  virtual bool Close(tk::Form& form) = 0;
+  virtual bool Close(Form& form) = 0;
   // Saves a screenshot of the form; false where there is nothing to take one of (headless).
-  virtual bool Shot(tk::Form& form, const std::string& pngPath) = 0;
+  virtual bool Shot(Form& form, const std::string& pngPath) = 0;
   // Lets pending window work happen after an action (Qt: process events); headless: nothing.
   virtual void Settle() {}
 };
 
-}  // namespace zardi::scenario
+}  // namespace zardi

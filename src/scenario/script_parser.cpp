@@ -6,7 +6,7 @@
 #include "season/season.h"
 #include "text/convert.h"
 
-namespace zardi::scenario {
+namespace zardi {
 
 namespace {
 
@@ -81,16 +81,15 @@ int MatchNumber(const ScriptToken& token) {
   return n;
 }
 
-tk::ModalResult ButtonNamed(const ScriptToken& token) {
-  static const tk::ModalResult kButtons[] = {
-      tk::ModalResult::Ok,    tk::ModalResult::Cancel, tk::ModalResult::Abort,
-      tk::ModalResult::Retry, tk::ModalResult::Ignore, tk::ModalResult::Yes,
-      tk::ModalResult::No,
+ModalResult ButtonNamed(const ScriptToken& token) {
+  static const ModalResult kButtons[] = {
+      ModalResult::Ok,     ModalResult::Cancel, ModalResult::Abort, ModalResult::Retry,
+      ModalResult::Ignore, ModalResult::Yes,    ModalResult::No,
   };
   std::string known;
-  for (tk::ModalResult b : kButtons) {
-    if (Lower(tk::ModalResultName(b)) == Lower(token.text) && !token.quoted) return b;
-    known += std::string(known.empty() ? "" : ", ") + tk::ModalResultName(b);
+  for (ModalResult b : kButtons) {
+    if (Lower(ModalResultName(b)) == Lower(token.text) && !token.quoted) return b;
+    known += std::string(known.empty() ? "" : ", ") + ModalResultName(b);
   }
   Fail("no message box button \"" + token.text + "\"; the buttons are " + known);
 }
@@ -310,4 +309,4 @@ std::vector<ScriptStep> ParseScript(std::string_view text) {
   return steps;
 }
 
-}  // namespace zardi::scenario
+}  // namespace zardi

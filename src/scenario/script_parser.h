@@ -7,7 +7,7 @@
 
 #include "toolkit/ports.h"
 
-namespace zardi::scenario {
+namespace zardi {
 
 // A line of a scenario that cannot be understood; `line` is 1-based.
 class ScriptSyntaxError : public std::runtime_error {
@@ -67,15 +67,15 @@ struct ScriptStep {
   // A control ("Edit42", "Form3.Edit2") or a form ("Form1"); empty for the main form where a
   // verb allows that.
   std::string target;
-  std::string property;                          // print/expect of a property
-  ScriptValue value = ScriptValue::Property;     // print/expect
-  int number = 0;                                // pick index, record/row N (1-based), move x
-  int number2 = 0;                               // move y
-  std::string text;                              // typed text, expected value, path, answer
-  ScriptAnswer answer = ScriptAnswer::Message;   // answer
-  bool cancel = false;                           // answer open/save/modal ... cancel
-  bool hasText = false;                          // answer modal FORM OK "text"
-  tk::ModalResult button = tk::ModalResult::Ok;  // answer message BUTTON
+  std::string property;                         // print/expect of a property
+  ScriptValue value = ScriptValue::Property;    // print/expect
+  int number = 0;                               // pick index, record/row N (1-based), move x
+  int number2 = 0;                              // move y
+  std::string text;                             // typed text, expected value, path, answer
+  ScriptAnswer answer = ScriptAnswer::Message;  // answer
+  bool cancel = false;                          // answer open/save/modal ... cancel
+  bool hasText = false;                         // answer modal FORM OK "text"
+  ModalResult button = ModalResult::Ok;         // answer message BUTTON
 };
 
 // Parses a whole scenario: one verb a line, blank lines and lines starting with '#' skipped, a
@@ -83,4 +83,4 @@ struct ScriptStep {
 // the first line that is wrong.
 std::vector<ScriptStep> ParseScript(std::string_view text);
 
-}  // namespace zardi::scenario
+}  // namespace zardi

@@ -6,7 +6,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 
-namespace zardi::scenario {
+namespace zardi {
 
 namespace {
 
@@ -25,51 +25,51 @@ std::string OneLine(const std::string& text) {
   return out;
 }
 
-std::string ButtonList(const std::vector<tk::ModalResult>& buttons) {
+std::string ButtonList(const std::vector<ModalResult>& buttons) {
   std::string out;
-  for (tk::ModalResult b : buttons) {
-    out += std::string(out.empty() ? "" : ", ") + tk::ModalResultName(b);
+  for (ModalResult b : buttons) {
+    out += std::string(out.empty() ? "" : ", ") + ModalResultName(b);
   }
   return out;
 }
 
-std::string DialogName(const tk::FileDialogRequest& request) {
+std::string DialogName(const FileDialogRequest& request) {
   std::string name =
-      request.kind == tk::FileDialogRequest::Kind::Open ? "the open dialog" : "the save dialog";
+      request.kind == FileDialogRequest::Kind::Open ? "the open dialog" : "the save dialog";
   if (!request.title.empty()) name += " '" + request.title + "'";
   if (!request.filter.empty()) name += " (" + request.filter + ")";
   return name;
 }
 
-std::string FormName(const tk::Form& form) {
+std::string FormName(const Form& form) {
   return "the modal form " + form.Name() + " '" + form.Caption() + "'";
 }
 
 // What the user presses to accept a dialog: its button that ends the form with OK.
-tk::Button* OkButton(const tk::Form& form) {
-  for (tk::Control* c : form.Controls()) {
-    auto* button = dynamic_cast<tk::Button*>(c);
-    if (button != nullptr && button->ModalResult() == tk::ModalResult::Ok) return button;
+Button* OkButton(const Form& form) {
+  for (Control* c : form.Controls()) {
+    auto* button = dynamic_cast<Button*>(c);
+    if (button != nullptr && button->ModalResult() == ModalResult::Ok) return button;
   }
   return nullptr;
 }
 
-tk::Edit* FirstEdit(const tk::Form& form) {
-  for (tk::Control* c : form.Controls()) {
-    if (auto* edit = dynamic_cast<tk::Edit*>(c)) return edit;
+Edit* FirstEdit(const Form& form) {
+  for (Control* c : form.Controls()) {
+    if (auto* edit = dynamic_cast<Edit*>(c)) return edit;
   }
   return nullptr;
 }
 
 }  // namespace
 
-void ScriptPorts::QueueMessage(tk::ModalResult button, int line) {
+void ScriptPorts::QueueMessage(ModalResult button, int line) {
   messageAnswers_.push_back({button, line});
 }
 
-void ScriptPorts::QueueFile(tk::FileDialogRequest::Kind kind, std::optional<std::string> path,
+void ScriptPorts::QueueFile(FileDialogRequest::Kind kind, std::optional<std::string> path,
                             int line) {
-  auto& queue = kind == tk::FileDialogRequest::Kind::Open ? openAnswers_ : saveAnswers_;
+  auto& queue = kind == FileDialogRequest::Kind::Open ? openAnswers_ : saveAnswers_;
   queue.push_back({std::move(path), line});
 }
 
@@ -81,8 +81,8 @@ void ScriptPorts::QueueModalCancel(std::string form, int line) {
   modalAnswers_.push_back({std::move(form), false, std::nullopt, line});
 }
 
-std::string ScriptPorts::DescribeMessage(const tk::MessageRequest& request) {
-  return std::string(tk::MsgIconName(request.icon)) + "|" + OneLine(request.title) + "|" +
+std::string ScriptPorts::DescribeMessage(const MessageRequest& request) {
+  return std::string(MsgIconName(request.icon)) + "|" + OneLine(request.title) + "|" +
          OneLine(request.text);
 }
 
@@ -100,42 +100,40 @@ std::optional<ScriptPorts::Unused> ScriptPorts::FirstUnused() const {
   return first;
 }
 
-tk::ModalResult ScriptPorts::MessageBox(const tk::MessageRequest& request) {
+ModalResult ScriptPorts::MessageBox(const MessageRequest& request) {
   messages_.push_back(request);
   if (messageAnswers_.empty()) {
-    throw tk::PortError("no answer queued for the message box '" + OneLine(request.text) + "' (" +
-                        tk::MsgIconName(request.icon) + ", titled '" + OneLine(request.title) +
-                        "')");
+    throw PortError("no answer queued for the message box '" + OneLine(request.text) + "' (" +
+                    MsgIconName(request.icon) + ", titled '" + OneLine(request.title) + "')");
   }
   const MessageAnswer answer = messageAnswers_.front();
   if (std::find(request.buttons.begin(), request.buttons.end(), answer.button) ==
       request.buttons.end()) {
-    throw tk::PortError("the message box '" + OneLine(request.text) + "' has no button " +
-                        tk::ModalResultName(answer.button) + "; it has " +
-                        ButtonList(request.buttons));
+    throw PortError("the message box '" + OneLine(request.text) + "' has no button " +
+                    ModalResultName(answer.button) + "; it has " + ButtonList(request.buttons));
   }
   messageAnswers_.pop_front();
   return answer.button;
 }
 
-std::optional<std::string> ScriptPorts::FileDialog(const tk::FileDialogRequest& request) {
-  auto& queue = request.kind == tk::FileDialogRequest::Kind::Open ? openAnswers_ : saveAnswers_;
-  if (queue.empty()) throw tk::PortError("no answer queued for " + DialogName(request));
+std::optional<std::string> ScriptPorts::FileDialog(const FileDialogRequest& request) {
+  auto& queue = request.kind == FileDialogRequest::Kind::Open ? openAnswers_ : saveAnswers_;
+  if (queue.empty()) throw PortError("no answer queued for " + DialogName(request));
   FileAnswer answer = std::move(queue.front());
   queue.pop_front();
   return answer.path;
 }
 
-tk::ModalResult ScriptPorts::RunModal(tk::Form& form) {
+ModalResult ScriptPorts::RunModal(Form& form) {
   Settle();
   // A handler may keep the form up (its OK press was lost to a message box, say); then the
   // scenario's next answer for it comes in, as the user would try again.
-  while (form.ModalResult() == tk::ModalResult::None) {
-    if (modalAnswers_.empty()) throw tk::PortError("no answer queued for " + FormName(form));
+  while (form.ModalResult() == ModalResult::None) {
+    if (modalAnswers_.empty()) throw PortError("no answer queued for " + FormName(form));
     const ModalAnswer answer = modalAnswers_.front();
     if (answer.form != form.Name()) {
-      throw tk::PortError("no answer queued for " + FormName(form) +
-                          "; the next modal answer is for " + answer.form);
+      throw PortError("no answer queued for " + FormName(form) + "; the next modal answer is for " +
+                      answer.form);
     }
     modalAnswers_.pop_front();
     Apply(form, answer);
@@ -144,24 +142,24 @@ tk::ModalResult ScriptPorts::RunModal(tk::Form& form) {
   return form.ModalResult();
 }
 
-void ScriptPorts::Apply(tk::Form& form, const ModalAnswer& answer) {
-  tk::Application& app = form.App();
+void ScriptPorts::Apply(Form& form, const ModalAnswer& answer) {
+  Application& app = form.App();
   if (!answer.ok) {
-    if (!app.UserClose(form)) throw tk::PortError(FormName(form) + " cannot be closed");
+    if (!app.UserClose(form)) throw PortError(FormName(form) + " cannot be closed");
     return;
   }
   if (answer.text) {
-    tk::Edit* edit = FirstEdit(form);
-    if (edit == nullptr) throw tk::PortError(FormName(form) + " has no edit to type into");
+    Edit* edit = FirstEdit(form);
+    if (edit == nullptr) throw PortError(FormName(form) + " has no edit to type into");
     if (!app.UserType(*edit, *answer.text)) {
-      throw tk::PortError(form.Name() + "." + edit->Name() + " does not take typing");
+      throw PortError(form.Name() + "." + edit->Name() + " does not take typing");
     }
     Settle();
   }
-  tk::Button* ok = OkButton(form);
-  if (ok == nullptr) throw tk::PortError(FormName(form) + " has no OK button");
+  Button* ok = OkButton(form);
+  if (ok == nullptr) throw PortError(FormName(form) + " has no OK button");
   if (!app.UserClick(*ok)) {
-    throw tk::PortError(form.Name() + "." + ok->Name() + " does not take the press");
+    throw PortError(form.Name() + "." + ok->Name() + " does not take the press");
   }
 }
 
@@ -171,4 +169,4 @@ void ScriptPorts::Settle() const {
   if (settle_) settle_();
 }
 
-}  // namespace zardi::scenario
+}  // namespace zardi

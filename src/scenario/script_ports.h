@@ -8,18 +8,18 @@
 
 #include "toolkit/ports.h"
 
-namespace zardi::scenario {
+namespace zardi {
 
 // The ports of a scenario run, headless or through Qt alike: every message box, file dialog and
 // modal form takes the next answer the scenario queued for its kind, and one that finds none
-// throws tk::PortError naming it. Each answer carries the scenario line it came from, so that an
+// throws PortError naming it. Each answer carries the scenario line it came from, so that an
 // answer nobody asked for can be reported.
-class ScriptPorts : public tk::Ports {
+class ScriptPorts : public Ports {
  public:
   // The next message box is ended with `button`.
-  void QueueMessage(tk::ModalResult button, int line = 0);
+  void QueueMessage(ModalResult button, int line = 0);
   // The next open (or save) dialog returns `path`, or is cancelled when it is empty.
-  void QueueFile(tk::FileDialogRequest::Kind kind, std::optional<std::string> path, int line = 0);
+  void QueueFile(FileDialogRequest::Kind kind, std::optional<std::string> path, int line = 0);
   // The next modal form must be `form`. With OK, `text` (when given) is typed into the form's
   // first edit and its OK button is pressed, as the user would; otherwise the form is closed,
   // which ends it with Cancel.
@@ -27,9 +27,9 @@ class ScriptPorts : public tk::Ports {
   void QueueModalCancel(std::string form, int line = 0);
 
   // Every message box shown so far, answered or not, in order.
-  const std::vector<tk::MessageRequest>& Messages() const { return messages_; }
+  const std::vector<MessageRequest>& Messages() const { return messages_; }
   // "<icon>|<title>|<text>" with each line break written as \n.
-  static std::string DescribeMessage(const tk::MessageRequest& request);
+  static std::string DescribeMessage(const MessageRequest& request);
 
   // The earliest scenario line whose answer is still queued, if any, and what it was for
   // ("message box", "open dialog", "modal form Form4").
@@ -43,14 +43,14 @@ class ScriptPorts : public tk::Ports {
   // it nothing is pending, as in a headless run.
   void SetSettle(std::function<void()> settle) { settle_ = std::move(settle); }
 
-  tk::ModalResult MessageBox(const tk::MessageRequest& request) override;
-  std::optional<std::string> FileDialog(const tk::FileDialogRequest& request) override;
-  tk::ModalResult RunModal(tk::Form& form) override;
+  ModalResult MessageBox(const MessageRequest& request) override;
+  std::optional<std::string> FileDialog(const FileDialogRequest& request) override;
+  ModalResult RunModal(Form& form) override;
   void ProcessOneMessage() override;
 
  private:
   struct MessageAnswer {
-    tk::ModalResult button;
+    ModalResult button;
     int line;
   };
   struct FileAnswer {
@@ -65,15 +65,15 @@ class ScriptPorts : public tk::Ports {
   };
 
   // Carries out one answer on the modal form, through the user's entry points.
-  void Apply(tk::Form& form, const ModalAnswer& answer);
+  void Apply(Form& form, const ModalAnswer& answer);
   void Settle() const;
 
   std::deque<MessageAnswer> messageAnswers_;
   std::deque<FileAnswer> openAnswers_;
   std::deque<FileAnswer> saveAnswers_;
   std::deque<ModalAnswer> modalAnswers_;
-  std::vector<tk::MessageRequest> messages_;
+  std::vector<MessageRequest> messages_;
   std::function<void()> settle_;
 };
 
-}  // namespace zardi::scenario
+}  // namespace zardi

@@ -18,7 +18,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/properties.h"
 
-namespace zardi::scenario {
+namespace zardi {
 
 namespace {
 
@@ -36,7 +36,7 @@ std::string Joined(const std::vector<std::string>& items) {
   return out;
 }
 
-const char* KindName(const tk::Control& control) { return tk::ControlKindName(control.Kind()); }
+const char* KindName(const Control& control) { return ControlKindName(control.Kind()); }
 
 // Fixture files sit next to the scenario, while the program runs in a folder of its own: a path
 // may start with $SCENARIO_DIR to reach them.
@@ -98,7 +98,7 @@ class Run {
  private:
   // The program as it starts in the current folder, with a driver for its forms.
   void Start() {
-    app_ = std::make_unique<tk::Application>();
+    app_ = std::make_unique<Application>();
     app_->SetPorts(&ports_);
     program_.start(*app_);
     driver_ = makeDriver_ ? makeDriver_(*app_) : std::make_unique<HeadlessDriver>(*app_);
@@ -139,8 +139,8 @@ class Run {
         break;
       case ScriptAnswer::Open:
       case ScriptAnswer::Save: {
-        const auto kind = step.answer == ScriptAnswer::Open ? tk::FileDialogRequest::Kind::Open
-                                                            : tk::FileDialogRequest::Kind::Save;
+        const auto kind = step.answer == ScriptAnswer::Open ? FileDialogRequest::Kind::Open
+                                                            : FileDialogRequest::Kind::Save;
         ports_.QueueFile(kind,
                          step.cancel
                              ? std::nullopt
@@ -169,8 +169,7 @@ class Run {
       const std::vector<std::string> lines = Read(step);
       const std::string actual = lines.empty() ? std::string() : lines.front();
       if (lines.size() != 1 || actual != step.text) {
-        Fail(Subject(step) + " is " + tk::QuotedText(actual) + ", expected " +
-             tk::QuotedText(step.text));
+        Fail(Subject(step) + " is " + QuotedText(actual) + ", expected " + QuotedText(step.text));
       }
       return;
     }
@@ -191,18 +190,18 @@ class Run {
 
   // Carries out a user action; false when the driver refused it.
   bool Act(const ScriptStep& step) {
-    using K = tk::ControlKind;
+    using K = ControlKind;
     switch (step.verb) {
       case ScriptVerb::Type:
         return driver_->Type(Need(step, {K::Edit, K::ComboBox}), step.text);
       case ScriptVerb::Leave: {
-        tk::Control& c = Find(step.target);
+        Control& c = Find(step.target);
         if (!c.Focusable())
           Fail(step.target + " is of kind " + KindName(c) + ", which takes no focus");
         return driver_->Leave(c);
       }
       case ScriptVerb::Pick: {
-        auto& combo = static_cast<tk::ComboBox&>(Need(step, {K::ComboBox}));
+        auto& combo = static_cast<ComboBox&>(Need(step, {K::ComboBox}));
         const int count = static_cast<int>(combo.Items().size());
         if (step.number >= count) {
           Fail(step.target + " has " + std::to_string(count) + " items; there is no item " +
@@ -226,7 +225,7 @@ class Run {
       case ScriptVerb::Close:
         return driver_->Close(Window(step.target));
       case ScriptVerb::Shot: {
-        tk::Form& form = Window(step.target);
+        Form& form = Window(step.target);
         if (!driver_->Shot(form, ExpandPath(step.text, scenarioDir_))) {
           Fail("no screenshot of " + form.Name() + " was saved (screenshots need --qt)");
         }
@@ -250,10 +249,10 @@ class Run {
       Fail(Window(step.target).Name() +
            " does not take input (hidden, or another window is modal)");
     }
-    const tk::Control& c = Find(step.target);
+    const Control& c = Find(step.target);
     if (!c.Showing()) Fail(step.target + " is not showing");
     if (!c.Usable()) Fail(step.target + " is disabled (itself or a container)");
-    if (const auto* edit = dynamic_cast<const tk::Edit*>(&c); edit && edit->ReadOnly()) {
+    if (const auto* edit = dynamic_cast<const Edit*>(&c); edit && edit->ReadOnly()) {
       Fail(step.target + " is read-only");
     }
     if (step.verb == ScriptVerb::Leave) Fail("no other control of the window takes the focus");
@@ -261,35 +260,35 @@ class Run {
   }
 
   // The control a verb acts on, which must be of one of `kinds`.
-  tk::Control& Need(const ScriptStep& step, std::initializer_list<tk::ControlKind> kinds) {
-    tk::Control& c = Find(step.target);
+  Control& Need(const ScriptStep& step, std::initializer_list<ControlKind> kinds) {
+    Control& c = Find(step.target);
     std::vector<std::string> names;
-    for (tk::ControlKind k : kinds) {
+    for (ControlKind k : kinds) {
       if (c.Kind() == k) return c;
-      names.push_back(tk::ControlKindName(k));
+      names.push_back(ControlKindName(k));
     }
     const std::string verb = step.source.substr(0, step.source.find_first_of(" \t"));
     Fail(step.target + " is of kind " + KindName(c) + "; " + verb + " acts on " + Joined(names));
   }
 
-  tk::Control& Find(const std::string& path) {
-    if (tk::Control* c = app_->Find(path)) return *c;
+  Control& Find(const std::string& path) {
+    if (Control* c = app_->Find(path)) return *c;
     const std::size_t dot = path.find('.');
     if (dot != std::string::npos) {
       const std::string formName = path.substr(0, dot);
       if (app_->FindForm(formName) == nullptr) Fail("no window " + formName);
       Fail(formName + " has no control " + path.substr(dot + 1));
     }
-    tk::Form* main = app_->MainForm();
+    Form* main = app_->MainForm();
     Fail("no window " + path + (main ? " and no control of that name on " + main->Name() : ""));
   }
 
-  tk::Form& Window(const std::string& name) {
+  Form& Window(const std::string& name) {
     if (name.empty()) {
-      if (tk::Form* main = app_->MainForm()) return *main;
+      if (Form* main = app_->MainForm()) return *main;
       Fail("the program has no main window");
     }
-    if (tk::Form* form = app_->FindForm(name)) return *form;
+    if (Form* form = app_->FindForm(name)) return *form;
     Fail("no window " + name);
   }
 
@@ -314,10 +313,10 @@ class Run {
     const auto slot = static_cast<std::size_t>(step.number - 1);
     switch (step.value) {
       case ScriptValue::Property: {
-        const tk::Control& c = Find(step.target);
-        if (auto value = tk::ReadProperty(c, step.property)) return {*value};
+        const Control& c = Find(step.target);
+        if (auto value = ReadProperty(c, step.property)) return {*value};
         Fail(step.target + " (" + KindName(c) + ") has no property " + step.property + "; it has " +
-             Joined(tk::PropertyNames(c)));
+             Joined(PropertyNames(c)));
       }
       case ScriptValue::Record:
         return {MatchToJson(program_.season(*app_), step.number - 1).dump()};
@@ -325,17 +324,17 @@ class Run {
         return {nlohmann::json(program_.season(*app_).Coefficients.at(slot)).dump()};
       case ScriptValue::Messages: {
         std::vector<std::string> lines;
-        for (const tk::MessageRequest& m : ports_.Messages()) {
+        for (const MessageRequest& m : ports_.Messages()) {
           lines.push_back(ScriptPorts::DescribeMessage(m));
         }
         return lines;
       }
       case ScriptValue::Canvas: {
-        tk::Control& c = Find(step.target);
-        auto* image = dynamic_cast<tk::Image*>(&c);
+        Control& c = Find(step.target);
+        auto* image = dynamic_cast<Image*>(&c);
         if (image == nullptr) Fail(step.target + " is of kind " + KindName(c) + ", not an Image");
         std::vector<std::string> lines;
-        for (const tk::CanvasOp& op : image->Canvas().Ops()) lines.push_back(tk::DescribeOp(op));
+        for (const CanvasOp& op : image->Canvas().Ops()) lines.push_back(DescribeOp(op));
         return lines;
       }
     }
@@ -352,7 +351,7 @@ class Run {
 
   // The ports outlive the application, which outlives the driver's widgets.
   ScriptPorts ports_;
-  std::unique_ptr<tk::Application> app_;
+  std::unique_ptr<Application> app_;
   std::unique_ptr<InputDriver> driver_;
   int endedAt_ = 0;  // the line after which the program had ended
 };
@@ -386,12 +385,12 @@ int RunScenario(const std::string& scenarioPath, const ScenarioProgram& program,
   return run.Execute();
 }
 
-int RunScript(const std::string& scenarioPath, const ui::ProgramSettings& settings,
+int RunScript(const std::string& scenarioPath, const ProgramSettings& settings,
               const DriverFactory& makeDriver, std::ostream& out, std::ostream& err) {
   ScenarioProgram program;
-  program.start = [&settings](tk::Application& app) { ui::CreateProgramForms(app, settings); };
-  program.season = [](tk::Application& app) -> Season& { return ui::ProgramSeason(app); };
+  program.start = [&settings](Application& app) { CreateProgramForms(app, settings); };
+  program.season = [](Application& app) -> Season& { return ProgramSeason(app); };
   return RunScenario(scenarioPath, program, makeDriver, out, err);
 }
 
-}  // namespace zardi::scenario
+}  // namespace zardi

@@ -6,7 +6,7 @@
 #include "text/cp1251.h"
 #include "text/utf8.h"
 
-namespace zardi::site {
+namespace zardi {
 
 namespace {
 
@@ -79,4 +79,4 @@ std::optional<std::string> PageInCp1251(std::string_view body, const std::string
   return std::nullopt;
 }
 
-}  // namespace zardi::site
+}  // namespace zardi

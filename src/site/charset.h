@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace zardi::site {
+namespace zardi {
 
 // The character set a page is in, lowercased and unquoted: the Content-Type header's charset,
 // else the charset of a <meta> tag before the page's </head>, else empty (the site's own
@@ -16,4 +16,4 @@ std::string PageCharset(std::string_view contentType, std::string_view body);
 // the code page lacks. Nothing for a character set the program cannot read.
 std::optional<std::string> PageInCp1251(std::string_view body, const std::string& charset);
 
-}  // namespace zardi::site
+}  // namespace zardi

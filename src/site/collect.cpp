@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-namespace zardi::site {
+namespace zardi {
 
 namespace {
 
@@ -123,4 +123,4 @@ void StoreStagingInRecord(const TScrapeStaging& s, TMatchRecord& m) {
   m.GuestFanClub = SignedByte(s.GuestFanClub);
 }
 
-}  // namespace zardi::site
+}  // namespace zardi

@@ -8,7 +8,7 @@
 #include "site/fetch_page.h"
 #include "site/staging.h"
 
-namespace zardi::site {
+namespace zardi {
 
 struct CollectIds {
   int32_t ownClubId = 0;
@@ -40,4 +40,4 @@ CollectOutcome CollectSitePages(const SiteContext& site, const CollectIds& ids,
 // levels; each byte field keeps the low 8 bits. The fields the site does not supply stay.
 void StoreStagingInRecord(const TScrapeStaging& staging, TMatchRecord& record);
 
-}  // namespace zardi::site
+}  // namespace zardi

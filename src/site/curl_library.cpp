@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-namespace zardi::site {
+namespace zardi {
 
 namespace {
 
@@ -66,4 +66,4 @@ const CurlLibrary* Curl(std::string& reason) {
   return &loaded.api;
 }
 
-}  // namespace zardi::site
+}  // namespace zardi

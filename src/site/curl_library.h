@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace zardi::site {
+namespace zardi {
 
 // The part of libcurl the page source calls, found in the shared library when the first page
 // is wanted. Linked in, libcurl and the two dozen libraries it needs (TLS, Kerberos, LDAP, ...)
@@ -45,4 +45,4 @@ CurlLoad LoadCurlLibrary(const std::string& name);
 // cannot be, with why in `reason`.
 const CurlLibrary* Curl(std::string& reason);
 
-}  // namespace zardi::site
+}  // namespace zardi

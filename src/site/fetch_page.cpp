@@ -3,7 +3,7 @@
 #include "site/page_parsers.h"
 #include "site/page_text.h"
 
-namespace zardi::site {
+namespace zardi {
 
 PlannedPage PlanSitePage(const SiteContext& site, const SitePage& page) {
   PlannedPage planned;
@@ -62,4 +62,4 @@ PageOutcome FetchSitePage(const SiteContext& site, TScrapeStaging& staging, Club
                                filledCount);
 }
 
-}  // namespace zardi::site
+}  // namespace zardi

@@ -9,7 +9,7 @@
 #include "site/page_source.h"
 #include "site/staging.h"
 
-namespace zardi::site {
+namespace zardi {
 
 // What one collection reads the site with.
 struct SiteContext {
@@ -66,4 +66,4 @@ PageOutcome ParseSitePageResponse(const SiteContext& site, const SitePage& page,
 PageOutcome FetchSitePage(const SiteContext& site, TScrapeStaging& staging, ClubSide side,
                           SitePageKind kind, int32_t clubId, int32_t season, int filledCount);
 
-}  // namespace zardi::site
+}  // namespace zardi

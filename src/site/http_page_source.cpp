@@ -7,7 +7,7 @@
 #include "site/charset.h"
 #include "site/curl_library.h"
 
-namespace zardi::site {
+namespace zardi {
 
 namespace {
 
@@ -223,4 +223,4 @@ class HttpPageSource : public PageSource {
 
 std::shared_ptr<PageSource> MakeHttpPageSource() { return std::make_shared<HttpPageSource>(); }
 
-}  // namespace zardi::site
+}  // namespace zardi

@@ -4,7 +4,7 @@
 
 #include "site/page_source.h"
 
-namespace zardi::site {
+namespace zardi {
 
 // The game site over HTTP or HTTPS (libcurl): a plain GET with redirects followed, the whole
 // transfer within the request's time-out, an HTTP status of 400 or more a failure, and the page
@@ -13,4 +13,4 @@ namespace zardi::site {
 // side by side over connections the source keeps open between calls.
 std::shared_ptr<PageSource> MakeHttpPageSource();
 
-}  // namespace zardi::site
+}  // namespace zardi

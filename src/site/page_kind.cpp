@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace zardi::site {
+namespace zardi {
 
 namespace {
 
@@ -73,4 +73,4 @@ std::string PageTitle(SitePageKind kind, int32_t clubId, int32_t season) {
   return {};
 }
 
-}  // namespace zardi::site
+}  // namespace zardi

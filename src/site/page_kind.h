@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace zardi::site {
+namespace zardi {
 
 // The four pages of the game site the collect command reads, numbered as they always were.
 enum class SitePageKind { LeagueRatings = 0, ClubTournament = 1, ClubBase = 2, ClubGames = 3 };
@@ -31,4 +31,4 @@ std::optional<std::string> PageUrl(std::string_view siteAddress, SitePageKind ki
 // What the user is told the page is, in a message: "матчи клуба 520 в сезоне 23".
 std::string PageTitle(SitePageKind kind, int32_t clubId, int32_t season);
 
-}  // namespace zardi::site
+}  // namespace zardi

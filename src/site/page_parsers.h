@@ -6,7 +6,7 @@
 #include "site/page_kind.h"
 #include "site/staging.h"
 
-namespace zardi::site {
+namespace zardi {
 
 // The scrapers of the four page kinds. Each takes a page text as MakePageText makes it and
 // writes what it finds into the staging record, the side choosing the fields (some values are
@@ -41,4 +41,4 @@ GamesPageResult ParseClubGames(std::string_view text, ClubSide side, int fillCou
 int ParseSitePage(std::string_view text, SitePageKind kind, ClubSide side, int32_t clubId,
                   int fillCount, bool skipIntertotoDefeats, TScrapeStaging& staging);
 
-}  // namespace zardi::site
+}  // namespace zardi

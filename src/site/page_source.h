@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace zardi::site {
+namespace zardi {
 
 // One page to get.
 struct PageRequest {
@@ -46,4 +46,4 @@ class PageSource {
   }
 };
 
-}  // namespace zardi::site
+}  // namespace zardi

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace zardi::site {
+namespace zardi {
 
 std::string MakePageText(std::string_view pageBytes) {
   std::string_view kept = pageBytes.substr(0, std::min(pageBytes.size(), kMaxPageTextBytes));
@@ -16,4 +16,4 @@ std::string MakePageText(std::string_view pageBytes) {
   return text;
 }
 
-}  // namespace zardi::site
+}  // namespace zardi

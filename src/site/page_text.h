@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace zardi::site {
+namespace zardi {
 
 // The page text the parsers were written for held at most this many bytes.
 inline constexpr std::size_t kMaxPageTextBytes = 499999;
@@ -14,4 +14,4 @@ inline constexpr std::size_t kMaxPageTextBytes = 499999;
 // ASCII capitals A-Z made small and every other byte, Cyrillic letters included, as it was.
 std::string MakePageText(std::string_view pageBytes);
 
-}  // namespace zardi::site
+}  // namespace zardi

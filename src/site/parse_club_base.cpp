@@ -4,7 +4,7 @@
 #include "site/page_parsers.h"
 #include "site/scan.h"
 
-namespace zardi::site {
+namespace zardi {
 
 namespace {
 
@@ -52,4 +52,4 @@ void ParseClubBase(std::string_view text, ClubSide side, TScrapeStaging& staging
   }
 }
 
-}  // namespace zardi::site
+}  // namespace zardi

@@ -6,7 +6,7 @@
 #include "site/page_parsers.h"
 #include "site/scan.h"
 
-namespace zardi::site {
+namespace zardi {
 
 namespace {
 
@@ -200,4 +200,4 @@ GamesPageResult ParseClubGames(std::string_view text, ClubSide side, int fillCou
   return result;
 }
 
-}  // namespace zardi::site
+}  // namespace zardi

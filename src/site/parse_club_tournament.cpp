@@ -6,7 +6,7 @@
 #include "site/page_parsers.h"
 #include "site/scan.h"
 
-namespace zardi::site {
+namespace zardi {
 
 namespace {
 
@@ -106,4 +106,4 @@ void ParseClubTournament(std::string_view text, ClubSide side, int32_t clubId,
   ReadRatings(text, side, staging);
 }
 
-}  // namespace zardi::site
+}  // namespace zardi

@@ -8,7 +8,7 @@
 #include "site/page_parsers.h"
 #include "site/scan.h"
 
-namespace zardi::site {
+namespace zardi {
 
 namespace {
 
@@ -59,4 +59,4 @@ void ParseLeagueRatings(std::string_view text, ClubSide side, TScrapeStaging& st
   if (counted > 0) staging.LeagueSS14 = sum / counted;
 }
 
-}  // namespace zardi::site
+}  // namespace zardi

@@ -1,6 +1,6 @@
 #include "site/page_parsers.h"
 
-namespace zardi::site {
+namespace zardi {
 
 int ParseSitePage(std::string_view text, SitePageKind kind, ClubSide side, int32_t clubId,
                   int fillCount, bool skipIntertotoDefeats, TScrapeStaging& staging) {
@@ -20,4 +20,4 @@ int ParseSitePage(std::string_view text, SitePageKind kind, ClubSide side, int32
   return fillCount;
 }
 
-}  // namespace zardi::site
+}  // namespace zardi

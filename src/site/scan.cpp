@@ -10,7 +10,7 @@
 
 #include "text/cp1251.h"
 
-namespace zardi::site::scan {
+namespace zardi::scan {
 
 namespace {
 
@@ -113,4 +113,4 @@ double Atof(std::string_view chars) {
 
 std::string Cp1251(std::string_view utf8) { return Utf8ToCp1251(utf8); }
 
-}  // namespace zardi::site::scan
+}  // namespace zardi::scan

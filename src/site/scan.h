@@ -7,7 +7,7 @@
 
 // The few operations every page parser is made of: a search from a position, a short read into
 // a scratch buffer and the C library's number conversions in the C locale.
-namespace zardi::site::scan {
+namespace zardi::scan {
 
 // Byte offsets into a page text. Computed start positions may lie before the text (a search
 // from ten characters before a match), so they are signed.
@@ -35,4 +35,4 @@ double Atof(std::string_view chars);
 // The Windows-1251 bytes of a marker written in UTF-8 in the source.
 std::string Cp1251(std::string_view utf8);
 
-}  // namespace zardi::site::scan
+}  // namespace zardi::scan

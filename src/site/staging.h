@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace zardi::site {
+namespace zardi {
 
 // One of the club's recent games as its games page lists it.
 struct TScrapedGame {
@@ -54,4 +54,4 @@ struct TGameRow {
 // The most rows of one games page that are read.
 inline constexpr int kMaxGameRows = 70;
 
-}  // namespace zardi::site
+}  // namespace zardi

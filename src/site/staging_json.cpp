@@ -7,7 +7,7 @@
 
 #include "text/cp1251.h"
 
-namespace zardi::site {
+namespace zardi {
 
 namespace {
 
@@ -187,4 +187,4 @@ bool StagingFromJson(std::string_view text, TScrapeStaging& staging, std::string
   return true;
 }
 
-}  // namespace zardi::site
+}  // namespace zardi

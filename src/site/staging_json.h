@@ -5,7 +5,7 @@
 
 #include "site/staging.h"
 
-namespace zardi::site {
+namespace zardi {
 
 // The staging record as one JSON object: every field under its own name and in its order,
 // LastFive as five {"Venue","GoalsFor","GoalsAgainst"}, OpponentName in UTF-8, then
@@ -18,4 +18,4 @@ std::string StagingToJson(const TScrapeStaging& staging, int fillCount);
 // 49 bytes) is refused with the reason, and `staging` stays as it was.
 bool StagingFromJson(std::string_view text, TScrapeStaging& staging, std::string& reason);
 
-}  // namespace zardi::site
+}  // namespace zardi

@@ -4,7 +4,7 @@
 
 #include "text/utf8.h"
 
-namespace zardi::tk {
+namespace zardi {
 
 namespace {
 
@@ -136,22 +136,22 @@ Ports& Application::RequirePorts() {
   return *ports_;
 }
 
-tk::ModalResult Application::MessageBox(const std::string& text, const std::string& title,
-                                        MsgIcon icon, std::vector<tk::ModalResult> buttons) {
+ModalResult Application::MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
+                                    std::vector<ModalResult> buttons) {
   Ports& ports = RequirePorts();
   ++interruptions_;
   return ports.MessageBox({icon, title, text, std::move(buttons)});
 }
 
-tk::ModalResult Application::MessageDlg(const std::string& text, MsgIcon icon,
-                                        std::vector<tk::ModalResult> buttons) {
+ModalResult Application::MessageDlg(const std::string& text, MsgIcon icon,
+                                    std::vector<ModalResult> buttons) {
   return MessageBox(text, title_, icon, std::move(buttons));
 }
 
 void Application::ShowException(const std::string& message) {
   std::string text = message;
   if (!text.empty() && text.back() != '.') text += '.';
-  MessageBox(text, title_, MsgIcon::Error, {tk::ModalResult::Ok});
+  MessageBox(text, title_, MsgIcon::Error, {ModalResult::Ok});
 }
 
 std::optional<std::string> Application::RunFileDialog(const FileDialogRequest& request) {
@@ -340,4 +340,4 @@ bool Application::UserClose(Form& form) {
   return true;
 }
 
-}  // namespace zardi::tk
+}  // namespace zardi

@@ -15,7 +15,7 @@
 #include "toolkit/form.h"
 #include "toolkit/ports.h"
 
-namespace zardi::tk {
+namespace zardi {
 
 // The program's one application object: it owns the forms, talks to the ports and is where
 // every event from outside enters. The program's code changes controls through their setters;
@@ -64,10 +64,10 @@ class Application {
   std::function<void()> OnTerminate;
 
   // Message boxes for the program. MessageDlg titles the box with Title().
-  tk::ModalResult MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
-                             std::vector<tk::ModalResult> buttons = {tk::ModalResult::Ok});
-  tk::ModalResult MessageDlg(const std::string& text, MsgIcon icon,
-                             std::vector<tk::ModalResult> buttons = {tk::ModalResult::Ok});
+  ModalResult MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
+                         std::vector<ModalResult> buttons = {ModalResult::Ok});
+  ModalResult MessageDlg(const std::string& text, MsgIcon icon,
+                         std::vector<ModalResult> buttons = {ModalResult::Ok});
   // The standard error box: the message with a full stop appended unless it already ends in
   // one, the error icon, Title(), an OK button.
   void ShowException(const std::string& message);
@@ -155,4 +155,4 @@ T& Application::CreateForm(Args&&... args) {
   return form;
 }
 
-}  // namespace zardi::tk
+}  // namespace zardi

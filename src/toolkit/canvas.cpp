@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace zardi::tk {
+namespace zardi {
 
 void Canvas::SetSize(int width, int height) {
   width_ = width;
@@ -57,4 +57,4 @@ std::string DescribeOp(const CanvasOp& op) {
   return {};
 }
 
-}  // namespace zardi::tk
+}  // namespace zardi

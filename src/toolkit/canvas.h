@@ -7,7 +7,7 @@
 
 #include "toolkit/color.h"
 
-namespace zardi::tk {
+namespace zardi {
 
 // One drawing call as the program made it. Coordinates are exactly those passed in; a renderer
 // paints the list in order, tests read it.
@@ -67,4 +67,4 @@ std::string DescribeOp(const CanvasOp& op);
 // A text in double quotes with `"` and `\` escaped, as scenario lines write it.
 std::string QuotedText(const std::string& text);
 
-}  // namespace zardi::tk
+}  // namespace zardi

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace zardi::tk {
+namespace zardi {
 
 std::uint32_t Color::Rgb() const {
   if (!IsSystem()) return value_;
@@ -49,4 +49,4 @@ std::string ColorName(Color color) {
   return buf;
 }
 
-}  // namespace zardi::tk
+}  // namespace zardi

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace zardi::tk {
+namespace zardi {
 
 // A colour is either a plain 24-bit RGB value or one of the system colours. System colours keep
 // their identity (clWindow is not clWhite, although both paint white) so that a colour set by
@@ -55,4 +55,4 @@ inline constexpr Color clGradientActiveCaption =
 // "clRed", "clWindow", ... for the named colours, otherwise "#RRGGBB" (upper-case hex).
 std::string ColorName(Color color);
 
-}  // namespace zardi::tk
+}  // namespace zardi

@@ -2,7 +2,7 @@
 
 #include "toolkit/form.h"
 
-namespace zardi::tk {
+namespace zardi {
 
 const char* ControlKindName(ControlKind kind) {
   switch (kind) {
@@ -53,7 +53,7 @@ bool FocusableKind(ControlKind kind) {
 
 }  // namespace
 
-Control::Control(tk::Form* form, Control* parent, ControlKind kind, std::string name)
+Control::Control(Form* form, Control* parent, ControlKind kind, std::string name)
     : Component(form, std::move(name)),
       kind_(kind),
       parent_(parent),
@@ -62,7 +62,7 @@ Control::Control(tk::Form* form, Control* parent, ControlKind kind, std::string 
 
 void Control::Notify(Prop prop) { OwnerForm().Changed(prop, this); }
 
-void Control::SetBounds(const tk::Bounds& b) {
+void Control::SetBounds(const Bounds& b) {
   if (b == bounds_) return;
   const bool resized = b.width != bounds_.width || b.height != bounds_.height;
   bounds_ = b;
@@ -121,43 +121,43 @@ void Control::SetShowHint(bool v) {
   Notify(Prop::Hint);
 }
 
-void Control::SetFont(const tk::Font& f) {
+void Control::SetFont(const zardi::Font& f) {
   if (f == font_) return;
   font_ = f;
   Notify(Prop::Font);
 }
 
-void Control::SetFontColor(tk::Color c) {
-  tk::Font f = font_;
+void Control::SetFontColor(zardi::Color c) {
+  zardi::Font f = font_;
   f.color = c;
   SetFont(f);
 }
 
 void Control::SetFontBold(bool v) {
-  tk::Font f = font_;
+  zardi::Font f = font_;
   f.bold = v;
   SetFont(f);
 }
 
 void Control::SetFontItalic(bool v) {
-  tk::Font f = font_;
+  zardi::Font f = font_;
   f.italic = v;
   SetFont(f);
 }
 
 void Control::SetFontUnderline(bool v) {
-  tk::Font f = font_;
+  zardi::Font f = font_;
   f.underline = v;
   SetFont(f);
 }
 
 void Control::SetFontHeight(int h) {
-  tk::Font f = font_;
+  zardi::Font f = font_;
   f.height = h;
   SetFont(f);
 }
 
-void Control::SetColor(tk::Color c) {
+void Control::SetColor(zardi::Color c) {
   if (c == color_) return;
   color_ = c;
   Notify(Prop::Color);
@@ -186,4 +186,4 @@ void Control::FireMouseMove(int x, int y) {
   run(this, x, y);
 }
 
-}  // namespace zardi::tk
+}  // namespace zardi

@@ -8,7 +8,7 @@
 #include "toolkit/events.h"
 #include "toolkit/font.h"
 
-namespace zardi::tk {
+namespace zardi {
 
 class Form;
 
@@ -86,13 +86,13 @@ class Component {
   virtual ~Component() = default;
 
   const std::string& Name() const { return name_; }
-  tk::Form& OwnerForm() const { return *form_; }
+  Form& OwnerForm() const { return *form_; }
 
  protected:
-  Component(tk::Form* form, std::string name) : form_(form), name_(std::move(name)) {}
+  Component(Form* form, std::string name) : form_(form), name_(std::move(name)) {}
 
  private:
-  tk::Form* form_;
+  Form* form_;
   std::string name_;
 };
 
@@ -109,8 +109,8 @@ class Control : public Component {
   int Top() const { return bounds_.top; }
   int Width() const { return bounds_.width; }
   int Height() const { return bounds_.height; }
-  const tk::Bounds& Place() const { return bounds_; }
-  void SetBounds(const tk::Bounds& b);
+  const Bounds& Place() const { return bounds_; }
+  void SetBounds(const Bounds& b);
   void SetLeft(int v);
   void SetTop(int v);
   void SetWidth(int v);
@@ -138,16 +138,16 @@ class Control : public Component {
   bool ShowHint() const { return showHint_; }
   void SetShowHint(bool v);
 
-  const tk::Font& Font() const { return font_; }
-  void SetFont(const tk::Font& f);
-  void SetFontColor(tk::Color c);
+  const zardi::Font& Font() const { return font_; }
+  void SetFont(const zardi::Font& f);
+  void SetFontColor(Color c);
   void SetFontBold(bool v);
   void SetFontItalic(bool v);
   void SetFontUnderline(bool v);
   void SetFontHeight(int h);
 
-  tk::Color Color() const { return color_; }
-  void SetColor(tk::Color c);
+  zardi::Color Color() const { return color_; }
+  void SetColor(zardi::Color c);
 
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool v);
@@ -169,7 +169,7 @@ class Control : public Component {
 
  protected:
   // Forms pass a null parent; every other control is created by Form::Add.
-  Control(tk::Form* form, Control* parent, ControlKind kind, std::string name);
+  Control(Form* form, Control* parent, ControlKind kind, std::string name);
 
   void Notify(Prop prop);
   // Runs after Text changed; edits raise OnChange here, combo boxes follow with ItemIndex.
@@ -183,15 +183,15 @@ class Control : public Component {
   ControlKind kind_;
   Control* parent_;
   std::vector<Control*> children_;
-  tk::Bounds bounds_;
+  Bounds bounds_;
   bool visible_ = true;
   bool enabled_ = true;
   std::string text_;
   std::string hint_;
   bool showHint_ = false;
-  tk::Font font_;
-  tk::Color color_ = clBtnFace;
+  zardi::Font font_;
+  zardi::Color color_ = clBtnFace;
   bool tabStop_ = false;
 };
 
-}  // namespace zardi::tk
+}  // namespace zardi

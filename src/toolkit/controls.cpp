@@ -8,7 +8,7 @@
 #include "text/utf8.h"
 #include "toolkit/form.h"
 
-namespace zardi::tk {
+namespace zardi {
 
 namespace {
 
@@ -21,7 +21,7 @@ std::int16_t To16(int v) {
 
 // --- Label
 
-Label::Label(tk::Form* form, Control* parent, std::string name)
+Label::Label(Form* form, Control* parent, std::string name)
     : Control(form, parent, ControlKind::Label, std::move(name)) {}
 
 void Label::SetAutoSize(bool v) {
@@ -32,7 +32,7 @@ void Label::SetAutoSize(bool v) {
 
 // --- Edit
 
-Edit::Edit(tk::Form* form, Control* parent, std::string name)
+Edit::Edit(Form* form, Control* parent, std::string name)
     : Control(form, parent, ControlKind::Edit, std::move(name)) {}
 
 void Edit::SetReadOnly(bool v) {
@@ -67,7 +67,7 @@ void Edit::TextChanged() {
 
 // --- ComboBox
 
-ComboBox::ComboBox(tk::Form* form, Control* parent, std::string name)
+ComboBox::ComboBox(Form* form, Control* parent, std::string name)
     : Control(form, parent, ControlKind::ComboBox, std::move(name)) {}
 
 int ComboBox::IndexOf(const std::string& text) const {
@@ -107,7 +107,7 @@ void ComboBox::TextChanged() {
 
 // --- UpDown
 
-UpDown::UpDown(tk::Form* form, Control* parent, std::string name)
+UpDown::UpDown(Form* form, Control* parent, std::string name)
     : Control(form, parent, ControlKind::UpDown, std::move(name)) {}
 
 void UpDown::SetMin(int v) {
@@ -175,7 +175,7 @@ void UpDown::FollowText(const std::string& text) {
 
 // --- CheckBox
 
-CheckBox::CheckBox(tk::Form* form, Control* parent, std::string name)
+CheckBox::CheckBox(Form* form, Control* parent, std::string name)
     : Control(form, parent, ControlKind::CheckBox, std::move(name)) {}
 
 void CheckBox::SetChecked(bool v) {
@@ -187,13 +187,13 @@ void CheckBox::SetChecked(bool v) {
 
 // --- Button, BitBtn
 
-Button::Button(tk::Form* form, Control* parent, std::string name)
+Button::Button(Form* form, Control* parent, std::string name)
     : Button(form, parent, ControlKind::Button, std::move(name)) {}
 
-Button::Button(tk::Form* form, Control* parent, ControlKind kind, std::string name)
+Button::Button(Form* form, Control* parent, ControlKind kind, std::string name)
     : Control(form, parent, kind, std::move(name)) {}
 
-void Button::SetModalResult(tk::ModalResult r) {
+void Button::SetModalResult(zardi::ModalResult r) {
   if (r == modalResult_) return;
   modalResult_ = r;
   Notify(Prop::ButtonKind);
@@ -213,11 +213,11 @@ void Button::SetCancel(bool v) {
 
 void Button::Click() {
   // The result is set before the handler runs, so the handler may still change it.
-  if (modalResult_ != tk::ModalResult::None) OwnerForm().SetModalResult(modalResult_);
+  if (modalResult_ != ModalResult::None) OwnerForm().SetModalResult(modalResult_);
   Fire(OnClick);
 }
 
-BitBtn::BitBtn(tk::Form* form, Control* parent, std::string name)
+BitBtn::BitBtn(Form* form, Control* parent, std::string name)
     : Button(form, parent, ControlKind::BitBtn, std::move(name)) {}
 
 void BitBtn::SetGlyphKind(BitBtnKind k) {
@@ -228,12 +228,12 @@ void BitBtn::SetGlyphKind(BitBtnKind k) {
   switch (k) {
     case BitBtnKind::Ok:
       SetCaption("OK");
-      SetModalResult(tk::ModalResult::Ok);
+      SetModalResult(ModalResult::Ok);
       SetDefault(true);
       break;
     case BitBtnKind::Cancel:
       SetCaption("Cancel");
-      SetModalResult(tk::ModalResult::Cancel);
+      SetModalResult(ModalResult::Cancel);
       SetCancel(true);
       break;
     case BitBtnKind::Custom:
@@ -243,15 +243,15 @@ void BitBtn::SetGlyphKind(BitBtnKind k) {
 
 // --- containers
 
-GroupBox::GroupBox(tk::Form* form, Control* parent, std::string name)
+GroupBox::GroupBox(Form* form, Control* parent, std::string name)
     : Control(form, parent, ControlKind::GroupBox, std::move(name)) {}
 
-Panel::Panel(tk::Form* form, Control* parent, std::string name)
+Panel::Panel(Form* form, Control* parent, std::string name)
     : Control(form, parent, ControlKind::Panel, std::move(name)) {}
 
 // --- Image
 
-Image::Image(tk::Form* form, Control* parent, std::string name)
+Image::Image(Form* form, Control* parent, std::string name)
     : Control(form, parent, ControlKind::Image, std::move(name)) {
   canvas_.SetChangedCallback([this] { Notify(Prop::Canvas); });
 }
@@ -260,7 +260,7 @@ void Image::Resized() { canvas_.SetSize(Width(), Height()); }
 
 // --- ProgressBar
 
-ProgressBar::ProgressBar(tk::Form* form, Control* parent, std::string name)
+ProgressBar::ProgressBar(Form* form, Control* parent, std::string name)
     : Control(form, parent, ControlKind::ProgressBar, std::move(name)) {}
 
 void ProgressBar::SetMin(int v) {
@@ -284,7 +284,7 @@ void ProgressBar::SetPosition(int v) {
 
 // --- WebView
 
-WebView::WebView(tk::Form* form, Control* parent, std::string name)
+WebView::WebView(Form* form, Control* parent, std::string name)
     : Control(form, parent, ControlKind::WebView, std::move(name)) {}
 
 void WebView::Navigate(const std::string& url) {
@@ -293,4 +293,4 @@ void WebView::Navigate(const std::string& url) {
   Notify(Prop::Url);
 }
 
-}  // namespace zardi::tk
+}  // namespace zardi

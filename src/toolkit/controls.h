@@ -8,7 +8,7 @@
 #include "toolkit/control.h"
 #include "toolkit/ports.h"
 
-namespace zardi::tk {
+namespace zardi {
 
 class UpDown;
 
@@ -17,7 +17,7 @@ class UpDown;
 
 class Label : public Control {
  public:
-  Label(tk::Form* form, Control* parent, std::string name);
+  Label(Form* form, Control* parent, std::string name);
   // The renderer sizes an auto-sized label to its text; Width and Height stay as set.
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool v);
@@ -28,7 +28,7 @@ class Label : public Control {
 
 class Edit : public Control {
  public:
-  Edit(tk::Form* form, Control* parent, std::string name);
+  Edit(Form* form, Control* parent, std::string name);
 
   // Setting the text (SetText) raises OnChange when the text really changes, whoever sets it.
   NotifyEvent OnChange;
@@ -61,7 +61,7 @@ class Edit : public Control {
 // A drop-down list with an editable text.
 class ComboBox : public Control {
  public:
-  ComboBox(tk::Form* form, Control* parent, std::string name);
+  ComboBox(Form* form, Control* parent, std::string name);
 
   // Raised only by the user: picking an item or typing. The program's SetItemIndex and
   // SetText raise nothing.
@@ -87,7 +87,7 @@ class ComboBox : public Control {
 // Arrow buttons that step a 16-bit position within Min..Max and show it in an associated edit.
 class UpDown : public Control {
  public:
-  UpDown(tk::Form* form, Control* parent, std::string name);
+  UpDown(Form* form, Control* parent, std::string name);
 
   int Min() const { return min_; }
   int Max() const { return max_; }
@@ -122,7 +122,7 @@ class UpDown : public Control {
 
 class CheckBox : public Control {
  public:
-  CheckBox(tk::Form* form, Control* parent, std::string name);
+  CheckBox(Form* form, Control* parent, std::string name);
   bool Checked() const { return checked_; }
   // Raises OnClick when the state really changes, whoever sets it.
   void SetChecked(bool v);
@@ -133,11 +133,11 @@ class CheckBox : public Control {
 
 class Button : public Control {
  public:
-  Button(tk::Form* form, Control* parent, std::string name);
+  Button(Form* form, Control* parent, std::string name);
 
   // A click first sets the form's ModalResult to this (when not None), then raises OnClick.
-  tk::ModalResult ModalResult() const { return modalResult_; }
-  void SetModalResult(tk::ModalResult r);
+  zardi::ModalResult ModalResult() const { return modalResult_; }
+  void SetModalResult(zardi::ModalResult r);
   // Enter on the form presses the default button.
   bool Default() const { return default_; }
   void SetDefault(bool v);
@@ -148,10 +148,10 @@ class Button : public Control {
   void Click();
 
  protected:
-  Button(tk::Form* form, Control* parent, ControlKind kind, std::string name);
+  Button(Form* form, Control* parent, ControlKind kind, std::string name);
 
  private:
-  tk::ModalResult modalResult_ = tk::ModalResult::None;
+  zardi::ModalResult modalResult_ = ModalResult::None;
   bool default_ = false;
   bool cancel_ = false;
 };
@@ -161,7 +161,7 @@ enum class BitBtnKind { Custom, Ok, Cancel };
 // A button with a glyph; the standard kinds come with their caption, result and glyph.
 class BitBtn : public Button {
  public:
-  BitBtn(tk::Form* form, Control* parent, std::string name);
+  BitBtn(Form* form, Control* parent, std::string name);
   BitBtnKind GlyphKind() const { return glyphKind_; }
   // Ok: caption "OK", result Ok, default button. Cancel: caption "Cancel", result Cancel,
   // cancel button. Custom changes nothing else.
@@ -173,30 +173,30 @@ class BitBtn : public Button {
 
 class GroupBox : public Control {
  public:
-  GroupBox(tk::Form* form, Control* parent, std::string name);
+  GroupBox(Form* form, Control* parent, std::string name);
 };
 
 class Panel : public Control {
  public:
-  Panel(tk::Form* form, Control* parent, std::string name);
+  Panel(Form* form, Control* parent, std::string name);
 };
 
 class Image : public Control {
  public:
-  Image(tk::Form* form, Control* parent, std::string name);
-  tk::Canvas& Canvas() { return canvas_; }
-  const tk::Canvas& Canvas() const { return canvas_; }
+  Image(Form* form, Control* parent, std::string name);
+  zardi::Canvas& Canvas() { return canvas_; }
+  const zardi::Canvas& Canvas() const { return canvas_; }
 
  protected:
   void Resized() override;
 
  private:
-  tk::Canvas canvas_;
+  zardi::Canvas canvas_;
 };
 
 class ProgressBar : public Control {
  public:
-  ProgressBar(tk::Form* form, Control* parent, std::string name);
+  ProgressBar(Form* form, Control* parent, std::string name);
   int Min() const { return min_; }
   int Max() const { return max_; }
   void SetMin(int v);
@@ -215,7 +215,7 @@ class ProgressBar : public Control {
 // renderer.
 class WebView : public Control {
  public:
-  WebView(tk::Form* form, Control* parent, std::string name);
+  WebView(Form* form, Control* parent, std::string name);
   const std::string& Url() const { return url_; }
   // Every call counts as a new navigation, also to the same address (a rewritten file).
   void Navigate(const std::string& url);
@@ -226,4 +226,4 @@ class WebView : public Control {
   int navigations_ = 0;
 };
 
-}  // namespace zardi::tk
+}  // namespace zardi

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace zardi::tk {
+namespace zardi {
 
 class Control;
 
@@ -23,4 +23,4 @@ MouseMoveEvent Bind(T* self, void (T::*method)(Control*, int, int)) {
   return [self, method](Control* sender, int x, int y) { (self->*method)(sender, x, y); };
 }
 
-}  // namespace zardi::tk
+}  // namespace zardi

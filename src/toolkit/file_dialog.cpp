@@ -2,10 +2,9 @@
 
 #include "toolkit/application.h"
 
-namespace zardi::tk {
+namespace zardi {
 
-FileDialog::FileDialog(tk::Form* form, std::string name, Kind kind)
-    : Component(form, std::move(name)) {
+FileDialog::FileDialog(Form* form, std::string name, Kind kind) : Component(form, std::move(name)) {
   request_.kind = kind;
 }
 
@@ -16,4 +15,4 @@ bool FileDialog::Execute() {
   return true;
 }
 
-}  // namespace zardi::tk
+}  // namespace zardi

@@ -6,14 +6,14 @@
 #include "toolkit/control.h"
 #include "toolkit/ports.h"
 
-namespace zardi::tk {
+namespace zardi {
 
 // An open or save dialog kept on a form with the settings it opens with. Created by
 // Form::AddFileDialog.
 class FileDialog : public Component {
  public:
   using Kind = FileDialogRequest::Kind;
-  FileDialog(tk::Form* form, std::string name, Kind kind);
+  FileDialog(Form* form, std::string name, Kind kind);
 
   Kind DialogKind() const { return request_.kind; }
   const std::string& Filter() const { return request_.filter; }
@@ -35,4 +35,4 @@ class FileDialog : public Component {
   FileDialogRequest request_;
 };
 
-}  // namespace zardi::tk
+}  // namespace zardi

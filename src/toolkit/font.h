@@ -4,7 +4,7 @@
 
 #include "toolkit/color.h"
 
-namespace zardi::tk {
+namespace zardi {
 
 // Height follows the usual font convention: negative is the character height in pixels without
 // the internal leading (-11 is 8 points on a 96 dpi screen), positive the cell height.
@@ -23,4 +23,4 @@ struct Font {
   bool operator!=(const Font& o) const { return !(*this == o); }
 };
 
-}  // namespace zardi::tk
+}  // namespace zardi

@@ -4,7 +4,7 @@
 
 #include "toolkit/application.h"
 
-namespace zardi::tk {
+namespace zardi {
 
 Form::Form(Application& app, std::string name)
     : Control(this, nullptr, ControlKind::Form, std::move(name)), app_(&app) {
@@ -113,7 +113,7 @@ void Form::HideQuietly() { Control::SetVisible(false); }
 
 void Form::Close() {
   if (modal_) {
-    modalResult_ = tk::ModalResult::Cancel;
+    modalResult_ = ModalResult::Cancel;
   } else if (app_->MainForm() == this) {
     app_->Terminate();
   } else {
@@ -121,18 +121,18 @@ void Form::Close() {
   }
 }
 
-tk::ModalResult Form::ShowModal() {
+ModalResult Form::ShowModal() {
   if (modal_) throw std::logic_error(Name() + " is already shown modally");
   Ports& ports = app_->RequirePorts();
   ++app_->interruptions_;
-  modalResult_ = tk::ModalResult::None;
+  modalResult_ = ModalResult::None;
   modal_ = true;
   app_->modal_.push_back(this);
   auto end = [this] {
     modal_ = false;
     app_->modal_.pop_back();
   };
-  tk::ModalResult result = tk::ModalResult::None;
+  zardi::ModalResult result = ModalResult::None;
   try {
     SetVisible(true);
     result = ports.RunModal(*this);
@@ -148,7 +148,7 @@ tk::ModalResult Form::ShowModal() {
   return result;
 }
 
-void Form::SetBorderStyle(tk::BorderStyle s) {
+void Form::SetBorderStyle(zardi::BorderStyle s) {
   if (s == borderStyle_) return;
   borderStyle_ = s;
   Changed(Prop::BorderStyle, this);
@@ -169,4 +169,4 @@ const NotifyEvent* Form::FindShortcut(std::string_view key) const {
   return it == shortcuts_.end() ? nullptr : &it->second;
 }
 
-}  // namespace zardi::tk
+}  // namespace zardi

@@ -13,7 +13,7 @@
 #include "toolkit/file_dialog.h"
 #include "toolkit/ports.h"
 
-namespace zardi::tk {
+namespace zardi {
 
 class Application;
 
@@ -22,14 +22,14 @@ enum class BorderStyle { Sizeable, Single, Dialog };
 // A window. A form of the program derives from it, creates its controls in its constructor
 // with Add<T> and binds their events to its member functions:
 //
-//   TForm4::TForm4(tk::Application& app) : tk::Form(app, "Form4") {
+//   TForm4::TForm4(Application& app) : Form(app, "Form4") {
 //     SetBounds({335, 260, 249, 101});
-//     Edit1 = Add<tk::Edit>("Edit1", {40, 35, 73, 21});
+//     Edit1 = Add<Edit>("Edit1", {40, 35, 73, 21});
 //     Edit1->SetMaxLength(4);
-//     BitBtn1 = Add<tk::BitBtn>("BitBtn1", {136, 32, 75, 25});
-//     BitBtn1->SetGlyphKind(tk::BitBtnKind::Ok);
-//     BitBtn1->OnClick = tk::Bind(this, &TForm4::BitBtn1Click);
-//     OnCreate = tk::Bind(this, &TForm4::FormCreate);
+//     BitBtn1 = Add<BitBtn>("BitBtn1", {136, 32, 75, 25});
+//     BitBtn1->SetGlyphKind(BitBtnKind::Ok);
+//     BitBtn1->OnClick = Bind(this, &TForm4::BitBtn1Click);
+//     OnCreate = Bind(this, &TForm4::FormCreate);
 //   }
 //
 // and is created with Application::CreateForm<TForm4>(). Until the constructor has returned no
@@ -46,9 +46,9 @@ class Form : public Control {
   // their children, so Controls() lists containers first. A control starts with its parent's
   // font and ShowHint. Names are unique per form; a repeated one throws std::logic_error.
   template <class T>
-  T* Add(std::string name, Control& parent, const tk::Bounds& bounds = {});
+  T* Add(std::string name, Control& parent, const Bounds& bounds = {});
   template <class T>
-  T* Add(std::string name, const tk::Bounds& bounds = {}) {
+  T* Add(std::string name, const Bounds& bounds = {}) {
     return Add<T>(std::move(name), *this, bounds);
   }
   FileDialog* AddFileDialog(std::string name, FileDialog::Kind kind);
@@ -87,13 +87,13 @@ class Form : public Control {
   void Close();
   // Shows the form modally through the ports and returns how it ended; afterwards the form is
   // hidden and the form active before is active again (raising its OnActivate).
-  tk::ModalResult ShowModal();
+  zardi::ModalResult ShowModal();
   bool InModal() const { return modal_; }
-  tk::ModalResult ModalResult() const { return modalResult_; }
-  void SetModalResult(tk::ModalResult r) { modalResult_ = r; }
+  zardi::ModalResult ModalResult() const { return modalResult_; }
+  void SetModalResult(zardi::ModalResult r) { modalResult_ = r; }
 
-  tk::BorderStyle BorderStyle() const { return borderStyle_; }
-  void SetBorderStyle(tk::BorderStyle s);
+  zardi::BorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(zardi::BorderStyle s);
   // Without a system menu the title bar has no buttons at all, so no close box.
   bool SystemMenu() const { return systemMenu_; }
   void SetSystemMenu(bool v);
@@ -117,13 +117,13 @@ class Form : public Control {
   Control* active_ = nullptr;
   bool loading_ = true;
   bool modal_ = false;
-  tk::ModalResult modalResult_ = tk::ModalResult::None;
-  tk::BorderStyle borderStyle_ = tk::BorderStyle::Sizeable;
+  zardi::ModalResult modalResult_ = ModalResult::None;
+  zardi::BorderStyle borderStyle_ = BorderStyle::Sizeable;
   bool systemMenu_ = true;
 };
 
 template <class T>
-T* Form::Add(std::string name, Control& parent, const tk::Bounds& bounds) {
+T* Form::Add(std::string name, Control& parent, const Bounds& bounds) {
   static_assert(std::is_base_of_v<Control, T> && !std::is_base_of_v<Form, T>,
                 "Add creates controls; forms come from Application::CreateForm");
   auto owned = std::make_unique<T>(this, &parent, name);
@@ -133,4 +133,4 @@ T* Form::Add(std::string name, Control& parent, const tk::Bounds& bounds) {
   return control;
 }
 
-}  // namespace zardi::tk
+}  // namespace zardi

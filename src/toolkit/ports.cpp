@@ -1,6 +1,6 @@
 #include "toolkit/ports.h"
 
-namespace zardi::tk {
+namespace zardi {
 
 const char* ModalResultName(ModalResult r) {
   switch (r) {
@@ -40,4 +40,4 @@ const char* MsgIconName(MsgIcon icon) {
   return "?";
 }
 
-}  // namespace zardi::tk
+}  // namespace zardi

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace zardi::tk {
+namespace zardi {
 
 class Form;
 
@@ -64,4 +64,4 @@ class Ports {
   virtual void ProcessOneMessage() = 0;
 };
 
-}  // namespace zardi::tk
+}  // namespace zardi

@@ -5,7 +5,7 @@
 #include "text/convert.h"
 #include "toolkit/controls.h"
 
-namespace zardi::tk {
+namespace zardi {
 
 namespace {
 
@@ -131,4 +131,4 @@ std::vector<std::string> PropertyNames(const Control& control) {
   return names;
 }
 
-}  // namespace zardi::tk
+}  // namespace zardi

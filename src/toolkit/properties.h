@@ -7,7 +7,7 @@
 
 #include "toolkit/control.h"
 
-namespace zardi::tk {
+namespace zardi {
 
 // Reads a property by name as text, as the form scenarios print it: numbers in decimal,
 // booleans "true"/"false", colours by ColorName, Items joined by '|'. Names: Name Kind Text
@@ -20,4 +20,4 @@ std::optional<std::string> ReadProperty(const Control& control, std::string_view
 // The names ReadProperty answers for this control, in the order above.
 std::vector<std::string> PropertyNames(const Control& control);
 
-}  // namespace zardi::tk
+}  // namespace zardi

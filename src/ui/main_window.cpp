@@ -5,17 +5,15 @@
 #include "season/value_lists.h"
 #include "ui/layout_builder.h"
 
-namespace zardi::ui {
+namespace zardi {
 
-using tk::Bind;
-
-TForm1::TForm1(tk::Application& app, const ProgramSettings& programSettings)
-    : tk::Form(app, "Form1"), settings(programSettings) {
+TForm1::TForm1(Application& app, const ProgramSettings& programSettings)
+    : Form(app, "Form1"), settings(programSettings) {
   SetBounds({192, 122, 513, 518});
   SetCaption("ЗАРДИ - вычисление цены билета.");
   // The charts and the coefficient panel are laid out for exactly this size.
-  SetBorderStyle(tk::BorderStyle::Single);
-  SetColor(tk::clBtnFace);
+  SetBorderStyle(BorderStyle::Single);
+  SetColor(clBtnFace);
   SetFont(WindowFont());
 
   BuildHeaderRow();
@@ -69,7 +67,7 @@ void TForm1::BuildHeaderRow() {
 void TForm1::BuildManualInputGroup() {
   LayoutBuilder window(*this, *this);
   GroupBox1 = window.GroupBox("GroupBox1", {8, 32, 257, 257}, "Ручной");
-  GroupBox1->SetColor(tk::clGradientActiveCaption);
+  GroupBox1->SetColor(clGradientActiveCaption);
 
   LayoutBuilder group(*this, *GroupBox1);
 
@@ -130,11 +128,11 @@ void TForm1::BuildManualInputGroup() {
   Label2->SetFontHeight(-13);
 
   struct RecentGameColumn {
-    tk::CheckBox* TForm1::*box;
+    CheckBox* TForm1::*box;
     const char* boxName;
     int boxLeft;
-    void (TForm1::*click)(tk::Control*);
-    tk::Edit* TForm1::*score;
+    void (TForm1::*click)(Control*);
+    Edit* TForm1::*score;
     const char* scoreName;
     int scoreLeft;
     const char* scoreText;
@@ -153,12 +151,12 @@ void TForm1::BuildManualInputGroup() {
        218, "0:1", "5й"},
   };
   for (const RecentGameColumn& c : columns) {
-    tk::CheckBox* box = group.CheckBox(c.boxName, {c.boxLeft, 128, 15, 17}, c.boxName, false);
+    CheckBox* box = group.CheckBox(c.boxName, {c.boxLeft, 128, 15, 17}, c.boxName, false);
     SetShownHint(*box, "в Гостях/Дома ");
     box->OnClick = Bind(this, c.click);
     this->*c.box = box;
 
-    tk::Edit* score = group.Edit(c.scoreName, {c.scoreLeft, 128, 33, 21}, c.scoreText, 5);
+    Edit* score = group.Edit(c.scoreName, {c.scoreLeft, 128, 33, 21}, c.scoreText, 5);
     SetShownHint(*score, c.scoreHint);
     score->OnExit = Bind(this, &TForm1::Edit11Exit);
     this->*c.score = score;
@@ -322,7 +320,7 @@ void TForm1::BuildDetailsAndCommands() {
   Button2->OnClick = Bind(this, &TForm1::Button2Click);
 
   // The keyboard walks the fields only; every command is a mouse click.
-  for (tk::Button* button : {Button1, Button7, Button3, Button4, Button5, Button2}) {
+  for (Button* button : {Button1, Button7, Button3, Button4, Button5, Button2}) {
     button->SetTabStop(false);
   }
 }
@@ -364,7 +362,7 @@ void TForm1::BuildCoefficientPanel() {
 
   // Latin K: the labels name the model's coefficients, not Russian words.
   struct CoefficientLabel {
-    tk::Label* TForm1::*label;
+    Label* TForm1::*label;
     const char* name;
     int top;
     const char* caption;
@@ -385,7 +383,7 @@ void TForm1::BuildCoefficientPanel() {
 
   // Editable but without handlers: what is typed here changes nothing.
   struct CoefficientEdit {
-    tk::Edit* TForm1::*edit;
+    Edit* TForm1::*edit;
     const char* name;
     int left;
     int top;
@@ -428,7 +426,7 @@ void TForm1::BuildCoefficientPanel() {
       {&TForm1::Edit40, "Edit40", 75, 368, "Edit40", "K20 (с 15го сезона) ПРЕССИНГ!"},
   };
   for (const CoefficientEdit& e : edits) {
-    tk::Edit* edit = panel.Edit(e.name, {e.left, e.top, 41, 21}, e.text);
+    Edit* edit = panel.Edit(e.name, {e.left, e.top, 41, 21}, e.text);
     edit->SetTabStop(false);
     SetShownHint(*edit, e.hint);
     this->*e.edit = edit;
@@ -440,10 +438,10 @@ void TForm1::BuildCoefficientPanel() {
 }
 
 void TForm1::BuildDialogs() {
-  OpenDialog1 = AddFileDialog("OpenDialog1", tk::FileDialog::Kind::Open);
+  OpenDialog1 = AddFileDialog("OpenDialog1", FileDialog::Kind::Open);
   OpenDialog1->SetFilter("Старый формат|*.kom");
-  SaveDialog1 = AddFileDialog("SaveDialog1", tk::FileDialog::Kind::Save);
+  SaveDialog1 = AddFileDialog("SaveDialog1", FileDialog::Kind::Save);
   SaveDialog1->SetFilter("Старый формат|*.kom");
 }
 
-}  // namespace zardi::ui
+}  // namespace zardi

@@ -10,14 +10,14 @@
 #include "toolkit/application.h"
 #include "ui/program.h"
 
-namespace zardi::ui {
+namespace zardi {
 
 // The main window: every match field, the forecast, the charts, the file buttons and the
 // collect command. It owns the season and the values that live for the whole run; the other
 // windows reach them through it. Controls keep their numbered names.
-class TForm1 : public tk::Form {
+class TForm1 : public Form {
  public:
-  TForm1(tk::Application& app, const ProgramSettings& settings);
+  TForm1(Application& app, const ProgramSettings& settings);
 
   // --- what lives for the whole run
   ProgramSettings settings;
@@ -37,205 +37,205 @@ class TForm1 : public tk::Form {
   TChartRanges ChartRanges{};
 
   // --- match header row
-  tk::Label* Label11 = nullptr;       // "Матч №"
-  tk::Edit* Edit10 = nullptr;         // match selector: the 1-based number of the shown match
-  tk::UpDown* UpDown6 = nullptr;      // steps the match selector, 1..MatchCount
-  tk::CheckBox* CheckBox7 = nullptr;  // Skip of the shown match
-  tk::Label* Label12 = nullptr;
-  tk::Label* Label45 = nullptr;   // MatchCount
-  tk::Edit* Edit17 = nullptr;     // the season number
-  tk::UpDown* UpDown4 = nullptr;  // steps Edit17 (disabled)
-  tk::Label* Label13 = nullptr;
+  Label* Label11 = nullptr;       // "Матч №"
+  Edit* Edit10 = nullptr;         // match selector: the 1-based number of the shown match
+  UpDown* UpDown6 = nullptr;      // steps the match selector, 1..MatchCount
+  CheckBox* CheckBox7 = nullptr;  // Skip of the shown match
+  Label* Label12 = nullptr;
+  Label* Label45 = nullptr;   // MatchCount
+  Edit* Edit17 = nullptr;     // the season number
+  UpDown* UpDown4 = nullptr;  // steps Edit17 (disabled)
+  Label* Label13 = nullptr;
 
   // --- manual input group
-  tk::GroupBox* GroupBox1 = nullptr;  // manual input; enabled = manual mode, disabled = auto mode
-  tk::ComboBox* ComboBox1 = nullptr;  // Division (disabled; set from the header)
-  tk::Edit* Edit9 = nullptr;          // LeagueSS14
-  tk::Label* Label5 = nullptr;        // "Место в Ч"; a double click asks for the expert code
-  tk::Label* Label6 = nullptr;
-  tk::Label* Label7 = nullptr;
-  tk::Label* Label8 = nullptr;
-  tk::Edit* Edit1 = nullptr;      // OwnPlace, shown by UpDown1
-  tk::UpDown* UpDown1 = nullptr;  // steps OwnPlace
-  tk::Edit* Edit3 = nullptr;      // TeamName (disabled)
-  tk::Edit* Edit5 = nullptr;      // OwnSS14
-  tk::Edit* Edit7 = nullptr;      // OwnSZ17
-  tk::Edit* Edit2 = nullptr;      // OpponentPlace, shown by UpDown2
-  tk::UpDown* UpDown2 = nullptr;  // steps OpponentPlace
-  tk::Edit* Edit4 = nullptr;      // OpponentName
-  tk::Edit* Edit6 = nullptr;      // OpponentSS14
-  tk::Edit* Edit8 = nullptr;      // OpponentSZ17
-  tk::Label* Label2 = nullptr;
-  tk::CheckBox* CheckBox1 = nullptr;  // AtHome of the last game
-  tk::CheckBox* CheckBox2 = nullptr;  // AtHome of the 2nd game before
-  tk::CheckBox* CheckBox3 = nullptr;  // AtHome of the 3rd
-  tk::CheckBox* CheckBox4 = nullptr;  // AtHome of the 4th
-  tk::CheckBox* CheckBox5 = nullptr;  // AtHome of the 5th
-  tk::Edit* Edit11 = nullptr;         // score "%d:%d" of the last game
-  tk::Edit* Edit12 = nullptr;         // score of the 2nd game before
-  tk::Edit* Edit13 = nullptr;         // score of the 3rd
-  tk::Edit* Edit14 = nullptr;         // score of the 4th
-  tk::Edit* Edit15 = nullptr;         // score of the 5th
-  tk::Label* Label1 = nullptr;
-  tk::ComboBox* ComboBox2 = nullptr;  // LastHomeResult
-  tk::Label* Label3 = nullptr;
-  tk::ComboBox* ComboBox3 = nullptr;  // LastHomePressing
-  tk::Label* Label4 = nullptr;
-  tk::ComboBox* ComboBox4 = nullptr;  // LastHomeFormation
-  tk::Label* Label9 = nullptr;
-  tk::Edit* Edit16 = nullptr;     // Stadium (thousands), shown by UpDown3
-  tk::UpDown* UpDown3 = nullptr;  // steps Stadium
-  tk::Label* Label10 = nullptr;
-  tk::ComboBox* ComboBox5 = nullptr;  // OpponentSuccess
-  tk::Label* Label14 = nullptr;
-  tk::ComboBox* ComboBox6 = nullptr;  // Marketing
-  tk::Label* Label15 = nullptr;
-  tk::ComboBox* ComboBox7 = nullptr;  // FanClub
-  tk::Label* Label16 = nullptr;
-  tk::ComboBox* ComboBox8 = nullptr;  // GuestFanClub
+  GroupBox* GroupBox1 = nullptr;  // manual input; enabled = manual mode, disabled = auto mode
+  ComboBox* ComboBox1 = nullptr;  // Division (disabled; set from the header)
+  Edit* Edit9 = nullptr;          // LeagueSS14
+  Label* Label5 = nullptr;        // "Место в Ч"; a double click asks for the expert code
+  Label* Label6 = nullptr;
+  Label* Label7 = nullptr;
+  Label* Label8 = nullptr;
+  Edit* Edit1 = nullptr;      // OwnPlace, shown by UpDown1
+  UpDown* UpDown1 = nullptr;  // steps OwnPlace
+  Edit* Edit3 = nullptr;      // TeamName (disabled)
+  Edit* Edit5 = nullptr;      // OwnSS14
+  Edit* Edit7 = nullptr;      // OwnSZ17
+  Edit* Edit2 = nullptr;      // OpponentPlace, shown by UpDown2
+  UpDown* UpDown2 = nullptr;  // steps OpponentPlace
+  Edit* Edit4 = nullptr;      // OpponentName
+  Edit* Edit6 = nullptr;      // OpponentSS14
+  Edit* Edit8 = nullptr;      // OpponentSZ17
+  Label* Label2 = nullptr;
+  CheckBox* CheckBox1 = nullptr;  // AtHome of the last game
+  CheckBox* CheckBox2 = nullptr;  // AtHome of the 2nd game before
+  CheckBox* CheckBox3 = nullptr;  // AtHome of the 3rd
+  CheckBox* CheckBox4 = nullptr;  // AtHome of the 4th
+  CheckBox* CheckBox5 = nullptr;  // AtHome of the 5th
+  Edit* Edit11 = nullptr;         // score "%d:%d" of the last game
+  Edit* Edit12 = nullptr;         // score of the 2nd game before
+  Edit* Edit13 = nullptr;         // score of the 3rd
+  Edit* Edit14 = nullptr;         // score of the 4th
+  Edit* Edit15 = nullptr;         // score of the 5th
+  Label* Label1 = nullptr;
+  ComboBox* ComboBox2 = nullptr;  // LastHomeResult
+  Label* Label3 = nullptr;
+  ComboBox* ComboBox3 = nullptr;  // LastHomePressing
+  Label* Label4 = nullptr;
+  ComboBox* ComboBox4 = nullptr;  // LastHomeFormation
+  Label* Label9 = nullptr;
+  Edit* Edit16 = nullptr;     // Stadium (thousands), shown by UpDown3
+  UpDown* UpDown3 = nullptr;  // steps Stadium
+  Label* Label10 = nullptr;
+  ComboBox* ComboBox5 = nullptr;  // OpponentSuccess
+  Label* Label14 = nullptr;
+  ComboBox* ComboBox6 = nullptr;  // Marketing
+  Label* Label15 = nullptr;
+  ComboBox* ComboBox7 = nullptr;  // FanClub
+  Label* Label16 = nullptr;
+  ComboBox* ComboBox8 = nullptr;  // GuestFanClub
 
   // --- match details, forecast and commands
-  tk::Label* Label17 = nullptr;
-  tk::ComboBox* ComboBox11 = nullptr;  // Tournament
-  tk::Label* Label21 = nullptr;
-  tk::ComboBox* ComboBox9 = nullptr;  // Weather (disabled)
-  tk::Label* Label18 = nullptr;
-  tk::ComboBox* ComboBox10 = nullptr;  // Status
-  tk::Label* Label43 = nullptr;
-  tk::Edit* Edit45 = nullptr;         // FairPlayCount
-  tk::CheckBox* CheckBox6 = nullptr;  // skip Intertoto defeats when collecting
-  tk::Label* Label20 = nullptr;
-  tk::Edit* Edit19 = nullptr;  // the calibration constant (K9 of every match)
-  tk::Label* Label50 = nullptr;
-  tk::Label* Label44 = nullptr;  // attendance ratio, green above 1
-  tk::Label* Label19 = nullptr;
-  tk::Edit* Edit18 = nullptr;     // Price, shown by UpDown5
-  tk::UpDown* UpDown5 = nullptr;  // steps Price
-  tk::Label* Label42 = nullptr;
-  tk::Label* Label40 = nullptr;
-  tk::Label* Label41 = nullptr;
-  tk::Button* Button1 = nullptr;  // switches manual / auto mode
-  tk::Edit* Edit41 = nullptr;     // forecast attendance (rounded down)
-  tk::Edit* Edit42 = nullptr;     // actual Attendance; its hint names the maximum
-  tk::Label* Label38 = nullptr;
-  tk::Edit* Edit43 = nullptr;  // forecast income
-  tk::Edit* Edit44 = nullptr;  // actual income
-  tk::Label* Label39 = nullptr;
-  tk::Button* Button7 = nullptr;  // "Собрать данные": collect the match from the site
-  tk::ProgressBar* ProgressBar1 = nullptr;  // in Button7's place while collecting
-  tk::WebView* CppWebBrowser1 = nullptr;    // loads the site pages of a collection
-  tk::Button* Button3 = nullptr;            // "Загрузить"
-  tk::Button* Button4 = nullptr;            // "Добавить": a new match
-  tk::Button* Button5 = nullptr;            // "Сохранить"
-  tk::Button* Button2 = nullptr;            // "HTML": the season report
+  Label* Label17 = nullptr;
+  ComboBox* ComboBox11 = nullptr;  // Tournament
+  Label* Label21 = nullptr;
+  ComboBox* ComboBox9 = nullptr;  // Weather (disabled)
+  Label* Label18 = nullptr;
+  ComboBox* ComboBox10 = nullptr;  // Status
+  Label* Label43 = nullptr;
+  Edit* Edit45 = nullptr;         // FairPlayCount
+  CheckBox* CheckBox6 = nullptr;  // skip Intertoto defeats when collecting
+  Label* Label20 = nullptr;
+  Edit* Edit19 = nullptr;  // the calibration constant (K9 of every match)
+  Label* Label50 = nullptr;
+  Label* Label44 = nullptr;  // attendance ratio, green above 1
+  Label* Label19 = nullptr;
+  Edit* Edit18 = nullptr;     // Price, shown by UpDown5
+  UpDown* UpDown5 = nullptr;  // steps Price
+  Label* Label42 = nullptr;
+  Label* Label40 = nullptr;
+  Label* Label41 = nullptr;
+  Button* Button1 = nullptr;  // switches manual / auto mode
+  Edit* Edit41 = nullptr;     // forecast attendance (rounded down)
+  Edit* Edit42 = nullptr;     // actual Attendance; its hint names the maximum
+  Label* Label38 = nullptr;
+  Edit* Edit43 = nullptr;  // forecast income
+  Edit* Edit44 = nullptr;  // actual income
+  Label* Label39 = nullptr;
+  Button* Button7 = nullptr;  // "Собрать данные": collect the match from the site
+  ProgressBar* ProgressBar1 = nullptr;  // in Button7's place while collecting
+  WebView* CppWebBrowser1 = nullptr;    // loads the site pages of a collection
+  Button* Button3 = nullptr;            // "Загрузить"
+  Button* Button4 = nullptr;            // "Добавить": a new match
+  Button* Button5 = nullptr;            // "Сохранить"
+  Button* Button2 = nullptr;            // "HTML": the season report
 
   // --- chart panel
-  tk::Panel* Panel2 = nullptr;
-  tk::Image* Image1 = nullptr;  // chart: attendance without K4 and K9 against price
-  tk::Label* Label46 = nullptr;
-  tk::Label* Label51 = nullptr;  // readout beside "КФ49:"
-  tk::Label* Label47 = nullptr;
-  tk::Label* Label52 = nullptr;  // readout beside "Доход:"
-  tk::Label* Label53 = nullptr;  // readout line of the charts
-  tk::Image* Image2 = nullptr;   // chart: income against price
-  tk::Label* Label48 = nullptr;
-  tk::Label* Label56 = nullptr;  // readout beside "Цена:"
-  tk::Label* Label49 = nullptr;
-  tk::Label* Label57 = nullptr;  // readout beside "Зрит/КФ49:"
+  Panel* Panel2 = nullptr;
+  Image* Image1 = nullptr;  // chart: attendance without K4 and K9 against price
+  Label* Label46 = nullptr;
+  Label* Label51 = nullptr;  // readout beside "КФ49:"
+  Label* Label47 = nullptr;
+  Label* Label52 = nullptr;  // readout beside "Доход:"
+  Label* Label53 = nullptr;  // readout line of the charts
+  Image* Image2 = nullptr;   // chart: income against price
+  Label* Label48 = nullptr;
+  Label* Label56 = nullptr;  // readout beside "Цена:"
+  Label* Label49 = nullptr;
+  Label* Label57 = nullptr;  // readout beside "Зрит/КФ49:"
 
   // --- coefficient panel: Edit21..Edit40 show K1..K20, Edit46 K21
-  tk::Panel* Panel1 = nullptr;  // coefficient panel, shown with the developer marker
-  tk::Label* Label22 = nullptr;
-  tk::Label* Label23 = nullptr;
-  tk::Label* Label24 = nullptr;
-  tk::Label* Label25 = nullptr;
-  tk::Label* Label26 = nullptr;
-  tk::Label* Label27 = nullptr;
-  tk::Label* Label28 = nullptr;
-  tk::Label* Label29 = nullptr;
-  tk::Label* Label30 = nullptr;
-  tk::Label* Label31 = nullptr;
-  tk::Label* Label32 = nullptr;
-  tk::Label* Label33 = nullptr;
-  tk::Label* Label34 = nullptr;
-  tk::Label* Label35 = nullptr;
-  tk::Label* Label36 = nullptr;
-  tk::Label* Label37 = nullptr;
-  tk::Edit* Edit21 = nullptr;     // K1
-  tk::Edit* Edit22 = nullptr;     // K2
-  tk::Edit* Edit23 = nullptr;     // K3
-  tk::Edit* Edit24 = nullptr;     // K4
-  tk::Edit* Edit25 = nullptr;     // K5
-  tk::Edit* Edit46 = nullptr;     // K21
-  tk::Edit* Edit26 = nullptr;     // K6
-  tk::Edit* Edit27 = nullptr;     // K7
-  tk::Edit* Edit28 = nullptr;     // K8
-  tk::Edit* Edit29 = nullptr;     // K9
-  tk::Edit* Edit30 = nullptr;     // K10
-  tk::Edit* Edit31 = nullptr;     // K11
-  tk::Edit* Edit32 = nullptr;     // K12
-  tk::Edit* Edit33 = nullptr;     // K13
-  tk::Edit* Edit34 = nullptr;     // K14
-  tk::Edit* Edit35 = nullptr;     // K15
-  tk::Edit* Edit36 = nullptr;     // K16
-  tk::Edit* Edit37 = nullptr;     // K17
-  tk::Edit* Edit38 = nullptr;     // K18
-  tk::Edit* Edit39 = nullptr;     // K19
-  tk::Edit* Edit40 = nullptr;     // K20
-  tk::Button* Button6 = nullptr;  // "v.1.", does nothing
+  Panel* Panel1 = nullptr;  // coefficient panel, shown with the developer marker
+  Label* Label22 = nullptr;
+  Label* Label23 = nullptr;
+  Label* Label24 = nullptr;
+  Label* Label25 = nullptr;
+  Label* Label26 = nullptr;
+  Label* Label27 = nullptr;
+  Label* Label28 = nullptr;
+  Label* Label29 = nullptr;
+  Label* Label30 = nullptr;
+  Label* Label31 = nullptr;
+  Label* Label32 = nullptr;
+  Label* Label33 = nullptr;
+  Label* Label34 = nullptr;
+  Label* Label35 = nullptr;
+  Label* Label36 = nullptr;
+  Label* Label37 = nullptr;
+  Edit* Edit21 = nullptr;     // K1
+  Edit* Edit22 = nullptr;     // K2
+  Edit* Edit23 = nullptr;     // K3
+  Edit* Edit24 = nullptr;     // K4
+  Edit* Edit25 = nullptr;     // K5
+  Edit* Edit46 = nullptr;     // K21
+  Edit* Edit26 = nullptr;     // K6
+  Edit* Edit27 = nullptr;     // K7
+  Edit* Edit28 = nullptr;     // K8
+  Edit* Edit29 = nullptr;     // K9
+  Edit* Edit30 = nullptr;     // K10
+  Edit* Edit31 = nullptr;     // K11
+  Edit* Edit32 = nullptr;     // K12
+  Edit* Edit33 = nullptr;     // K13
+  Edit* Edit34 = nullptr;     // K14
+  Edit* Edit35 = nullptr;     // K15
+  Edit* Edit36 = nullptr;     // K16
+  Edit* Edit37 = nullptr;     // K17
+  Edit* Edit38 = nullptr;     // K18
+  Edit* Edit39 = nullptr;     // K19
+  Edit* Edit40 = nullptr;     // K20
+  Button* Button6 = nullptr;  // "v.1.", does nothing
 
   // --- dialogs
-  tk::FileDialog* OpenDialog1 = nullptr;
-  tk::FileDialog* SaveDialog1 = nullptr;
+  FileDialog* OpenDialog1 = nullptr;
+  FileDialog* SaveDialog1 = nullptr;
 
   // Event handlers. Virtual so that a test can see which one an event runs; several controls
   // share one (the sender tells them apart).
-  virtual void FormCreate(tk::Control* sender);
-  virtual void FormActivate(tk::Control* sender);
-  virtual void FormDestroy(tk::Control* sender);
-  virtual void Edit10Change(tk::Control* sender);
-  virtual void CheckBox7Click(tk::Control* sender);
-  virtual void Edit9Exit(tk::Control* sender);
-  virtual void Label5DblClick(tk::Control* sender);
-  virtual void Edit1Change(tk::Control* sender);
-  virtual void Edit5Exit(tk::Control* sender);
-  virtual void Edit7Exit(tk::Control* sender);  // Edit7 and Edit8
-  virtual void Edit2Change(tk::Control* sender);
-  virtual void Edit4Exit(tk::Control* sender);
-  virtual void Edit6Exit(tk::Control* sender);
-  virtual void CheckBox1Click(tk::Control* sender);
-  virtual void CheckBox2Click(tk::Control* sender);
-  virtual void CheckBox3Click(tk::Control* sender);
-  virtual void CheckBox4Click(tk::Control* sender);
-  virtual void CheckBox5Click(tk::Control* sender);
-  virtual void Edit11Exit(tk::Control* sender);  // Edit11..Edit15
-  virtual void ComboBox2Change(tk::Control* sender);
-  virtual void ComboBox3Change(tk::Control* sender);
-  virtual void ComboBox4Change(tk::Control* sender);
-  virtual void Edit16Change(tk::Control* sender);
-  virtual void ComboBox5Change(tk::Control* sender);
-  virtual void ComboBox6Change(tk::Control* sender);
-  virtual void ComboBox7Change(tk::Control* sender);  // ComboBox7 and ComboBox8
-  virtual void ComboBox11Change(tk::Control* sender);
-  virtual void ComboBox10Change(tk::Control* sender);
-  virtual void Edit45Exit(tk::Control* sender);
-  virtual void Edit19Change(tk::Control* sender);
-  virtual void Edit18Change(tk::Control* sender);
-  virtual void Button1Click(tk::Control* sender);
-  virtual void Edit41Change(tk::Control* sender);
-  virtual void Edit42Change(tk::Control* sender);
-  virtual void Edit42Exit(tk::Control* sender);
-  virtual void Button7Click(tk::Control* sender);
-  virtual void Button3Click(tk::Control* sender);
-  virtual void Button4Click(tk::Control* sender);
-  virtual void Button5Click(tk::Control* sender);
-  virtual void Button2Click(tk::Control* sender);
-  virtual void Image1Click(tk::Control* sender);  // Image1 and Image2
-  virtual void Image1MouseMove(tk::Control* sender, int x, int y);
-  virtual void Image2MouseMove(tk::Control* sender, int x, int y);
-  virtual void Button6Click(tk::Control* sender);
+  virtual void FormCreate(Control* sender);
+  virtual void FormActivate(Control* sender);
+  virtual void FormDestroy(Control* sender);
+  virtual void Edit10Change(Control* sender);
+  virtual void CheckBox7Click(Control* sender);
+  virtual void Edit9Exit(Control* sender);
+  virtual void Label5DblClick(Control* sender);
+  virtual void Edit1Change(Control* sender);
+  virtual void Edit5Exit(Control* sender);
+  virtual void Edit7Exit(Control* sender);  // Edit7 and Edit8
+  virtual void Edit2Change(Control* sender);
+  virtual void Edit4Exit(Control* sender);
+  virtual void Edit6Exit(Control* sender);
+  virtual void CheckBox1Click(Control* sender);
+  virtual void CheckBox2Click(Control* sender);
+  virtual void CheckBox3Click(Control* sender);
+  virtual void CheckBox4Click(Control* sender);
+  virtual void CheckBox5Click(Control* sender);
+  virtual void Edit11Exit(Control* sender);  // Edit11..Edit15
+  virtual void ComboBox2Change(Control* sender);
+  virtual void ComboBox3Change(Control* sender);
+  virtual void ComboBox4Change(Control* sender);
+  virtual void Edit16Change(Control* sender);
+  virtual void ComboBox5Change(Control* sender);
+  virtual void ComboBox6Change(Control* sender);
+  virtual void ComboBox7Change(Control* sender);  // ComboBox7 and ComboBox8
+  virtual void ComboBox11Change(Control* sender);
+  virtual void ComboBox10Change(Control* sender);
+  virtual void Edit45Exit(Control* sender);
+  virtual void Edit19Change(Control* sender);
+  virtual void Edit18Change(Control* sender);
+  virtual void Button1Click(Control* sender);
+  virtual void Edit41Change(Control* sender);
+  virtual void Edit42Change(Control* sender);
+  virtual void Edit42Exit(Control* sender);
+  virtual void Button7Click(Control* sender);
+  virtual void Button3Click(Control* sender);
+  virtual void Button4Click(Control* sender);
+  virtual void Button5Click(Control* sender);
+  virtual void Button2Click(Control* sender);
+  virtual void Image1Click(Control* sender);  // Image1 and Image2
+  virtual void Image1MouseMove(Control* sender, int x, int y);
+  virtual void Image2MouseMove(Control* sender, int x, int y);
+  virtual void Button6Click(Control* sender);
   // Opens the price adviser (also F9).
-  virtual void Label19DblClick(tk::Control* sender);
+  virtual void Label19DblClick(Control* sender);
 
   // The forecast of match i (0-based): slot 0 of its row from K1..K21, its floor in Edit41 and,
   // when that is positive, the ratio of Edit42's attendance to it in Label44.
@@ -273,24 +273,24 @@ class TForm1 : public tk::Form {
 
   // Number texts in the user's decimal separator.
   std::string RealText(long double value) const;
-  long double ReadReal(tk::Edit& edit) const;
+  long double ReadReal(Edit& edit) const;
   // An empty edit first gets `fallback` (which runs its change handler), as the classic window
   // did before converting.
-  void FillIfEmpty(tk::Edit& edit, const char* fallback);
+  void FillIfEmpty(Edit& edit, const char* fallback);
   // The coefficient panel's edit of Kk (k = 1..21).
-  tk::Edit& CoefficientEdit(int k) const;
+  Edit& CoefficientEdit(int k) const;
   // Stores Kk of the current row and shows it in the panel.
   void SetCoefficient(int k, long double value);
   void ShowIncome();
-  void PickedField(const tk::ComboBox& box, int8_t TMatchRecord::*field, int k,
+  void PickedField(const ComboBox& box, int8_t TMatchRecord::*field, int k,
                    long double (*factor)(int));
   // ShowMatch's two ways of filling the window.
   void ShowStoredMatch(int i);
   void FillNewMatch(int i, int source);
   void ShowScores(const TMatchRecord& m);
   // The five games' controls, the newest first.
-  std::array<tk::CheckBox*, 5> HomeBoxes() const;
-  std::array<tk::Edit*, 5> ScoreEdits() const;
+  std::array<CheckBox*, 5> HomeBoxes() const;
+  std::array<Edit*, 5> ScoreEdits() const;
   void SetInputMode(bool manual);
   void AfterSeasonLoaded();
 
@@ -305,7 +305,7 @@ class TForm1 : public tk::Form {
  public:
   // What the site's pages delivered; kept from one collection to the next, so a value a
   // collection does not reach is the one the last collection left.
-  site::TScrapeStaging Staging;
+  TScrapeStaging Staging;
 
  private:
   // Asks for the opponent and reads the site's pages into Staging; false when the collection
@@ -316,4 +316,4 @@ class TForm1 : public tk::Form {
   void EndCollection();
 };
 
-}  // namespace zardi::ui
+}  // namespace zardi

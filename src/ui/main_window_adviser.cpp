@@ -2,9 +2,9 @@
 #include "ui/main_window.h"
 #include "ui/price_adviser.h"
 
-namespace zardi::ui {
+namespace zardi {
 
-void TForm1::Label19DblClick(tk::Control*) {
+void TForm1::Label19DblClick(Control*) {
   auto* adviser = dynamic_cast<TForm6*>(App().FindForm("Form6"));
   if (adviser == nullptr) return;
   adviser->ShowAdvice();
@@ -16,4 +16,4 @@ void TForm1::FollowInAdviser() {
   if (adviser != nullptr && adviser->Visible()) adviser->ShowAdvice();
 }
 
-}  // namespace zardi::ui
+}  // namespace zardi

@@ -9,22 +9,22 @@
 #include "text/convert.h"
 #include "ui/main_window.h"
 
-namespace zardi::ui {
+namespace zardi {
 namespace {
 
 // Drawing takes whole pixels, each coordinate cut toward zero on its own.
 int Pixel(long double position) { return static_cast<int>(position); }
 
-tk::Color FillColor(int fill) {
-  if (fill == 120) return tk::clFuchsia;
-  if (fill > 105) return tk::clBlue;
-  if (fill > 90) return tk::clGreen;
-  return tk::clRed;
+Color FillColor(int fill) {
+  if (fill == 120) return clFuchsia;
+  if (fill > 105) return clBlue;
+  if (fill > 90) return clGreen;
+  return clRed;
 }
 
 // A point's circle, 5 pixels across, its top-left corner at the point; the ring of the selected
 // match sits inside it.
-void Circle(tk::Canvas& canvas, long double u, long double v, int outer, int inner) {
+void Circle(Canvas& canvas, long double u, long double v, int outer, int inner) {
   canvas.Ellipse(Pixel(u + outer), Pixel(v + outer), Pixel(u + inner), Pixel(v + inner));
 }
 
@@ -38,11 +38,11 @@ void TForm1::DrawCharts(int selected) {
   ComputeChartPoints(season, ChartPoints);
   WidenChartRanges(ChartPoints, count, ChartRanges);
 
-  tk::Canvas& income = Image1->Canvas();
-  tk::Canvas& price = Image2->Canvas();
-  for (tk::Canvas* c : {&income, &price}) {
-    c->SetPenColor(tk::clBlack);
-    c->SetBrushColor(tk::clWhite);
+  Canvas& income = Image1->Canvas();
+  Canvas& price = Image2->Canvas();
+  for (Canvas* c : {&income, &price}) {
+    c->SetPenColor(clBlack);
+    c->SetBrushColor(clWhite);
     c->Rectangle(0, 0, 204, 204);
   }
   // A range with a single value has no scale: the charts stay blank and the readouts keep the
@@ -52,26 +52,26 @@ void TForm1::DrawCharts(int selected) {
   const struct {
     const char* text;
     int x, y;
-    tk::Color color;
-  } legend[] = {{"120%", 170, 4, tk::clFuchsia},
-                {">105%", 167, 21, tk::clBlue},
-                {">90%", 170, 38, tk::clGreen},
-                {"<90%", 170, 55, tk::clRed}};
+    zardi::Color color;
+  } legend[] = {{"120%", 170, 4, clFuchsia},
+                {">105%", 167, 21, clBlue},
+                {">90%", 170, 38, clGreen},
+                {"<90%", 170, 55, clRed}};
   for (const auto& l : legend) {
     price.SetBrushColor(l.color);
     price.TextOut(l.x, l.y, l.text);
   }
-  price.SetBrushColor(tk::clWhite);
+  price.SetBrushColor(clWhite);
 
   const TChartRanges& r = ChartRanges;
   for (int i = 0; i < count; ++i) {
     const TChartPoint& p = ChartPoints[static_cast<size_t>(i)];
     const TMatchRecord& m = season.Matches[static_cast<size_t>(i)];
     if (!(p.Kf49 > 0)) continue;
-    income.SetPenColor(tk::clBlack);
+    income.SetPenColor(clBlack);
     // Without a stadium the pens keep their colours: chart 2's the previous point's.
     if (m.Stadium > 0) {
-      const tk::Color color = FillColor(StadiumFill(m));
+      const zardi::Color color = FillColor(StadiumFill(m));
       income.SetPenColor(color);
       price.SetPenColor(color);
     }
@@ -81,15 +81,15 @@ void TForm1::DrawCharts(int selected) {
            5, 0);
     if (i == count - 1) {
       const TChartPoint& s = ChartPoints[static_cast<size_t>(selected)];
-      income.SetPenColor(tk::clRed);
-      price.SetPenColor(tk::clRed);
+      income.SetPenColor(clRed);
+      price.SetPenColor(clRed);
       Circle(income, PixelAcross(s.Kf49, r.Kf49), PixelUp(s.Income, r.Income), 4, 1);
       Circle(price, PixelAcross(s.Price, r.Price),
              PixelUp(s.SpectatorsPerKf49, r.SpectatorsPerKf49), 4, 1);
     }
   }
-  income.SetPenColor(tk::clBlack);
-  price.SetPenColor(tk::clBlack);
+  income.SetPenColor(clBlack);
+  price.SetPenColor(clBlack);
 }
 
 // "3.Команда2 25$ - 98% (11800)": number, opponent, price, stadium fill, attendance.
@@ -118,7 +118,7 @@ void TForm1::ShowPriceReadout(int i) {
 
 // The values under the cursor; over a point, that match's values. Where points overlap, the last
 // in match order stays shown. Skipped matches are found too: they are only not drawn.
-void TForm1::Image1MouseMove(tk::Control*, int x, int y) {
+void TForm1::Image1MouseMove(Control*, int x, int y) {
   const TChartRanges& r = ChartRanges;
   if (x > 2) Label51->SetCaption(RealText(HundredthsUp(ValueAcross(x, r.Kf49))));
   if (y > 2) Label52->SetCaption(RealText(ValueUp(y, r.Income)));
@@ -130,7 +130,7 @@ void TForm1::Image1MouseMove(tk::Control*, int x, int y) {
   }
 }
 
-void TForm1::Image2MouseMove(tk::Control*, int x, int y) {
+void TForm1::Image2MouseMove(Control*, int x, int y) {
   const TChartRanges& r = ChartRanges;
   if (x > 2) Label56->SetCaption(RealText(HundredthsUp(ValueAcross(x, r.Price))));
   if (y > 2) Label57->SetCaption(RealText(HundredthsUp(ValueUp(y, r.SpectatorsPerKf49))));
@@ -144,6 +144,6 @@ void TForm1::Image2MouseMove(tk::Control*, int x, int y) {
 }
 
 // Wherever the click lands, it selects the match the readouts showed last.
-void TForm1::Image1Click(tk::Control*) { UpDown6->SetPosition(HoveredMatch + 1); }
+void TForm1::Image1Click(Control*) { UpDown6->SetPosition(HoveredMatch + 1); }
 
-}  // namespace zardi::ui
+}  // namespace zardi

@@ -9,7 +9,7 @@
 #include "ui/main_window.h"
 #include "ui/opponent_dialog.h"
 
-namespace zardi::ui {
+namespace zardi {
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr const char* kCollected =
     "Внесите необходимые изменения, а также не забудьте \n"
     "сохранить в файл полученные значения для последующей работы.";
 
-std::string FailureText(const site::PageFailure& failure) {
+std::string FailureText(const PageFailure& failure) {
   std::string text = "Сбор данных прерван: страница «" + failure.page + "» не получена.\n";
   if (!failure.url.empty()) text += failure.url + "\n";
   return text + failure.reason + ".\nДанные матча не изменены.";
@@ -28,7 +28,7 @@ std::string FailureText(const site::PageFailure& failure) {
 
 }  // namespace
 
-void TForm1::Button7Click(tk::Control*) {
+void TForm1::Button7Click(Control*) {
   const int target = CurrentMatch();
   // No second collection can start while this one waits for its pages.
   Button7->SetVisible(false);
@@ -49,7 +49,7 @@ bool TForm1::CollectPages() {
     App().MessageDlg(
         "Адрес сайта игры не задан, страницы загружать неоткуда.\n"
         "Задайте его настройкой site/address: zardi-ticket config site/address http://...",
-        tk::MsgIcon::Warning);
+        MsgIcon::Warning);
     return false;
   }
   auto* form4 = dynamic_cast<TForm4*>(App().FindForm("Form4"));
@@ -58,25 +58,25 @@ bool TForm1::CollectPages() {
   form4->IdConfirmed = false;
   // A text that is not an id has been shown as the conversion error already; collecting for
   // the opponent of the last collection instead would fill the match with the wrong club.
-  if (form4->ShowModal() != tk::ModalResult::Ok || !form4->IdConfirmed) return false;
+  if (form4->ShowModal() != ModalResult::Ok || !form4->IdConfirmed) return false;
 
-  site::SiteContext context;
+  SiteContext context;
   context.source = settings.pageSource.get();
   context.address = settings.siteAddress;
   context.timeoutSeconds = settings.siteTimeoutSeconds;
-  tk::Application& app = App();
+  Application& app = App();
   // The window stays usable while a page loads; closing it gives the collection up.
   context.whileLoading = [&app] {
     app.ProcessOneMessage();
     return !app.Terminated();
   };
   context.skipIntertotoDefeats = [this] { return CheckBox6->Checked(); };
-  const site::CollectIds ids{season.Header.TeamId, OpponentId, season.Header.Season};
-  const site::CollectOutcome outcome = site::CollectSitePages(
+  const CollectIds ids{season.Header.TeamId, OpponentId, season.Header.Season};
+  const CollectOutcome outcome = CollectSitePages(
       context, ids, Staging, [this](int position) { ProgressBar1->SetPosition(position); });
   if (app.Terminated()) return false;
   if (!outcome.ok()) {
-    app.MessageDlg(FailureText(*outcome.failure), tk::MsgIcon::Error);
+    app.MessageDlg(FailureText(*outcome.failure), MsgIcon::Error);
     return false;
   }
   return true;
@@ -87,7 +87,7 @@ bool TForm1::CollectPages() {
 void TForm1::ShowCollected(int target) {
   TMatchRecord& m = season.Matches[static_cast<size_t>(target)];
   TMatchRecord collected = m;
-  site::StoreStagingInRecord(Staging, collected);
+  StoreStagingInRecord(Staging, collected);
 
   m.OwnPlace = collected.OwnPlace;
   UpDown1->SetPosition(m.OwnPlace);
@@ -140,7 +140,7 @@ void TForm1::ShowCollected(int target) {
   ComboBox7->SetItemIndex(m.FanClub);
   ComboBox8->SetItemIndex(m.GuestFanClub);
 
-  App().MessageDlg(kCollected, tk::MsgIcon::Information);
+  App().MessageDlg(kCollected, MsgIcon::Information);
   RecalcMatch(season, target);
   Edit19Change(Edit19);
   Edit10Change(Edit10);
@@ -152,4 +152,4 @@ void TForm1::EndCollection() {
   SetActiveControl(Edit18);
 }
 
-}  // namespace zardi::ui
+}  // namespace zardi

@@ -6,11 +6,11 @@
 #include "ui/main_window.h"
 #include "ui/password_dialog.h"
 
-namespace zardi::ui {
+namespace zardi {
 
-void TForm1::Label5DblClick(tk::Control*) {
+void TForm1::Label5DblClick(Control*) {
   auto* dialog = dynamic_cast<TForm5*>(App().FindForm("Form5"));
-  if (dialog == nullptr || dialog->ShowModal() != tk::ModalResult::Ok) return;
+  if (dialog == nullptr || dialog->ShowModal() != ModalResult::Ok) return;
   // Without a code set, no typed text opens the mode.
   ExpertMode = AccessCodeMatches(TypedPassword, settings.expertCodeHash);
   if (!ExpertMode) Edit42->SetHint("Max. " + IntToStr(UpDown3->Position() * 1200));
@@ -20,4 +20,4 @@ void TForm1::FactorBreakdown(int i) {
   Edit42->SetHint(RealText(FactorBreakdownOf(season, i).Estimate));
 }
 
-}  // namespace zardi::ui
+}  // namespace zardi

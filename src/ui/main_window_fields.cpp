@@ -14,7 +14,7 @@
 #include "text/utf8.h"
 #include "ui/main_window.h"
 
-namespace zardi::ui {
+namespace zardi {
 
 // --- shared by the handlers
 
@@ -36,18 +36,18 @@ std::string TForm1::RealText(long double value) const {
   return FloatToStr(value, settings.decimalSeparator);
 }
 
-long double TForm1::ReadReal(tk::Edit& edit) const {
+long double TForm1::ReadReal(Edit& edit) const {
   return StrToFloat(edit.Text(), settings.decimalSeparator);
 }
 
-void TForm1::FillIfEmpty(tk::Edit& edit, const char* fallback) {
+void TForm1::FillIfEmpty(Edit& edit, const char* fallback) {
   if (edit.Text().empty()) edit.SetText(fallback);
 }
 
-tk::Edit& TForm1::CoefficientEdit(int k) const {
-  tk::Edit* const panel[] = {Edit21, Edit22, Edit23, Edit24, Edit25, Edit26, Edit27,
-                             Edit28, Edit29, Edit30, Edit31, Edit32, Edit33, Edit34,
-                             Edit35, Edit36, Edit37, Edit38, Edit39, Edit40, Edit46};
+Edit& TForm1::CoefficientEdit(int k) const {
+  Edit* const panel[] = {Edit21, Edit22, Edit23, Edit24, Edit25, Edit26, Edit27,
+                         Edit28, Edit29, Edit30, Edit31, Edit32, Edit33, Edit34,
+                         Edit35, Edit36, Edit37, Edit38, Edit39, Edit40, Edit46};
   return *panel[k - 1];
 }
 
@@ -73,11 +73,11 @@ void TForm1::UpdateForecast(int i) {
   const std::string& shown = Edit41->Text();
   if (shown.empty() || shown[0] < '1' || shown[0] > '9') return;
   const long double ratio = static_cast<long double>(actual) / product;
-  Label44->SetFontColor(ratio > 1.0L ? tk::clGreen : tk::clRed);
+  Label44->SetFontColor(ratio > 1.0L ? clGreen : clRed);
   Label44->SetText(RealText(AttendanceRatio(actual, product)));
 }
 
-void TForm1::Edit19Change(tk::Control*) {
+void TForm1::Edit19Change(Control*) {
   // Setting "1" runs this handler anew; this run then goes on with the same text.
   FillIfEmpty(*Edit19, "1");
   season.Header.Constant = StrToInt(Edit19->Text());
@@ -92,7 +92,7 @@ void TForm1::Edit19Change(tk::Control*) {
 
 // --- places
 
-void TForm1::Edit1Change(tk::Control*) {
+void TForm1::Edit1Change(Control*) {
   const int place = UpDown1->Position();
   const int division = season.Header.Division;
   CurrentRecord().OwnPlace = place;
@@ -102,7 +102,7 @@ void TForm1::Edit1Change(tk::Control*) {
   UpdateForecast(CurrentMatch());
 }
 
-void TForm1::Edit2Change(tk::Control*) {
+void TForm1::Edit2Change(Control*) {
   const int place = UpDown2->Position();
   CurrentRecord().OpponentPlace = place;
   SetCoefficient(15, StrongClubFairPlayFactor(UpDown1->Position(), place, season.Header.Division));
@@ -112,7 +112,7 @@ void TForm1::Edit2Change(tk::Control*) {
 // --- strength figures. Each formula reads the other edits' texts anew, so a bad text in one of
 // them stops the handler after what it stored before.
 
-void TForm1::Edit5Exit(tk::Control*) {
+void TForm1::Edit5Exit(Control*) {
   FillIfEmpty(*Edit5, "0");
   CurrentRecord().OwnSS14 = static_cast<double>(ReadReal(*Edit5));
   SetCoefficient(13, HostStrengthFactor(static_cast<double>(ReadReal(*Edit5)),
@@ -121,7 +121,7 @@ void TForm1::Edit5Exit(tk::Control*) {
   UpdateForecast(CurrentMatch());
 }
 
-void TForm1::Edit6Exit(tk::Control*) {
+void TForm1::Edit6Exit(Control*) {
   FillIfEmpty(*Edit6, "0");
   CurrentRecord().OpponentSS14 = static_cast<double>(ReadReal(*Edit6));
   Edit5Exit(Edit5);
@@ -129,7 +129,7 @@ void TForm1::Edit6Exit(tk::Control*) {
   UpdateForecast(CurrentMatch());
 }
 
-void TForm1::Edit7Exit(tk::Control*) {
+void TForm1::Edit7Exit(Control*) {
   FillIfEmpty(*Edit7, "0");
   CurrentRecord().OwnSZ17 = static_cast<double>(ReadReal(*Edit7));
   FillIfEmpty(*Edit8, "0");
@@ -140,7 +140,7 @@ void TForm1::Edit7Exit(tk::Control*) {
   UpdateForecast(CurrentMatch());
 }
 
-void TForm1::Edit9Exit(tk::Control*) {
+void TForm1::Edit9Exit(Control*) {
   FillIfEmpty(*Edit9, "0");
   CurrentRecord().LeagueSS14 = static_cast<double>(ReadReal(*Edit9));
   SetCoefficient(14, LeagueStrengthFactor(static_cast<double>(ReadReal(*Edit6)),
@@ -148,7 +148,7 @@ void TForm1::Edit9Exit(tk::Control*) {
   UpdateForecast(CurrentMatch());
 }
 
-void TForm1::Edit4Exit(tk::Control*) {
+void TForm1::Edit4Exit(Control*) {
   FillIfEmpty(*Edit4, "0");
   // The edit admits 49 characters; the program never sets more, but the field must not spill
   // into the record's unused bytes if it ever did.
@@ -157,23 +157,23 @@ void TForm1::Edit4Exit(tk::Control*) {
 
 // --- the last five games
 
-void TForm1::CheckBox1Click(tk::Control*) {
+void TForm1::CheckBox1Click(Control*) {
   CurrentRecord().RecentGames[0].AtHome = CheckBox1->Checked();
 }
-void TForm1::CheckBox2Click(tk::Control*) {
+void TForm1::CheckBox2Click(Control*) {
   CurrentRecord().RecentGames[1].AtHome = CheckBox2->Checked();
 }
-void TForm1::CheckBox3Click(tk::Control*) {
+void TForm1::CheckBox3Click(Control*) {
   CurrentRecord().RecentGames[2].AtHome = CheckBox3->Checked();
 }
-void TForm1::CheckBox4Click(tk::Control*) {
+void TForm1::CheckBox4Click(Control*) {
   CurrentRecord().RecentGames[3].AtHome = CheckBox4->Checked();
 }
-void TForm1::CheckBox5Click(tk::Control*) {
+void TForm1::CheckBox5Click(Control*) {
   CurrentRecord().RecentGames[4].AtHome = CheckBox5->Checked();
 }
 
-void TForm1::Edit11Exit(tk::Control*) {
+void TForm1::Edit11Exit(Control*) {
   // Leaving any of the five rescans all of them; a malformed score keeps what it cannot read.
   const auto scores = ScoreEdits();
   TMatchRecord& m = CurrentRecord();
@@ -188,7 +188,7 @@ void TForm1::Edit11Exit(tk::Control*) {
 
 // The common shape of a combo box that governs one coefficient alone: the index read from the
 // control (not read back from the record) is both stored and used.
-void TForm1::PickedField(const tk::ComboBox& box, int8_t TMatchRecord::*field, int k,
+void TForm1::PickedField(const ComboBox& box, int8_t TMatchRecord::*field, int k,
                          long double (*factor)(int)) {
   const int index = box.ItemIndex();
   CurrentRecord().*field = static_cast<int8_t>(index);
@@ -196,7 +196,7 @@ void TForm1::PickedField(const tk::ComboBox& box, int8_t TMatchRecord::*field, i
   UpdateForecast(CurrentMatch());
 }
 
-void TForm1::ComboBox2Change(tk::Control*) {
+void TForm1::ComboBox2Change(Control*) {
   const int result = ComboBox2->ItemIndex();
   CurrentRecord().LastHomeResult = static_cast<int8_t>(result);
   SetCoefficient(1, LastHomeResultFactor(result));
@@ -205,20 +205,20 @@ void TForm1::ComboBox2Change(tk::Control*) {
   UpdateForecast(CurrentMatch());
 }
 
-void TForm1::ComboBox3Change(tk::Control*) {
+void TForm1::ComboBox3Change(Control*) {
   const int pressing = ComboBox3->ItemIndex();
   CurrentRecord().LastHomePressing = static_cast<int8_t>(pressing);
   SetCoefficient(20, PressingFactor(pressing, CurrentRow()[1]));
   UpdateForecast(CurrentMatch());
 }
 
-void TForm1::ComboBox4Change(tk::Control*) {
+void TForm1::ComboBox4Change(Control*) {
   PickedField(*ComboBox4, &TMatchRecord::LastHomeFormation, 10, FormationFactor);
 }
 
 // --- stadium, opponent, club levels
 
-void TForm1::Edit16Change(tk::Control*) {
+void TForm1::Edit16Change(Control*) {
   const int size = UpDown3->Position();
   TMatchRecord& m = CurrentRecord();
   m.Stadium = static_cast<uint8_t>(size);
@@ -228,15 +228,15 @@ void TForm1::Edit16Change(tk::Control*) {
   UpdateForecast(CurrentMatch());
 }
 
-void TForm1::ComboBox5Change(tk::Control*) {
+void TForm1::ComboBox5Change(Control*) {
   PickedField(*ComboBox5, &TMatchRecord::OpponentSuccess, 7, OpponentSuccessFactor);
 }
 
-void TForm1::ComboBox6Change(tk::Control*) {
+void TForm1::ComboBox6Change(Control*) {
   PickedField(*ComboBox6, &TMatchRecord::Marketing, 11, MarketingFactor);
 }
 
-void TForm1::ComboBox7Change(tk::Control*) {
+void TForm1::ComboBox7Change(Control*) {
   const int own = ComboBox7->ItemIndex();
   const int guest = ComboBox8->ItemIndex();
   CurrentRecord().FanClub = static_cast<int8_t>(own);
@@ -247,15 +247,15 @@ void TForm1::ComboBox7Change(tk::Control*) {
 
 // --- the match itself
 
-void TForm1::ComboBox11Change(tk::Control*) {
+void TForm1::ComboBox11Change(Control*) {
   PickedField(*ComboBox11, &TMatchRecord::Tournament, 5, TournamentFactor);
 }
 
-void TForm1::ComboBox10Change(tk::Control*) {
+void TForm1::ComboBox10Change(Control*) {
   PickedField(*ComboBox10, &TMatchRecord::Status, 17, StatusFactor);
 }
 
-void TForm1::Edit45Exit(tk::Control*) {
+void TForm1::Edit45Exit(Control*) {
   FillIfEmpty(*Edit45, "0");
   const int count = StrToInt(Edit45->Text());
   CurrentRecord().FairPlayCount = count;
@@ -263,7 +263,7 @@ void TForm1::Edit45Exit(tk::Control*) {
   UpdateForecast(CurrentMatch());
 }
 
-void TForm1::Edit18Change(tk::Control*) {
+void TForm1::Edit18Change(Control*) {
   const int price = UpDown5->Position();
   CurrentRecord().Price = static_cast<int8_t>(price);
   SetCoefficient(4, PriceFactor(price));
@@ -274,7 +274,7 @@ void TForm1::Edit18Change(tk::Control*) {
 
 // --- attendance, forecast and income
 
-void TForm1::Edit42Exit(tk::Control*) {
+void TForm1::Edit42Exit(Control*) {
   FillIfEmpty(*Edit42, "0");
   const int maximum = AttendanceMaximum();
   if (StrToInt(Edit42->Text()) > maximum) Edit42->SetText(IntToStr(maximum));
@@ -285,9 +285,9 @@ void TForm1::Edit42Exit(tk::Control*) {
 }
 
 // The stored attendance, not the text being typed: the income follows once the exit stored it.
-void TForm1::Edit42Change(tk::Control*) { ShowIncome(); }
+void TForm1::Edit42Change(Control*) { ShowIncome(); }
 
-void TForm1::Edit41Change(tk::Control*) {
+void TForm1::Edit41Change(Control*) {
   if (season.Header.MatchCount > 2) DrawCharts(CurrentMatch());
   const long double income =
       std::floor(static_cast<long double>(CurrentRecord().Price) * CurrentRow()[0]);
@@ -295,4 +295,4 @@ void TForm1::Edit41Change(tk::Control*) {
   FollowInAdviser();
 }
 
-}  // namespace zardi::ui
+}  // namespace zardi

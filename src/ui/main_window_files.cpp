@@ -11,7 +11,7 @@
 #include "ui/main_window.h"
 #include "ui/team_setup_dialog.h"
 
-namespace zardi::ui {
+namespace zardi {
 namespace {
 
 constexpr const char* kMarkerFileName = "vm";
@@ -28,7 +28,7 @@ bool MarkerMatches(const std::filesystem::path& folder, const std::string& code)
 
 }  // namespace
 
-void TForm1::FormCreate(tk::Control*) {
+void TForm1::FormCreate(Control*) {
   season.ResetCoefficients();
   if (MarkerMatches(settings.startDir, settings.developerCode)) {
     SetWidth(642);
@@ -75,7 +75,7 @@ bool TForm1::LoadIntoWindow() {
     case LoadResult::FormatError:
       // The rejected file changed nothing in memory; only the path goes, so that the memo
       // written at exit names no file.
-      App().MessageDlg(kFormatWarning, tk::MsgIcon::Warning, {tk::ModalResult::Ok});
+      App().MessageDlg(kFormatWarning, MsgIcon::Warning, {ModalResult::Ok});
       season.SeasonPath.clear();
       return false;
     case LoadResult::NotOpened:
@@ -84,7 +84,7 @@ bool TForm1::LoadIntoWindow() {
   return false;
 }
 
-void TForm1::FormActivate(tk::Control*) {
+void TForm1::FormActivate(Control*) {
   if (SetupShown == 0) {
     SetupShown = 1;
     if (auto* setup = dynamic_cast<TForm3*>(App().FindForm("Form3"))) {
@@ -101,7 +101,7 @@ void TForm1::FormActivate(tk::Control*) {
   UpDown4->SetPosition(h.Season);
 }
 
-void TForm1::Button3Click(tk::Control*) {
+void TForm1::Button3Click(Control*) {
   // Cancelling loads the current file again, dropping unsaved changes.
   LoadSeasonFrom(OpenDialog1->Execute() ? OpenDialog1->FileName() : season.SeasonPath);
 }
@@ -127,13 +127,13 @@ void TForm1::OpenSeasonAtStart(const std::string& path) {
   std::string bytes, reason;
   if (ReadFileWhole(PathFromUtf8(path), bytes, &reason, 1) != ReadResult::Read) {
     App().MessageDlg("Не удалось открыть файл сезона \"" + path + "\": " + reason + ".",
-                     tk::MsgIcon::Error, {tk::ModalResult::Ok});
+                     MsgIcon::Error, {ModalResult::Ok});
     return;
   }
   if (!LoadSeasonFrom(path)) season.SeasonPath = remembered;
 }
 
-void TForm1::Button5Click(tk::Control*) {
+void TForm1::Button5Click(Control*) {
   if (!SaveDialog1->Execute()) return;
   const std::string path = SaveDialog1->FileName();
   // A failed save keeps the old file, the season and its path as they were; the user can try
@@ -144,17 +144,17 @@ void TForm1::Button5Click(tk::Control*) {
       break;
     case SaveResult::NotCreated:
       App().MessageDlg("Не удалось сохранить сезон в файл \"" + path + "\": " + reason + ".",
-                       tk::MsgIcon::Error, {tk::ModalResult::Ok});
+                       MsgIcon::Error, {ModalResult::Ok});
       break;
     case SaveResult::Refused:
       // Such a file could not be loaded again; nothing is written.
-      App().MessageDlg("Сезон не сохранён в файл \"" + path + "\": " + reason + ".",
-                       tk::MsgIcon::Error, {tk::ModalResult::Ok});
+      App().MessageDlg("Сезон не сохранён в файл \"" + path + "\": " + reason + ".", MsgIcon::Error,
+                       {ModalResult::Ok});
       break;
   }
 }
 
-void TForm1::FormDestroy(tk::Control*) {
+void TForm1::FormDestroy(Control*) {
   // The season itself is saved only on the user's command; the memo names it for the next start.
   std::string reason;
   if (!WriteMemo(season, &reason)) {
@@ -163,4 +163,4 @@ void TForm1::FormDestroy(tk::Control*) {
   }
 }
 
-}  // namespace zardi::ui
+}  // namespace zardi

@@ -6,11 +6,11 @@
 #include "text/convert.h"
 #include "ui/main_window.h"
 
-namespace zardi::ui {
+namespace zardi {
 
 // ShowMatch. Filling the controls runs the field handlers of every edit, up-down and check box
 // whose shown value changes; they store the shown values back and recompute what they govern.
-void TForm1::Edit10Change(tk::Control*) {
+void TForm1::Edit10Change(Control*) {
   const int i = CurrentMatch();
   const int count = season.Header.MatchCount;
   const TMatchRecord& m = season.Matches[static_cast<size_t>(i)];
@@ -29,21 +29,19 @@ void TForm1::Edit10Change(tk::Control*) {
   FollowInAdviser();
 }
 
-std::array<tk::CheckBox*, 5> TForm1::HomeBoxes() const {
+std::array<CheckBox*, 5> TForm1::HomeBoxes() const {
   return {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
 }
 
-std::array<tk::Edit*, 5> TForm1::ScoreEdits() const {
-  return {Edit11, Edit12, Edit13, Edit14, Edit15};
-}
+std::array<Edit*, 5> TForm1::ScoreEdits() const { return {Edit11, Edit12, Edit13, Edit14, Edit15}; }
 
 void TForm1::ShowScores(const TMatchRecord& m) {
   const auto scores = ScoreEdits();
   for (int j = 0; j < 5; ++j) {
     const TRecentGame& g = m.RecentGames[j];
-    scores[j]->SetColor(g.GoalsFor > g.GoalsAgainst   ? tk::clHighlight
-                        : g.GoalsFor < g.GoalsAgainst ? tk::clFuchsia
-                                                      : tk::clWindow);
+    scores[j]->SetColor(g.GoalsFor > g.GoalsAgainst   ? clHighlight
+                        : g.GoalsFor < g.GoalsAgainst ? clFuchsia
+                                                      : clWindow);
     scores[j]->SetText(IntToStr(g.GoalsFor) + ":" + IntToStr(g.GoalsAgainst));
   }
 }
@@ -149,7 +147,7 @@ void TForm1::FillNewMatch(int i, int source) {
   RecalcMatch(season, i);
 }
 
-void TForm1::Button4Click(tk::Control*) {
+void TForm1::Button4Click(Control*) {
   TSeasonHeader& h = season.Header;
   if (h.MatchCount >= kMaxMatches) return;
   if (!IsComplete(season.Matches[static_cast<size_t>(h.MatchCount - 1)])) return;
@@ -162,7 +160,7 @@ void TForm1::Button4Click(tk::Control*) {
   Label45->SetCaption(IntToStr(h.MatchCount));
 }
 
-void TForm1::CheckBox7Click(tk::Control*) { CurrentRecord().Skip = CheckBox7->Checked() ? 1 : 0; }
+void TForm1::CheckBox7Click(Control*) { CurrentRecord().Skip = CheckBox7->Checked() ? 1 : 0; }
 
 void TForm1::SetInputMode(bool manual) {
   GroupBox1->SetEnabled(manual);
@@ -181,9 +179,9 @@ void TForm1::SetInputMode(bool manual) {
 }
 
 // The mode is the group box's enabled state; each press turns it over.
-void TForm1::Button1Click(tk::Control*) { SetInputMode(!GroupBox1->Enabled()); }
+void TForm1::Button1Click(Control*) { SetInputMode(!GroupBox1->Enabled()); }
 
 // "v.1." on the coefficient panel has never done anything.
-void TForm1::Button6Click(tk::Control*) {}
+void TForm1::Button6Click(Control*) {}
 
-}  // namespace zardi::ui
+}  // namespace zardi

@@ -7,14 +7,14 @@
 #include "ui/main_window.h"
 #include "ui/report_viewer.h"
 
-namespace zardi::ui {
+namespace zardi {
 namespace {
 
 constexpr const char* kReportFileName = "match.htm";
 
 }  // namespace
 
-void TForm1::Button2Click(tk::Control*) {
+void TForm1::Button2Click(Control*) {
   // The report comes from the season as it is in memory, unsaved edits included; nothing is
   // recalculated for it.
   const std::filesystem::path file = settings.startDir / kReportFileName;
@@ -23,7 +23,7 @@ void TForm1::Button2Click(tk::Control*) {
   if (!WriteFileWhole(file, BuildSeasonReport(season, settings.decimalSeparator), &reason)) {
     // The old report, if any, is left as it was; the window goes on.
     App().MessageDlg("Не удалось записать отчёт в файл \"" + path + "\": " + reason + ".",
-                     tk::MsgIcon::Error, {tk::ModalResult::Ok});
+                     MsgIcon::Error, {ModalResult::Ok});
     return;
   }
   auto* viewer = dynamic_cast<TForm2*>(App().FindForm("Form2"));
@@ -33,4 +33,4 @@ void TForm1::Button2Click(tk::Control*) {
   viewer->Show();
 }
 
-}  // namespace zardi::ui
+}  // namespace zardi

@@ -4,11 +4,9 @@
 #include "ui/layout_builder.h"
 #include "ui/main_window.h"
 
-namespace zardi::ui {
+namespace zardi {
 
-using tk::Bind;
-
-TForm4::TForm4(tk::Application& app, TForm1& form1) : tk::Form(app, "Form4"), Form1(form1) {
+TForm4::TForm4(Application& app, TForm1& form1) : Form(app, "Form4"), Form1(form1) {
   SetBounds({335, 260, 249, 101});
   SetCaption("Начать сбор данных...");
   SetFont(WindowFont());
@@ -25,21 +23,21 @@ TForm4::TForm4(tk::Application& app, TForm1& form1) : tk::Form(app, "Form4"), Fo
   Edit1 = window.Edit("Edit1", {40, 35, 73, 21}, "", 4);
 
   // The OK kind makes it the default button (Enter presses it) and ends the dialog with OK.
-  BitBtn1 = window.BitBtn("BitBtn1", {136, 32, 75, 25}, tk::BitBtnKind::Ok);
+  BitBtn1 = window.BitBtn("BitBtn1", {136, 32, 75, 25}, BitBtnKind::Ok);
   BitBtn1->OnClick = Bind(this, &TForm4::BitBtn1Click);
 
   SetActiveControl(Edit1);
   OnCreate = Bind(this, &TForm4::FormCreate);
 }
 
-void TForm4::FormCreate(tk::Control*) { Edit1->SetText(IntToStr(Form1.OpponentId)); }
+void TForm4::FormCreate(Control*) { Edit1->SetText(IntToStr(Form1.OpponentId)); }
 
 // The dialog has its OK result already. A text that is not a number raises the conversion error
 // here and keeps the id it had.
-void TForm4::BitBtn1Click(tk::Control*) {
+void TForm4::BitBtn1Click(Control*) {
   IdConfirmed = false;
   Form1.OpponentId = StrToInt(Edit1->Text());
   IdConfirmed = true;
 }
 
-}  // namespace zardi::ui
+}  // namespace zardi

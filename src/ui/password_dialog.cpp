@@ -3,12 +3,12 @@
 #include "ui/layout_builder.h"
 #include "ui/main_window.h"
 
-namespace zardi::ui {
+namespace zardi {
 
-TForm5::TForm5(tk::Application& app, TForm1& form1) : tk::Form(app, "Form5"), Form1(form1) {
+TForm5::TForm5(Application& app, TForm1& form1) : Form(app, "Form5"), Form1(form1) {
   SetBounds({285, 220, 124, 112});
   SetCaption("Пароль");
-  SetBorderStyle(tk::BorderStyle::Dialog);
+  SetBorderStyle(BorderStyle::Dialog);
   // No close box: the dialog ends with its OK button only.
   SetSystemMenu(false);
   SetFont(WindowFont());
@@ -18,11 +18,11 @@ TForm5::TForm5(tk::Application& app, TForm1& form1) : tk::Form(app, "Form5"), Fo
   Edit1 = window.Edit("Edit1", {8, 8, 89, 21}, "", 19);
   Edit1->SetPasswordChar('#');
 
-  BitBtn1 = window.BitBtn("BitBtn1", {8, 40, 89, 25}, tk::BitBtnKind::Ok);
-  BitBtn1->OnClick = tk::Bind(this, &TForm5::BitBtn1Click);
+  BitBtn1 = window.BitBtn("BitBtn1", {8, 40, 89, 25}, BitBtnKind::Ok);
+  BitBtn1->OnClick = Bind(this, &TForm5::BitBtn1Click);
 }
 
 // All of it: the edit admits no more than the longest code.
-void TForm5::BitBtn1Click(tk::Control*) { Form1.TypedPassword = Edit1->Text(); }
+void TForm5::BitBtn1Click(Control*) { Form1.TypedPassword = Edit1->Text(); }
 
-}  // namespace zardi::ui
+}  // namespace zardi

@@ -2,23 +2,23 @@
 
 #include "toolkit/application.h"
 
-namespace zardi::ui {
+namespace zardi {
 
 class TForm1;
 
 // The password dialog of the expert mode, shown modally. Created once, so its edit keeps the
 // last typed text.
-class TForm5 : public tk::Form {
+class TForm5 : public Form {
  public:
-  TForm5(tk::Application& app, TForm1& form1);
+  TForm5(Application& app, TForm1& form1);
 
   TForm1& Form1;
 
-  tk::Edit* Edit1 = nullptr;  // the access code, shown as "#"
-  tk::BitBtn* BitBtn1 = nullptr;
+  Edit* Edit1 = nullptr;  // the access code, shown as "#"
+  BitBtn* BitBtn1 = nullptr;
 
   // Virtual so that a test can see which one an event runs.
-  virtual void BitBtn1Click(tk::Control* sender);
+  virtual void BitBtn1Click(Control* sender);
 };
 
-}  // namespace zardi::ui
+}  // namespace zardi

@@ -8,7 +8,7 @@
 #include "ui/layout_builder.h"
 #include "ui/main_window.h"
 
-namespace zardi::ui {
+namespace zardi {
 namespace {
 
 constexpr int kRowsPerBlock = 30;
@@ -17,10 +17,10 @@ constexpr int kTableTop = 30;
 constexpr int kRowHeight = 13;
 constexpr int kCurveWidth = 604;
 constexpr int kCurveHeight = 120;
-constexpr tk::Color kBar = tk::Color::FromRgb(0xA0A0A0);
+constexpr Color kBar = Color::FromRgb(0xA0A0A0);
 // Light enough for the black legend text.
-constexpr tk::Color kBest = tk::Color::FromRgb(0x70C070);
-constexpr tk::Color kSellout = tk::Color::FromRgb(0x70A0FF);
+constexpr Color kBest = Color::FromRgb(0x70C070);
+constexpr Color kSellout = Color::FromRgb(0x70A0FF);
 
 // A bar per price: 6 pixels a price, from the bottom line at kCurveBottom.
 constexpr int kCurveBottom = 100;
@@ -28,10 +28,10 @@ int BarLeft(int price) { return 22 + (price - kLowestPrice) * 6; }
 
 }  // namespace
 
-TForm6::TForm6(tk::Application& app, TForm1& form1) : tk::Form(app, "Form6"), Form1(form1) {
+TForm6::TForm6(Application& app, TForm1& form1) : Form(app, "Form6"), Form1(form1) {
   SetBounds({220, 90, 628, 640});
   SetCaption("Подбор цены");
-  SetBorderStyle(tk::BorderStyle::Single);
+  SetBorderStyle(BorderStyle::Single);
   SetFont(WindowFont());
 
   LayoutBuilder window(*this, *this);
@@ -43,7 +43,7 @@ TForm6::TForm6(tk::Application& app, TForm1& form1) : tk::Form(app, "Form6"), Fo
     const int left = kBlockLeft[b];
     const std::string n = std::to_string(b + 1);
     const auto column = [&](const char* name, int dx, int width) {
-      tk::Label* l = window.Label(name + n, {left + dx, kTableTop, width, height}, "");
+      Label* l = window.Label(name + n, {left + dx, kTableTop, width, height}, "");
       l->SetAutoSize(false);
       return l;
     };
@@ -63,10 +63,10 @@ TForm6::TForm6(tk::Application& app, TForm1& form1) : tk::Form(app, "Form6"), Fo
   Label4->SetAutoSize(false);
   Button1 =
       window.Button("Button1", {8, below + kCurveHeight + 42, 150, 25}, "Применить константу");
-  Button1->OnClick = tk::Bind(this, &TForm6::Button1Click);
+  Button1->OnClick = Bind(this, &TForm6::Button1Click);
   Button2 = window.Button("Button2", {532, below + kCurveHeight + 42, 80, 25}, "Закрыть");
   Button2->SetCancel(true);
-  Button2->OnClick = tk::Bind(this, &TForm6::Button2Click);
+  Button2->OnClick = Bind(this, &TForm6::Button2Click);
 }
 
 void TForm6::ShowAdvice() {
@@ -103,15 +103,15 @@ void TForm6::ShowAdvice() {
 }
 
 void TForm6::DrawCurve(const PriceAdvice& advice) {
-  tk::Canvas& canvas = Image1->Canvas();
-  canvas.SetPenColor(tk::clBlack);
-  canvas.SetBrushColor(tk::clWhite);
+  Canvas& canvas = Image1->Canvas();
+  canvas.SetPenColor(clBlack);
+  canvas.SetBrushColor(clWhite);
   canvas.Rectangle(0, 0, kCurveWidth, kCurveHeight);
   long long top = 0;
   for (const PricePoint& p : advice.prices) top = std::max(top, p.income);
   for (const PricePoint& p : advice.prices) {
     const int h = top > 0 ? static_cast<int>(p.income * (kCurveBottom - 8) / top) : 0;
-    tk::Color color = kBar;
+    zardi::Color color = kBar;
     if (advice.selloutPrice && p.price == *advice.selloutPrice) color = kSellout;
     if (p.price == advice.bestPrice) color = kBest;
     canvas.SetPenColor(color);
@@ -119,7 +119,7 @@ void TForm6::DrawCurve(const PriceAdvice& advice) {
     if (h > 0)
       canvas.Rectangle(BarLeft(p.price), kCurveBottom - h, BarLeft(p.price) + 5, kCurveBottom);
   }
-  canvas.SetBrushColor(tk::clWhite);
+  canvas.SetBrushColor(clWhite);
   for (int price = kLowestPrice; price <= kHighestPrice; price += 10) {
     canvas.TextOut(BarLeft(price) - 4, kCurveBottom + 3, IntToStr(price) + "$");
   }
@@ -127,23 +127,23 @@ void TForm6::DrawCurve(const PriceAdvice& advice) {
   canvas.TextOut(450, 4, "больше всего денег");
   canvas.SetBrushColor(kSellout);
   canvas.TextOut(450, 20, "полный стадион");
-  canvas.SetBrushColor(tk::clWhite);
-  canvas.SetPenColor(tk::clBlack);
+  canvas.SetBrushColor(clWhite);
+  canvas.SetPenColor(clBlack);
 }
 
 // The constant changes every forecast of the season: only with the user's OK.
-void TForm6::Button1Click(tk::Control*) {
+void TForm6::Button1Click(Control*) {
   const int constant = suggested_;
   if (App().MessageDlg("Поставить константу " + IntToStr(constant) + " вместо " +
                            IntToStr(Form1.season.Header.Constant) + "?",
-                       tk::MsgIcon::Confirmation,
-                       {tk::ModalResult::Ok, tk::ModalResult::Cancel}) != tk::ModalResult::Ok) {
+                       MsgIcon::Confirmation,
+                       {ModalResult::Ok, ModalResult::Cancel}) != ModalResult::Ok) {
     return;
   }
   Form1.Edit19->SetText(IntToStr(constant));
   ShowAdvice();
 }
 
-void TForm6::Button2Click(tk::Control*) { Close(); }
+void TForm6::Button2Click(Control*) { Close(); }
 
-}  // namespace zardi::ui
+}  // namespace zardi

@@ -3,7 +3,7 @@
 #include "advice/price_advice.h"
 #include "toolkit/application.h"
 
-namespace zardi::ui {
+namespace zardi {
 
 class TForm1;
 
@@ -11,34 +11,34 @@ class TForm1;
 // brings (within the stadium) and the income, the income curve with the best price and the
 // dearest sell-out price marked, and how well the season's constant fits, with a button that
 // applies the fitted one. Modeless; it follows the main window's match while it is open.
-class TForm6 : public tk::Form {
+class TForm6 : public Form {
  public:
-  TForm6(tk::Application& app, TForm1& form1);
+  TForm6(Application& app, TForm1& form1);
 
   TForm1& Form1;
 
-  tk::Label* Label1 = nullptr;  // the match: number and opponent
+  Label* Label1 = nullptr;  // the match: number and opponent
   // The table in three blocks of 30 prices (10..39, 40..69, 70..99), a column label each.
-  tk::Label* Prices[3] = {};
-  tk::Label* Forecasts[3] = {};
-  tk::Label* Attendances[3] = {};
-  tk::Label* Incomes[3] = {};
-  tk::Image* Image1 = nullptr;    // the income curve
-  tk::Label* Label2 = nullptr;    // the best price
-  tk::Label* Label3 = nullptr;    // the sell-out price
-  tk::Label* Label4 = nullptr;    // the calibration of the constant
-  tk::Button* Button1 = nullptr;  // applies the suggested constant
-  tk::Button* Button2 = nullptr;  // closes the window
+  Label* Prices[3] = {};
+  Label* Forecasts[3] = {};
+  Label* Attendances[3] = {};
+  Label* Incomes[3] = {};
+  Image* Image1 = nullptr;    // the income curve
+  Label* Label2 = nullptr;    // the best price
+  Label* Label3 = nullptr;    // the sell-out price
+  Label* Label4 = nullptr;    // the calibration of the constant
+  Button* Button1 = nullptr;  // applies the suggested constant
+  Button* Button2 = nullptr;  // closes the window
 
   // Fills the window from the main window's current match and season.
   void ShowAdvice();
 
-  virtual void Button1Click(tk::Control* sender);
-  virtual void Button2Click(tk::Control* sender);
+  virtual void Button1Click(Control* sender);
+  virtual void Button2Click(Control* sender);
 
  private:
   void DrawCurve(const PriceAdvice& advice);
   int suggested_ = 0;
 };
 
-}  // namespace zardi::ui
+}  // namespace zardi

@@ -10,9 +10,9 @@
 #include "ui/report_viewer.h"
 #include "ui/team_setup_dialog.h"
 
-namespace zardi::ui {
+namespace zardi {
 
-void CreateProgramForms(tk::Application& app, const ProgramSettings& settings) {
+void CreateProgramForms(Application& app, const ProgramSettings& settings) {
   app.SetTitle(kApplicationTitle);
   // The main window first: its creation loads the season, which the team setup dialog copies
   // when it is created in turn.
@@ -26,10 +26,10 @@ void CreateProgramForms(tk::Application& app, const ProgramSettings& settings) {
   app.ShowMainForm();
 }
 
-Season& ProgramSeason(tk::Application& app) {
+Season& ProgramSeason(Application& app) {
   auto* form1 = dynamic_cast<TForm1*>(app.MainForm());
   if (form1 == nullptr) throw std::logic_error("the program's windows have not been created");
   return form1->season;
 }
 
-}  // namespace zardi::ui
+}  // namespace zardi

@@ -3,7 +3,7 @@
 #include "ui/layout_builder.h"
 #include "ui/main_window.h"
 
-namespace zardi::ui {
+namespace zardi {
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr int kCaptionBar = 19;
 
 }  // namespace
 
-TForm2::TForm2(tk::Application& app, TForm1& form1) : tk::Form(app, "Form2"), Form1(form1) {
+TForm2::TForm2(Application& app, TForm1& form1) : Form(app, "Form2"), Form1(form1) {
   SetBounds({471, 67, 562, 640});
   SetCaption("Домашние матчи команды...");
   SetFont(WindowFont());
@@ -25,4 +25,4 @@ TForm2::TForm2(tk::Application& app, TForm1& form1) : tk::Form(app, "Form2"), Fo
       "CppWebBrowser1", {0, 0, Width() - 2 * kFrame, Height() - 2 * kFrame - kCaptionBar});
 }
 
-}  // namespace zardi::ui
+}  // namespace zardi

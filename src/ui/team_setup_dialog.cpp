@@ -7,11 +7,9 @@
 #include "ui/layout_builder.h"
 #include "ui/main_window.h"
 
-namespace zardi::ui {
+namespace zardi {
 
-using tk::Bind;
-
-TForm3::TForm3(tk::Application& app, TForm1& form1) : tk::Form(app, "Form3"), Form1(form1) {
+TForm3::TForm3(Application& app, TForm1& form1) : Form(app, "Form3"), Form1(form1) {
   SetBounds({324, 137, 160, 212});
   SetCaption("Заполните данные...");
   // No close box: the dialog is left with its "Ok" button.
@@ -49,7 +47,7 @@ TForm3::TForm3(tk::Application& app, TForm1& form1) : tk::Form(app, "Form3"), Fo
   OnCreate = Bind(this, &TForm3::FormCreate);
 }
 
-void TForm3::FormCreate(tk::Control*) { ShowHeader(); }
+void TForm3::FormCreate(Control*) { ShowHeader(); }
 
 void TForm3::ShowHeader() {
   const TSeasonHeader& header = Form1.season.Header;
@@ -60,11 +58,11 @@ void TForm3::ShowHeader() {
   CheckBox1->SetChecked(header.SkipIntertoto != 0);
 }
 
-void TForm3::Edit1Exit(tk::Control*) {
+void TForm3::Edit1Exit(Control*) {
   StoreText(Form1.season.Header.TeamName, utf8::Prefix(Edit1->Text(), kNameMaxChars));
 }
 
-void TForm3::Edit2Exit(tk::Control*) {
+void TForm3::Edit2Exit(Control*) {
   if (Edit2->Text().empty()) Edit2->SetText("1");
   TSeasonHeader& header = Form1.season.Header;
   const int id = StrToInt(Edit2->Text());
@@ -75,22 +73,20 @@ void TForm3::Edit2Exit(tk::Control*) {
     App().MessageDlg("id команды должен быть от " + IntToStr(kTeamIdMin) + " до " +
                          IntToStr(kTeamIdMax) + "; оставлен прежний: " + IntToStr(header.TeamId) +
                          ".",
-                     tk::MsgIcon::Warning, {tk::ModalResult::Ok});
+                     MsgIcon::Warning, {ModalResult::Ok});
     return;
   }
   header.TeamId = id;
 }
 
-void TForm3::ComboBox1Change(tk::Control*) {
-  Form1.season.Header.Division = ComboBox1->ItemIndex();
-}
+void TForm3::ComboBox1Change(Control*) { Form1.season.Header.Division = ComboBox1->ItemIndex(); }
 
-void TForm3::Edit3Change(tk::Control*) { Form1.season.Header.Season = UpDown1->Position(); }
+void TForm3::Edit3Change(Control*) { Form1.season.Header.Season = UpDown1->Position(); }
 
-void TForm3::CheckBox1Click(tk::Control*) {
+void TForm3::CheckBox1Click(Control*) {
   Form1.season.Header.SkipIntertoto = CheckBox1->Checked() ? 1 : 0;
 }
 
-void TForm3::Button1Click(tk::Control*) { Close(); }
+void TForm3::Button1Click(Control*) { Close(); }
 
-}  // namespace zardi::ui
+}  // namespace zardi

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <initializer_list>
 
-#include "../cli/run_cli.h"
+#include "run_cli.h"
 #include "support/temp_dir.h"
 
-namespace zardi::app {
+namespace zardi {
 namespace {
 
 using testing::ReadBytes;
@@ -101,4 +101,4 @@ TEST_F(CommandLine, ScenarioRunsReadTheSettingsFile) {
 }
 
 }  // namespace
-}  // namespace zardi::app
+}  // namespace zardi

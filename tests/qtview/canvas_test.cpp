@@ -2,7 +2,7 @@
 
 #include "fixture.h"
 
-namespace zardi::qtview::test {
+namespace zardi::test {
 namespace {
 
 QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
@@ -10,18 +10,18 @@ QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF
 class CanvasPaintTest : public QtViewTest {
  protected:
   QImage Painted() const { return view->WidgetFor(*form->image)->grab().toImage(); }
-  tk::Canvas& canvas() { return form->image->Canvas(); }
+  Canvas& canvas() { return form->image->Canvas(); }
 };
 
 TEST_F(CanvasPaintTest, RectanglesAndEllipsesFillTheirBoxAndStopBeforeItsFarCorner) {
-  canvas().SetPenColor(tk::clWhite);
-  canvas().SetBrushColor(tk::clWhite);
+  canvas().SetPenColor(clWhite);
+  canvas().SetBrushColor(clWhite);
   canvas().Rectangle(0, 0, 100, 100);
-  canvas().SetPenColor(tk::clBlack);
-  canvas().SetBrushColor(tk::clRed);
+  canvas().SetPenColor(clBlack);
+  canvas().SetBrushColor(clRed);
   canvas().Rectangle(10, 10, 30, 30);
-  canvas().SetPenColor(tk::clBlue);
-  canvas().SetBrushColor(tk::clBlue);
+  canvas().SetPenColor(clBlue);
+  canvas().SetBrushColor(clBlue);
   canvas().Ellipse(40, 40, 60, 60);
   const QImage image = Painted();
 
@@ -45,9 +45,9 @@ TEST_F(CanvasPaintTest, RectanglesAndEllipsesFillTheirBoxAndStopBeforeItsFarCorn
 }
 
 TEST_F(CanvasPaintTest, TextIsWrittenFromItsTopLeftCornerOnTheBrushColour) {
-  canvas().SetBrushColor(tk::clWhite);
+  canvas().SetBrushColor(clWhite);
   canvas().Rectangle(0, 0, 100, 100);
-  canvas().SetBrushColor(tk::clGreen);
+  canvas().SetBrushColor(clGreen);
   canvas().TextOut(5, 60, "Hi");
   const QImage image = Painted();
   EXPECT_EQ(At(image, 5, 60), 0x008000u);
@@ -61,11 +61,11 @@ TEST_F(CanvasPaintTest, TextIsWrittenFromItsTopLeftCornerOnTheBrushColour) {
 }
 
 TEST_F(CanvasPaintTest, ANewDrawingOverTheWholeImageReplacesTheOldOne) {
-  canvas().SetBrushColor(tk::clRed);
+  canvas().SetBrushColor(clRed);
   canvas().Rectangle(0, 0, 100, 100);
   EXPECT_EQ(At(Painted(), 50, 50), 0xFF0000u);
-  canvas().SetPenColor(tk::clFuchsia);
-  canvas().SetBrushColor(tk::clFuchsia);
+  canvas().SetPenColor(clFuchsia);
+  canvas().SetBrushColor(clFuchsia);
   canvas().Rectangle(0, 0, 100, 100);
   EXPECT_EQ(At(Painted(), 50, 50), 0xFF00FFu);
 }
@@ -73,11 +73,11 @@ TEST_F(CanvasPaintTest, ANewDrawingOverTheWholeImageReplacesTheOldOne) {
 // The charts give a circle's box from its far corner to its near one, and let points fall beyond
 // the image, which must cut them off at its edge.
 TEST_F(CanvasPaintTest, AnEllipseBoxMayComeReversedAndNothingPaintsBeyondTheImage) {
-  canvas().SetPenColor(tk::clWhite);
-  canvas().SetBrushColor(tk::clWhite);
+  canvas().SetPenColor(clWhite);
+  canvas().SetBrushColor(clWhite);
   canvas().Rectangle(0, 0, 100, 100);
-  canvas().SetPenColor(tk::clRed);
-  canvas().SetBrushColor(tk::clRed);
+  canvas().SetPenColor(clRed);
+  canvas().SetBrushColor(clRed);
   canvas().Ellipse(60, 60, 40, 40);
   canvas().Ellipse(110, 110, 90, 90);
   const QImage image = Painted();
@@ -93,4 +93,4 @@ TEST_F(CanvasPaintTest, AnEllipseBoxMayComeReversedAndNothingPaintsBeyondTheImag
 }
 
 }  // namespace
-}  // namespace zardi::qtview::test
+}  // namespace zardi::test

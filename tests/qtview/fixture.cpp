@@ -3,84 +3,84 @@
 #include <QLineEdit>
 #include <algorithm>
 
-namespace zardi::qtview::test {
+namespace zardi::test {
 
-TestForm::TestForm(tk::Application& app, std::string name, std::vector<std::string>& log)
-    : tk::Form(app, std::move(name)), log_(log) {
+TestForm::TestForm(Application& app, std::string name, std::vector<std::string>& log)
+    : Form(app, std::move(name)), log_(log) {
   SetBounds({10, 10, 400, 300});
   SetCaption("Test window");
-  SetBorderStyle(tk::BorderStyle::Single);
+  SetBorderStyle(BorderStyle::Single);
   OnActivate = Note(Name() + ".Activate");
   OnDestroy = Note(Name() + ".Destroy");
 
-  label = Add<tk::Label>("Label1", {8, 8, 0, 0});
+  label = Add<Label>("Label1", {8, 8, 0, 0});
   label->SetCaption("Name:");
   label->OnClick = Note("Label1.Click");
   label->OnDblClick = Note("Label1.DblClick");
 
-  edit1 = Add<tk::Edit>("Edit1", {70, 4, 100, 21});
+  edit1 = Add<Edit>("Edit1", {70, 4, 100, 21});
   edit1->SetText("alpha");
   edit1->SetMaxLength(6);
   edit1->OnChange = Note("Edit1.Change");
   edit1->OnExit = Note("Edit1.Exit");
 
-  edit2 = Add<tk::Edit>("Edit2", {180, 4, 100, 21});
+  edit2 = Add<Edit>("Edit2", {180, 4, 100, 21});
   edit2->SetText("beta");
   edit2->OnExit = Note("Edit2.Exit");
 
-  secret = Add<tk::Edit>("Secret", {290, 4, 80, 21});
+  secret = Add<Edit>("Secret", {290, 4, 80, 21});
   secret->SetPasswordChar('#');
   secret->SetText("abc");
 
-  combo = Add<tk::ComboBox>("ComboBox1", {8, 32, 100, 21});
+  combo = Add<ComboBox>("ComboBox1", {8, 32, 100, 21});
   combo->SetItems({"one", "two", "three"});
   combo->SetItemIndex(1);
   combo->OnChange = Note("ComboBox1.Change");
 
-  number = Add<tk::Edit>("Number", {120, 32, 40, 21});
+  number = Add<Edit>("Number", {120, 32, 40, 21});
   number->OnChange = Note("Number.Change");
-  upDown = Add<tk::UpDown>("UpDown1", {160, 32, 16, 21});
+  upDown = Add<UpDown>("UpDown1", {160, 32, 16, 21});
   upDown->SetMin(0);
   upDown->SetMax(5);
   upDown->SetPosition(2);
   upDown->SetAssociate(number);
 
-  check = Add<tk::CheckBox>("CheckBox1", {190, 34, 80, 17});
+  check = Add<CheckBox>("CheckBox1", {190, 34, 80, 17});
   check->SetCaption("Check");
   check->OnClick = Note("CheckBox1.Click");
 
-  button = Add<tk::Button>("Button1", {290, 30, 75, 25});
+  button = Add<Button>("Button1", {290, 30, 75, 25});
   button->SetCaption("Press");
   button->OnClick = Note("Button1.Click");
 
-  group = Add<tk::GroupBox>("GroupBox1", {8, 60, 180, 80});
+  group = Add<GroupBox>("GroupBox1", {8, 60, 180, 80});
   group->SetCaption("Group");
-  inGroup = Add<tk::Edit>("InGroup", *group, {10, 20, 80, 21});
+  inGroup = Add<Edit>("InGroup", *group, {10, 20, 80, 21});
   inGroup->SetText("grouped");
   inGroup->OnChange = Note("InGroup.Change");
 
-  panel = Add<tk::Panel>("Panel1", {200, 60, 180, 80});
-  inPanel = Add<tk::Label>("InPanel", *panel, {8, 8, 0, 0});
+  panel = Add<Panel>("Panel1", {200, 60, 180, 80});
+  inPanel = Add<Label>("InPanel", *panel, {8, 8, 0, 0});
   inPanel->SetCaption("inside");
 
-  image = Add<tk::Image>("Image1", {8, 150, 100, 100});
+  image = Add<Image>("Image1", {8, 150, 100, 100});
   image->OnClick = Note("Image1.Click");
-  image->OnMouseMove = [this](tk::Control* sender, int x, int y) {
+  image->OnMouseMove = [this](Control* sender, int x, int y) {
     log_.push_back(sender->Name() + ".Move " + std::to_string(x) + " " + std::to_string(y));
   };
 
-  progress = Add<tk::ProgressBar>("ProgressBar1", {120, 150, 100, 17});
+  progress = Add<ProgressBar>("ProgressBar1", {120, 150, 100, 17});
   progress->SetMax(10);
 
-  web = Add<tk::WebView>("WebView1", {120, 180, 100, 50});
+  web = Add<WebView>("WebView1", {120, 180, 100, 50});
 
-  ok = Add<tk::BitBtn>("BitBtn1", {290, 250, 75, 25});
-  ok->SetGlyphKind(tk::BitBtnKind::Ok);
+  ok = Add<BitBtn>("BitBtn1", {290, 250, 75, 25});
+  ok->SetGlyphKind(BitBtnKind::Ok);
   ok->OnClick = Note("BitBtn1.Click");
 }
 
-tk::NotifyEvent TestForm::Note(const std::string& event) {
-  return [this, event](tk::Control*) { log_.push_back(event); };
+NotifyEvent TestForm::Note(const std::string& event) {
+  return [this, event](Control*) { log_.push_back(event); };
 }
 
 QtViewTest::QtViewTest() {
@@ -101,8 +101,8 @@ void QtViewTest::Settle() {
   for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
 }
 
-void QtViewTest::FocusByClick(const tk::Control& c) {
-  QWidget* w = c.Kind() == tk::ControlKind::Edit ? view->LineEditFor(c) : view->WidgetFor(c);
+void QtViewTest::FocusByClick(const Control& c) {
+  QWidget* w = c.Kind() == ControlKind::Edit ? view->LineEditFor(c) : view->WidgetFor(c);
   w->setFocus(Qt::MouseFocusReason);
   Settle();
 }
@@ -111,4 +111,4 @@ bool QtViewTest::Logged(const std::string& entry) const {
   return std::find(log.begin(), log.end(), entry) != log.end();
 }
 
-}  // namespace zardi::qtview::test
+}  // namespace zardi::test

@@ -10,7 +10,7 @@
 
 #include "fixture.h"
 
-namespace zardi::qtview::test {
+namespace zardi::test {
 namespace {
 
 int Count(const std::vector<std::string>& log, const std::string& entry) {
@@ -89,32 +89,32 @@ TEST_F(QtViewTest, FocusMovingToAnotherControlRunsTheExitHandler) {
 
 TEST_F(QtViewTest, TabMovesTheFocusThroughTheTabStopsInTheToolkitsOrder) {
   FocusByClick(*form->edit2);
-  std::vector<tk::Control*> visited;
+  std::vector<Control*> visited;
   for (int i = 0; i < 3; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     Settle();
     visited.push_back(form->ActiveControl());
   }
   EXPECT_TRUE(Logged("Edit2.Exit"));
-  const std::vector<tk::Control*> expected{form->secret, form->combo, form->number};
+  const std::vector<Control*> expected{form->secret, form->combo, form->number};
   EXPECT_EQ(visited, expected);
   EXPECT_EQ(view->LineEditFor(*form->number), QApplication::focusWidget());
 }
 
 // A control put into a group box after the controls that follow the box: its widget is made
 // last, yet Tab reaches it right after the box's place, as the toolkit orders it.
-class LateInGroupForm : public tk::Form {
+class LateInGroupForm : public Form {
  public:
-  explicit LateInGroupForm(tk::Application& app) : tk::Form(app, "Form1") {
+  explicit LateInGroupForm(Application& app) : Form(app, "Form1") {
     SetBounds({10, 10, 300, 200});
-    first = Add<tk::Edit>("First", {8, 8, 80, 21});
-    auto* group = Add<tk::GroupBox>("GroupBox1", {8, 40, 200, 60});
-    after = Add<tk::Edit>("After", {8, 120, 80, 21});
-    inGroup = Add<tk::Edit>("InGroup", *group, {10, 20, 80, 21});
+    first = Add<Edit>("First", {8, 8, 80, 21});
+    auto* group = Add<GroupBox>("GroupBox1", {8, 40, 200, 60});
+    after = Add<Edit>("After", {8, 120, 80, 21});
+    inGroup = Add<Edit>("InGroup", *group, {10, 20, 80, 21});
   }
-  tk::Edit* first;
-  tk::Edit* after;
-  tk::Edit* inGroup;
+  Edit* first;
+  Edit* after;
+  Edit* inGroup;
 };
 
 void SettleEvents() {
@@ -122,7 +122,7 @@ void SettleEvents() {
 }
 
 TEST(QtViewTabOrder, IsTheToolkitsOrderNotTheOrderTheWidgetsWereMade) {
-  tk::Application app;
+  Application app;
   TestPorts ports;
   app.SetPorts(&ports);
   auto& form = app.CreateForm<LateInGroupForm>();
@@ -133,13 +133,13 @@ TEST(QtViewTabOrder, IsTheToolkitsOrderNotTheOrderTheWidgetsWereMade) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   view.WidgetFor(*form.first)->setFocus(Qt::MouseFocusReason);
   SettleEvents();
-  std::vector<tk::Control*> visited;
+  std::vector<Control*> visited;
   for (int i = 0; i < 3; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     SettleEvents();
     visited.push_back(form.ActiveControl());
   }
-  const std::vector<tk::Control*> expected{form.inGroup, form.after, form.first};
+  const std::vector<Control*> expected{form.inGroup, form.after, form.first};
   EXPECT_EQ(visited, expected);
   EXPECT_EQ(form.NextFocusTarget(form.first), form.inGroup);
 }
@@ -164,7 +164,7 @@ TEST_F(QtViewTest, AnotherWindowTakingTheActivationRunsNoExitHandler) {
 
 TEST_F(QtViewTest, ClicksReachTheirHandlers) {
   struct Case {
-    tk::Control* control;
+    Control* control;
     std::function<void(QWidget*)> click;
     std::string logged;
   };
@@ -271,7 +271,7 @@ TEST_F(QtViewTest, InputTheToolkitIgnoresIsPutBackInTheWidget) {
   TestForm& dialog = app.CreateForm<TestForm>("Form2", log);
   QString typed;
   bool checked = true;
-  ports.modal = [&](tk::Form&) {
+  ports.modal = [&](Form&) {
     // The main window is not the one taking input while the dialog is up.
     auto* edit = Widget<QLineEdit>(*form->edit1);
     QTest::keyClicks(edit, "Z");
@@ -279,7 +279,7 @@ TEST_F(QtViewTest, InputTheToolkitIgnoresIsPutBackInTheWidget) {
     auto* box = Widget<QCheckBox>(*form->check);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
     checked = box->isChecked();
-    return tk::ModalResult::Ok;
+    return ModalResult::Ok;
   };
   log.clear();
   dialog.ShowModal();
@@ -311,12 +311,12 @@ TEST_F(QtViewTest, TheCloseBoxHidesAWindowAndClosingTheMainOneEndsTheProgram) {
 }
 
 TEST_F(QtViewTest, APortErrorWaitsInTheViewInsteadOfCrossingQt) {
-  form->button->OnClick = [this](tk::Control*) { app.RunFileDialog({}); };
+  form->button->OnClick = [this](Control*) { app.RunFileDialog({}); };
   QTest::mouseClick(Widget<QWidget>(*form->button), Qt::LeftButton);
   EXPECT_TRUE(view->HasPendingError());
-  EXPECT_THROW(view->RethrowPendingError(), tk::PortError);
+  EXPECT_THROW(view->RethrowPendingError(), PortError);
   EXPECT_FALSE(view->HasPendingError());
 }
 
 }  // namespace
-}  // namespace zardi::qtview::test
+}  // namespace zardi::test

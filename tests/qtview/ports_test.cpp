@@ -7,10 +7,9 @@
 #include <chrono>
 
 #include "fixture.h"
-#include "qtview/locale_settings.h"
 #include "qtview/qt_ports.h"
 
-namespace zardi::qtview::test {
+namespace zardi::test {
 namespace {
 
 TEST(QtNameFilters, TurnTheClassicFilterIntoQtsNameFilters) {
@@ -26,23 +25,6 @@ TEST(QtNameFilters, TurnTheClassicFilterIntoQtsNameFilters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.classic);
     EXPECT_EQ(QtNameFilters(c.classic), c.qt);
-  }
-}
-
-TEST(DecimalSeparatorOf, IsTheLocalesAndACommaForTheCLocale) {
-  struct Case {
-    QLocale locale;
-    char separator;
-  };
-  const Case cases[] = {
-      {QLocale::c(), ','},
-      {QLocale(QLocale::Russian, QLocale::Russia), ','},
-      {QLocale(QLocale::English, QLocale::UnitedStates), '.'},
-      {QLocale(QLocale::German, QLocale::Germany), ','},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.locale.name().toStdString());
-    EXPECT_EQ(DecimalSeparatorOf(c.locale), c.separator);
   }
 }
 
@@ -75,9 +57,9 @@ TEST_F(QtPortsTest, AMessageBoxShowsTheRequestAndReturnsThePressedButton) {
     buttons = static_cast<int>(box->buttons().size());
     box->button(QMessageBox::No)->click();
   });
-  const tk::ModalResult r = app.MessageBox("Line one\nline two", "Zardi", tk::MsgIcon::Confirmation,
-                                           {tk::ModalResult::Yes, tk::ModalResult::No});
-  EXPECT_EQ(r, tk::ModalResult::No);
+  const ModalResult r = app.MessageBox("Line one\nline two", "Zardi", MsgIcon::Confirmation,
+                                       {ModalResult::Yes, ModalResult::No});
+  EXPECT_EQ(r, ModalResult::No);
   EXPECT_EQ(icon, QMessageBox::Question);
   EXPECT_EQ(title, "Zardi");
   EXPECT_EQ(text, "Line one\nline two");
@@ -108,7 +90,7 @@ TEST_F(QtPortsTest, AnOpenDialogStartsInItsFolderWithItsFilterAndReturnsTheChoic
     startedIn = dialog->directory().absolutePath();
     dialog->reject();
   });
-  tk::FileDialogRequest request;
+  FileDialogRequest request;
   request.filter = "Старый формат|*.kom";
   request.initialDir = dir.toStdString();
   EXPECT_EQ(app.RunFileDialog(request), std::nullopt);
@@ -127,7 +109,7 @@ TEST_F(QtPortsTest, AModalFormRunsUntilAnInputGivesItItsResult) {
     QTimer::singleShot(0, [&] { QTest::mouseClick(Widget<QWidget>(*dialog.ok), Qt::LeftButton); });
   });
   log.clear();
-  EXPECT_EQ(dialog.ShowModal(), tk::ModalResult::Ok);
+  EXPECT_EQ(dialog.ShowModal(), ModalResult::Ok);
   EXPECT_TRUE(modalWhileUp);
   EXPECT_TRUE(Logged("Button1.Click"));
   EXPECT_FALSE(Window(dialog)->isVisible());
@@ -140,7 +122,7 @@ TEST_F(QtPortsTest, TheCloseBoxOfAModalFormCancelsIt) {
     QCloseEvent close;
     QCoreApplication::sendEvent(Window(dialog), &close);
   });
-  EXPECT_EQ(dialog.ShowModal(), tk::ModalResult::Cancel);
+  EXPECT_EQ(dialog.ShowModal(), ModalResult::Cancel);
   EXPECT_FALSE(Window(dialog)->isVisible());
 }
 
@@ -157,4 +139,4 @@ TEST_F(QtPortsTest, OneTurnHandlesWhatIsPendingAndEndsSoonWhenNothingIs) {
 }
 
 }  // namespace
-}  // namespace zardi::qtview::test
+}  // namespace zardi::test

@@ -12,14 +12,14 @@
 
 #include "fixture.h"
 
-namespace zardi::qtview::test {
+namespace zardi::test {
 namespace {
 
-QRect RectOf(const tk::Control& c) { return QRect(c.Left(), c.Top(), c.Width(), c.Height()); }
+QRect RectOf(const Control& c) { return QRect(c.Left(), c.Top(), c.Width(), c.Height()); }
 
 TEST_F(QtViewTest, EachKindGetsItsWidgetAtItsControlsPlaceInsideItsContainer) {
   struct Case {
-    tk::Control* control;
+    Control* control;
     std::function<bool(QWidget*)> isKind;
   };
   auto is = [](auto* typed) {
@@ -100,7 +100,7 @@ TEST_F(QtViewTest, TheWindowTakesItsOuterPlaceItsCaptionAndItsBorder) {
   EXPECT_EQ(w->frameGeometry().width(), 450);
   EXPECT_EQ(w->minimumSize(), w->maximumSize());
 
-  form->SetBorderStyle(tk::BorderStyle::Sizeable);
+  form->SetBorderStyle(BorderStyle::Sizeable);
   EXPECT_NE(w->minimumSize(), w->maximumSize());
   EXPECT_TRUE(w->isVisible());
 }
@@ -133,7 +133,7 @@ TEST_F(QtViewTest, AHiddenFormGetsItsWindowWhenShownWithWhatItWasToldMeanwhile) 
   EXPECT_FALSE(HasWindowNamed("Form2"));
   second.edit1->SetText("typed");
   second.label->SetCaption("a longer caption than before");
-  second.label->SetFontColor(tk::clRed);
+  second.label->SetFontColor(clRed);
   second.combo->SetItemIndex(1);
   EXPECT_FALSE(HasWindowNamed("Form2"));
 
@@ -195,7 +195,7 @@ TEST_F(QtViewTest, AControlKeepsItsOwnFontAndColourWhenItsContainersChange) {
   const QFont before = inside->font();
   const QColor text = inside->palette().color(QPalette::WindowText);
 
-  form->panel->SetFontColor(tk::clRed);
+  form->panel->SetFontColor(clRed);
   form->panel->SetFontBold(true);
   form->panel->SetFontHeight(-15);
   EXPECT_EQ(inside->palette().color(QPalette::WindowText), text);
@@ -203,14 +203,14 @@ TEST_F(QtViewTest, AControlKeepsItsOwnFontAndColourWhenItsContainersChange) {
   EXPECT_EQ(Widget<QWidget>(*form->panel)->palette().color(QPalette::WindowText),
             QColor(0xFF, 0, 0));
 
-  form->SetFontColor(tk::clBlue);
+  form->SetFontColor(clBlue);
   form->SetFontHeight(-14);
   EXPECT_EQ(Widget<QWidget>(*form->edit1)->font().pixelSize(), 11);
   EXPECT_EQ(Widget<QWidget>(*form->label)->palette().color(QPalette::WindowText), text);
 
   // Given the container's look itself, it still shows it after the container changes back.
-  form->inPanel->SetFontColor(tk::clRed);
-  form->panel->SetFontColor(tk::clWindowText);
+  form->inPanel->SetFontColor(clRed);
+  form->panel->SetFontColor(clWindowText);
   EXPECT_EQ(inside->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
 }
 
@@ -281,15 +281,15 @@ TEST_F(QtViewTest, ProgramChangesReachTheirWidgets) {
        }},
       {"font height", [&] { form->label->SetFontHeight(-13); },
        [&] { return Widget<QWidget>(*form->label)->font().pixelSize() == 13; }},
-      {"font colour", [&] { form->label->SetFontColor(tk::clRed); },
+      {"font colour", [&] { form->label->SetFontColor(clRed); },
        [&] {
          return Widget<QWidget>(*form->label)->palette().color(QPalette::WindowText) ==
                 QColor(0xFF, 0, 0);
        }},
-      {"edit colour", [&] { form->edit2->SetColor(tk::clHighlight); },
+      {"edit colour", [&] { form->edit2->SetColor(clHighlight); },
        [&] {
          return Widget<QWidget>(*form->edit2)->palette().color(QPalette::Base) ==
-                QColor::fromRgb(tk::clHighlight.Rgb());
+                QColor::fromRgb(clHighlight.Rgb());
        }},
       {"progress", [&] { form->progress->SetPosition(7); },
        [&] { return Widget<QProgressBar>(*form->progress)->value() == 7; }},
@@ -352,4 +352,4 @@ TEST_F(QtViewTest, ATextSetByTheProgramShowsFromItsStart) {
 }
 
 }  // namespace
-}  // namespace zardi::qtview::test
+}  // namespace zardi::test

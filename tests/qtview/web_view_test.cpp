@@ -7,7 +7,7 @@
 #include "support/temp_dir.h"
 #include "text/cp1251.h"
 
-namespace zardi::qtview::test {
+namespace zardi::test {
 namespace {
 
 std::string Page(const char* charset, const std::string& body) {
@@ -56,4 +56,4 @@ TEST_F(WebViewTest, AnythingElseIsOnlyNamed) {
 }
 
 }  // namespace
-}  // namespace zardi::qtview::test
+}  // namespace zardi::test

@@ -7,77 +7,77 @@
 #include "season/season.h"
 #include "toolkit/application.h"
 
-namespace zardi::scenario::test {
+namespace zardi::test {
 
 // A small program with one control of every kind the verbs act on, so that the runner's rules
 // are checked apart from the real windows. Each handler leaves a trace in Label3 ("Log"), which
 // scenarios print.
-class FixtureDialog : public tk::Form {
+class FixtureDialog : public Form {
  public:
-  explicit FixtureDialog(tk::Application& app) : tk::Form(app, "Form2") {
+  explicit FixtureDialog(Application& app) : Form(app, "Form2") {
     SetCaption("Code");
     SetBounds({100, 100, 200, 100});
-    Note = Add<tk::Label>("Label1", {8, 8, 100, 13});
-    Edit1 = Add<tk::Edit>("Edit1", {8, 30, 80, 21});
+    Note = Add<Label>("Label1", {8, 8, 100, 13});
+    Edit1 = Add<Edit>("Edit1", {8, 30, 80, 21});
     Edit1->SetTabStop(true);
-    Edit1->OnChange = tk::Bind(this, &FixtureDialog::Edit1Change);
-    BitBtn1 = Add<tk::BitBtn>("BitBtn1", {100, 30, 75, 25});
-    BitBtn1->SetGlyphKind(tk::BitBtnKind::Ok);
+    Edit1->OnChange = Bind(this, &FixtureDialog::Edit1Change);
+    BitBtn1 = Add<BitBtn>("BitBtn1", {100, 30, 75, 25});
+    BitBtn1->SetGlyphKind(BitBtnKind::Ok);
     BitBtn1->SetTabStop(true);
-    BitBtn1->OnClick = tk::Bind(this, &FixtureDialog::BitBtn1Click);
+    BitBtn1->OnClick = Bind(this, &FixtureDialog::BitBtn1Click);
   }
 
-  tk::Label* Note = nullptr;
-  tk::Edit* Edit1 = nullptr;
-  tk::BitBtn* BitBtn1 = nullptr;
+  Label* Note = nullptr;
+  Edit* Edit1 = nullptr;
+  BitBtn* BitBtn1 = nullptr;
   std::string accepted;
   int changes = 0;
 
  private:
-  void Edit1Change(tk::Control*) { ++changes; }
-  void BitBtn1Click(tk::Control*) {
+  void Edit1Change(Control*) { ++changes; }
+  void BitBtn1Click(Control*) {
     // A code of "again" keeps the dialog up, as a handler that rejects its input does.
     if (Edit1->Text() == "again") {
-      SetModalResult(tk::ModalResult::None);
+      SetModalResult(ModalResult::None);
       return;
     }
     accepted = Edit1->Text();
   }
 };
 
-class FixtureMain : public tk::Form {
+class FixtureMain : public Form {
  public:
-  FixtureMain(tk::Application& app, bool startupMessage);
+  FixtureMain(Application& app, bool startupMessage);
 
-  tk::Edit* Edit1 = nullptr;
-  tk::Edit* Edit2 = nullptr;
-  tk::UpDown* UpDown1 = nullptr;
-  tk::ComboBox* ComboBox1 = nullptr;
-  tk::CheckBox* CheckBox1 = nullptr;
-  tk::Button* Button1 = nullptr;  // the modal dialog
-  tk::Button* Button2 = nullptr;  // a question
-  tk::Button* Button3 = nullptr;  // disabled
-  tk::Button* Button4 = nullptr;  // an open dialog
-  tk::Button* Button5 = nullptr;  // a handler that throws
-  tk::Label* Label3 = nullptr;
-  tk::Label* Label4 = nullptr;
-  tk::Image* Image1 = nullptr;
-  tk::GroupBox* GroupBox1 = nullptr;
+  Edit* Edit1 = nullptr;
+  Edit* Edit2 = nullptr;
+  UpDown* UpDown1 = nullptr;
+  ComboBox* ComboBox1 = nullptr;
+  CheckBox* CheckBox1 = nullptr;
+  Button* Button1 = nullptr;  // the modal dialog
+  Button* Button2 = nullptr;  // a question
+  Button* Button3 = nullptr;  // disabled
+  Button* Button4 = nullptr;  // an open dialog
+  Button* Button5 = nullptr;  // a handler that throws
+  Label* Label3 = nullptr;
+  Label* Label4 = nullptr;
+  Image* Image1 = nullptr;
+  GroupBox* GroupBox1 = nullptr;
   Season season;
 
  private:
   void Log(const std::string& line);
-  void FormCreate(tk::Control*);
-  void FormDestroy(tk::Control*);
-  void Edit1Exit(tk::Control*);
-  void ComboBox1Change(tk::Control*);
-  void Button1Click(tk::Control*);
-  void Button2Click(tk::Control*);
-  void Button4Click(tk::Control*);
-  void Button5Click(tk::Control*);
-  void Label4Click(tk::Control*);
-  void Label4DblClick(tk::Control*);
-  void Image1MouseMove(tk::Control*, int x, int y);
+  void FormCreate(Control*);
+  void FormDestroy(Control*);
+  void Edit1Exit(Control*);
+  void ComboBox1Change(Control*);
+  void Button1Click(Control*);
+  void Button2Click(Control*);
+  void Button4Click(Control*);
+  void Button5Click(Control*);
+  void Label4Click(Control*);
+  void Label4DblClick(Control*);
+  void Image1MouseMove(Control*, int x, int y);
 
   bool startupMessage_;
 };
@@ -86,4 +86,4 @@ class FixtureMain : public tk::Form {
 // information box that only a leading answer can end.
 ScenarioProgram FixtureProgram(bool startupMessage = false);
 
-}  // namespace zardi::scenario::test
+}  // namespace zardi::test

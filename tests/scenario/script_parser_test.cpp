@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace zardi::scenario {
+namespace zardi {
 namespace {
 
 ScriptToken Bare(std::string text) { return {std::move(text), false}; }
@@ -86,7 +86,7 @@ TEST(ParseScript, SkipsCommentsAndBlankLinesAndCountsEveryLine) {
   EXPECT_TRUE(steps[4].cancel);
 
   EXPECT_EQ(steps[5].answer, ScriptAnswer::Message);
-  EXPECT_EQ(steps[5].button, tk::ModalResult::Yes);
+  EXPECT_EQ(steps[5].button, ModalResult::Yes);
 
   // The property is what follows the last dot; the rest addresses the control.
   EXPECT_EQ(steps[6].value, ScriptValue::Property);
@@ -159,4 +159,4 @@ TEST(ParseScript, NamesTheLineOfTheFirstMistake) {
 }
 
 }  // namespace
-}  // namespace zardi::scenario
+}  // namespace zardi

@@ -11,7 +11,7 @@
 #include "support/temp_dir.h"
 #include "toolkit/application.h"
 
-namespace zardi::scenario {
+namespace zardi {
 namespace {
 
 struct Outcome {
@@ -38,7 +38,7 @@ class ScriptRunnerTest : public ::testing::Test {
   // The fixture program, noting in `started` whether the run got as far as starting it.
   static ScenarioProgram Watched(bool& started) {
     ScenarioProgram program = test::FixtureProgram();
-    program.start = [&started, start = program.start](tk::Application& app) {
+    program.start = [&started, start = program.start](Application& app) {
       started = true;
       start(app);
     };
@@ -333,7 +333,7 @@ TEST_F(ScriptRunnerTest, RecordsAndRowsPrintAsJson) {
   const auto start = program.start;
   TCoefficientRow row{};
   for (std::size_t i = 0; i < row.size(); ++i) row[i] = 0.5 + 0.25 * static_cast<double>(i);
-  program.start = [&](tk::Application& app) {
+  program.start = [&](Application& app) {
     start(app);
     Season& season = program.season(app);
     season.Matches[1].Attendance = 12345;
@@ -360,9 +360,9 @@ TEST_F(ScriptRunnerTest, RecordsAndRowsPrintAsJson) {
 // A driver that counts what the runner asks of it and can refuse clicks.
 class RecordingDriver : public HeadlessDriver {
  public:
-  RecordingDriver(tk::Application& app, int& settles, int& clicksAllowed)
+  RecordingDriver(Application& app, int& settles, int& clicksAllowed)
       : HeadlessDriver(app), settles_(settles), clicksAllowed_(clicksAllowed) {}
-  bool Click(tk::Control& control) override {
+  bool Click(Control& control) override {
     if (clicksAllowed_-- <= 0) return false;
     return HeadlessDriver::Click(control);
   }
@@ -376,8 +376,8 @@ class RecordingDriver : public HeadlessDriver {
 TEST_F(ScriptRunnerTest, TheDriverFromTheFactoryCarriesOutTheActions) {
   int settles = 0;
   int clicksAllowed = 1;
-  tk::Application* seen = nullptr;
-  const DriverFactory factory = [&](tk::Application& app) -> std::unique_ptr<InputDriver> {
+  Application* seen = nullptr;
+  const DriverFactory factory = [&](Application& app) -> std::unique_ptr<InputDriver> {
     seen = &app;
     // The forms exist by the time the driver is built.
     EXPECT_NE(app.FindForm("Form2"), nullptr);
@@ -397,4 +397,4 @@ TEST_F(ScriptRunnerTest, TheDriverFromTheFactoryCarriesOutTheActions) {
 }
 
 }  // namespace
-}  // namespace zardi::scenario
+}  // namespace zardi

@@ -6,7 +6,7 @@
 #include "site/charset.h"
 #include "text/cp1251.h"
 
-namespace zardi::site {
+namespace zardi {
 namespace {
 
 TEST(PageCharset, TheHeaderNamesItBeforeThePage) {
@@ -41,4 +41,4 @@ TEST(PageInCp1251, ConvertsWhatItKnowsAndRefusesTheRest) {
 }
 
 }  // namespace
-}  // namespace zardi::site
+}  // namespace zardi

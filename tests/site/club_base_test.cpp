@@ -6,7 +6,7 @@
 #include "pages.h"
 #include "site/page_parsers.h"
 
-namespace zardi::site {
+namespace zardi {
 namespace {
 
 using testing::All;
@@ -83,4 +83,4 @@ TEST(ClubBase, TheLabelIsTheNameRightAfterATag) {
 }
 
 }  // namespace
-}  // namespace zardi::site
+}  // namespace zardi

@@ -6,7 +6,7 @@
 #include "pages.h"
 #include "site/page_parsers.h"
 
-namespace zardi::site {
+namespace zardi {
 namespace {
 
 using testing::All;
@@ -263,4 +263,4 @@ TEST(SitePage, TheKindChoosesTheParserAndOnlyGamesMoveTheFillCount) {
 }
 
 }  // namespace
-}  // namespace zardi::site
+}  // namespace zardi

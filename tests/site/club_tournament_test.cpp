@@ -5,7 +5,7 @@
 #include "pages.h"
 #include "site/page_parsers.h"
 
-namespace zardi::site {
+namespace zardi {
 namespace {
 
 using testing::All;
@@ -161,4 +161,4 @@ TEST(ClubTournament, AnEmptyPageChangesNothing) {
 }
 
 }  // namespace
-}  // namespace zardi::site
+}  // namespace zardi

@@ -11,7 +11,7 @@
 #include "site/collect.h"
 #include "site/http_page_source.h"
 
-namespace zardi::site {
+namespace zardi {
 namespace {
 
 using testing::All;
@@ -108,4 +108,4 @@ TEST(CollectOverHttp, ASlowSiteIsWaitedForOnceForTheSixPages) {
 }
 
 }  // namespace
-}  // namespace zardi::site
+}  // namespace zardi

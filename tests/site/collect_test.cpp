@@ -10,7 +10,7 @@
 #include "site/collect.h"
 #include "support/temp_dir.h"
 
-namespace zardi::site {
+namespace zardi {
 namespace {
 
 using testing::All;
@@ -335,4 +335,4 @@ TEST(StagingIntoRecord, ValuesOutsideTheListsKeepTheirLowEightBits) {
 }
 
 }  // namespace
-}  // namespace zardi::site
+}  // namespace zardi

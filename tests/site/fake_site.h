@@ -6,7 +6,7 @@
 
 #include "site/page_source.h"
 
-namespace zardi::site::testing {
+namespace zardi::testing {
 
 // Pages by URL from memory; every URL asked for is recorded, and one it does not have is a
 // failure with the reason "404".
@@ -54,4 +54,4 @@ class BatchFakeSite : public FakeSite {
   }
 };
 
-}  // namespace zardi::site::testing
+}  // namespace zardi::testing

@@ -8,7 +8,7 @@
 #include "site/page_parsers.h"
 #include "support/temp_dir.h"
 
-namespace zardi::site {
+namespace zardi {
 namespace {
 
 std::string Fixture(const std::string& name) {
@@ -77,4 +77,4 @@ TEST(FixturePages, TwoSeasonsOfGames) {
 }
 
 }  // namespace
-}  // namespace zardi::site
+}  // namespace zardi

@@ -9,7 +9,7 @@
 #include "site/http_page_source.h"
 #include "support/temp_dir.h"
 
-namespace zardi::site {
+namespace zardi {
 namespace {
 
 const std::string kPages = std::string(ZARDI_TEST_DATA) + "/site";
@@ -159,4 +159,4 @@ TEST(CurlLibrary, LoadsTheSystemsLibcurlAndNamesWhatIsMissingOtherwise) {
 }
 
 }  // namespace
-}  // namespace zardi::site
+}  // namespace zardi

@@ -3,7 +3,7 @@
 #include "pages.h"
 #include "site/page_parsers.h"
 
-namespace zardi::site {
+namespace zardi {
 namespace {
 
 using testing::All;
@@ -51,4 +51,4 @@ TEST(LeagueRatings, WithoutRowsOrForTheOpponentNothingChanges) {
 }
 
 }  // namespace
-}  // namespace zardi::site
+}  // namespace zardi

@@ -7,7 +7,7 @@
 #include "site/page_text.h"
 #include "text/cp1251.h"
 
-namespace zardi::site {
+namespace zardi {
 namespace {
 
 TEST(PageUrl, EveryKindHasTheSitesOwnTemplate) {
@@ -79,4 +79,4 @@ TEST(PageText, EndsAtAZeroByteAsTheParsersSawIt) {
 }
 
 }  // namespace
-}  // namespace zardi::site
+}  // namespace zardi

@@ -8,7 +8,7 @@
 #include "site/staging_json.h"
 #include "text/cp1251.h"
 
-namespace zardi::site::testing {
+namespace zardi::testing {
 
 // A page written in UTF-8 here, as a parser gets it from the site: Windows-1251, lowercased.
 inline std::string Page(const std::string& utf8) { return MakePageText(Utf8ToCp1251(utf8)); }
@@ -45,4 +45,4 @@ inline std::string All(const TScrapeStaging& s) { return StagingToJson(s, 0); }
 
 inline std::string Name(const TScrapeStaging& s) { return Cp1251ToUtf8(s.OpponentName); }
 
-}  // namespace zardi::site::testing
+}  // namespace zardi::testing

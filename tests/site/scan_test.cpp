@@ -6,7 +6,7 @@
 
 #include "site/scan.h"
 
-namespace zardi::site::scan {
+namespace zardi::scan {
 namespace {
 
 TEST(Scan, FindStartsAtTheGivenPositionWithinTheText) {
@@ -63,4 +63,4 @@ TEST(Scan, AtofReadsThePointAndStopsAtAComma) {
 }
 
 }  // namespace
-}  // namespace zardi::site::scan
+}  // namespace zardi::scan

@@ -6,7 +6,7 @@
 #include "pages.h"
 #include "site/staging_json.h"
 
-namespace zardi::site {
+namespace zardi {
 namespace {
 
 using testing::All;
@@ -76,4 +76,4 @@ TEST(StagingJson, AnythingElseIsRefusedAndChangesNothing) {
 }
 
 }  // namespace
-}  // namespace zardi::site
+}  // namespace zardi

@@ -8,35 +8,33 @@ namespace zardi::testing {
 
 std::vector<std::string> FakePorts::MessageTexts() const {
   std::vector<std::string> texts;
-  for (const tk::MessageRequest& m : messages) texts.push_back(m.text);
+  for (const MessageRequest& m : messages) texts.push_back(m.text);
   return texts;
 }
 
-tk::ModalResult FakePorts::MessageBox(const tk::MessageRequest& request) {
+ModalResult FakePorts::MessageBox(const MessageRequest& request) {
   messages.push_back(request);
-  if (request.buttons.empty())
-    throw tk::PortError("a message box without buttons: " + request.text);
+  if (request.buttons.empty()) throw PortError("a message box without buttons: " + request.text);
   if (messageAnswers.empty()) return request.buttons.front();
-  const tk::ModalResult answer = messageAnswers.front();
+  const ModalResult answer = messageAnswers.front();
   messageAnswers.pop_front();
   if (std::find(request.buttons.begin(), request.buttons.end(), answer) == request.buttons.end()) {
-    throw tk::PortError("the message box '" + request.text + "' has no button " +
-                        tk::ModalResultName(answer));
+    throw PortError("the message box '" + request.text + "' has no button " +
+                    ModalResultName(answer));
   }
   return answer;
 }
 
-std::optional<std::string> FakePorts::FileDialog(const tk::FileDialogRequest& request) {
+std::optional<std::string> FakePorts::FileDialog(const FileDialogRequest& request) {
   fileDialogs.push_back(request);
-  if (fileAnswers.empty())
-    throw tk::PortError("no answer for the file dialog '" + request.title + "'");
+  if (fileAnswers.empty()) throw PortError("no answer for the file dialog '" + request.title + "'");
   std::optional<std::string> answer = fileAnswers.front();
   fileAnswers.pop_front();
   return answer;
 }
 
-tk::ModalResult FakePorts::RunModal(tk::Form& form) {
-  if (!modal) throw tk::PortError("no answer for the modal form " + form.Name());
+ModalResult FakePorts::RunModal(Form& form) {
+  if (!modal) throw PortError("no answer for the modal form " + form.Name());
   return modal(form);
 }
 

@@ -2,7 +2,7 @@
 
 #include "fixture.h"
 
-namespace zardi::tk::test {
+namespace zardi::test {
 namespace {
 
 class ApplicationTest : public ToolkitTest {
@@ -212,4 +212,4 @@ TEST(ApplicationWithoutPortsTest, ADialogFailsWithAPortError) {
 }
 
 }  // namespace
-}  // namespace zardi::tk::test
+}  // namespace zardi::test

@@ -2,7 +2,7 @@
 
 #include "fixture.h"
 
-namespace zardi::tk::test {
+namespace zardi::test {
 namespace {
 
 class CanvasTest : public ToolkitTest {
@@ -104,4 +104,4 @@ TEST(ColorTest, NamesAndPaintValues) {
 }
 
 }  // namespace
-}  // namespace zardi::tk::test
+}  // namespace zardi::test

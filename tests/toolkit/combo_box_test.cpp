@@ -2,7 +2,7 @@
 
 #include "fixture.h"
 
-namespace zardi::tk::test {
+namespace zardi::test {
 namespace {
 
 class ComboBoxTest : public ToolkitTest {
@@ -69,4 +69,4 @@ TEST_F(ComboBoxTest, NewItemsKeepTheTextAndFindItsIndex) {
 }
 
 }  // namespace
-}  // namespace zardi::tk::test
+}  // namespace zardi::test

@@ -3,7 +3,7 @@
 #include "fixture.h"
 #include "text/cp1251.h"
 
-namespace zardi::tk::test {
+namespace zardi::test {
 namespace {
 
 class EditTest : public ToolkitTest {
@@ -148,4 +148,4 @@ TEST_F(EditTest, PasswordEditShowsOneHashPerCharacter) {
 }
 
 }  // namespace
-}  // namespace zardi::tk::test
+}  // namespace zardi::test

@@ -10,7 +10,7 @@
 #include "support/fake_ports.h"
 #include "toolkit/application.h"
 
-namespace zardi::tk::test {
+namespace zardi::test {
 
 using testing::FakePorts;
 
@@ -49,4 +49,4 @@ class ToolkitTest : public ::testing::Test {
   std::vector<std::string> log;
 };
 
-}  // namespace zardi::tk::test
+}  // namespace zardi::test

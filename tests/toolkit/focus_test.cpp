@@ -4,7 +4,7 @@
 
 #include "fixture.h"
 
-namespace zardi::tk::test {
+namespace zardi::test {
 namespace {
 
 // Three edits and a button in tab order; Edit2 has no tab stop.
@@ -133,4 +133,4 @@ TEST_F(FocusTest, ProgramMovingTheFocusRunsExitToo) {
 }
 
 }  // namespace
-}  // namespace zardi::tk::test
+}  // namespace zardi::test

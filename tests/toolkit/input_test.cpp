@@ -2,7 +2,7 @@
 
 #include "fixture.h"
 
-namespace zardi::tk::test {
+namespace zardi::test {
 namespace {
 
 // A group box holding one control of every kind the user can act on, and a panel beside it.
@@ -162,4 +162,4 @@ TEST(LoadingTest, ControlsInheritTheFontOfTheirParentAndKeepUniqueNames) {
 }
 
 }  // namespace
-}  // namespace zardi::tk::test
+}  // namespace zardi::test

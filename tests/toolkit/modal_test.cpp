@@ -2,7 +2,7 @@
 
 #include "fixture.h"
 
-namespace zardi::tk::test {
+namespace zardi::test {
 namespace {
 
 // The opponent id dialog: an edit and an OK bit button, shown modally from the main form.
@@ -132,4 +132,4 @@ TEST_F(ModalTest, FileDialogsCarryTheirSettingsAndReturnThePath) {
 }
 
 }  // namespace
-}  // namespace zardi::tk::test
+}  // namespace zardi::test

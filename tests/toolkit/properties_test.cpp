@@ -5,7 +5,7 @@
 #include "fixture.h"
 #include "toolkit/properties.h"
 
-namespace zardi::tk::test {
+namespace zardi::test {
 namespace {
 
 class PropertiesTest : public ToolkitTest {};
@@ -91,4 +91,4 @@ TEST_F(PropertiesTest, ListsExactlyTheNamesItCanRead) {
 }
 
 }  // namespace
-}  // namespace zardi::tk::test
+}  // namespace zardi::test

@@ -2,7 +2,7 @@
 
 #include "fixture.h"
 
-namespace zardi::tk::test {
+namespace zardi::test {
 namespace {
 
 // An edit with its up-down, like the stadium size: 10 to 200, position 10.
@@ -164,4 +164,4 @@ TEST(ProgressBarTest, PositionIsClampedToItsRange) {
 }
 
 }  // namespace
-}  // namespace zardi::tk::test
+}  // namespace zardi::test

@@ -16,7 +16,7 @@
 #include "ui/main_window.h"
 #include "ui/program.h"
 
-namespace zardi::ui {
+namespace zardi {
 namespace {
 
 struct Match {
@@ -66,9 +66,9 @@ class ChartsTest : public ::testing::Test {
     form1->Edit42Exit(form1->Edit42);
   }
 
-  static std::vector<std::string> Ops(const tk::Image& image) {
+  static std::vector<std::string> Ops(const Image& image) {
     std::vector<std::string> lines;
-    for (const tk::CanvasOp& op : image.Canvas().Ops()) lines.push_back(tk::DescribeOp(op));
+    for (const CanvasOp& op : image.Canvas().Ops()) lines.push_back(DescribeOp(op));
     return lines;
   }
 
@@ -77,7 +77,7 @@ class ChartsTest : public ::testing::Test {
 
   testing::TempDir dir;
   testing::FakePorts ports;
-  tk::Application app;
+  Application app;
   TForm1* form1 = nullptr;
 };
 
@@ -220,4 +220,4 @@ TEST_F(ChartsTest, ReadoutsFollowTheMouseAndAClickSelectsTheMatchLastShown) {
 }
 
 }  // namespace
-}  // namespace zardi::ui
+}  // namespace zardi

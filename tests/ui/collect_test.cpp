@@ -22,7 +22,7 @@
 #include "ui/opponent_dialog.h"
 #include "ui/program.h"
 
-namespace zardi::ui {
+namespace zardi {
 namespace {
 
 const std::string kPages = std::string(ZARDI_TEST_DATA) + "/site/";
@@ -41,7 +41,7 @@ class WatchingPorts : public testing::FakePorts {
 class CollectTest : public ::testing::Test {
  protected:
   CollectTest() {
-    using site::SitePageKind;
+    using zardi::SitePageKind;
     const struct {
       SitePageKind kind;
       int32_t club, season;
@@ -54,13 +54,13 @@ class CollectTest : public ::testing::Test {
                  {SitePageKind::ClubTournament, 733, 23, "tourn-733.htm"},
                  {SitePageKind::ClubBase, 733, 23, "base-733.htm"}};
     for (const auto& p : pages) {
-      site->Add(*site::PageUrl(kSite, p.kind, p.club, p.season),
+      site->Add(*PageUrl(kSite, p.kind, p.club, p.season),
                 zardi::testing::ReadBytes(kPages + p.file));
     }
     settings.siteAddress = kSite;
     settings.pageSource = site;
     // The user types the id and presses OK.
-    ports.modal = [this](tk::Form& form) {
+    ports.modal = [this](Form& form) {
       auto& dialog = dynamic_cast<TForm4&>(form);
       dialogFocus = dialog.ActiveControl();
       app->UserType(*dialog.Edit1, typedId);
@@ -76,7 +76,7 @@ class CollectTest : public ::testing::Test {
       zardi::testing::WriteBytes(dir.File("tools.dat"), file);
     }
     settings.startDir = dir.path();
-    app = std::make_unique<tk::Application>();
+    app = std::make_unique<Application>();
     app->SetPorts(&ports);
     CreateProgramForms(*app, settings);
     form1 = static_cast<TForm1*>(app->MainForm());
@@ -87,11 +87,11 @@ class CollectTest : public ::testing::Test {
 
   zardi::testing::TempDir dir;
   WatchingPorts ports;
-  std::shared_ptr<site::testing::FakeSite> site = std::make_shared<site::testing::FakeSite>();
+  std::shared_ptr<testing::FakeSite> site = std::make_shared<testing::FakeSite>();
   ProgramSettings settings;
   std::string typedId = "733";
-  tk::Control* dialogFocus = nullptr;
-  std::unique_ptr<tk::Application> app;
+  Control* dialogFocus = nullptr;
+  std::unique_ptr<Application> app;
   TForm1* form1 = nullptr;
 };
 
@@ -126,7 +126,7 @@ TEST_F(CollectTest, WithoutASiteTheCommandSaysSoAndAsksNothing) {
     Start();
     ASSERT_TRUE(Collect());
     ASSERT_EQ(ports.messages.size(), 1u) << variant;
-    EXPECT_EQ(ports.messages[0].icon, tk::MsgIcon::Warning);
+    EXPECT_EQ(ports.messages[0].icon, MsgIcon::Warning);
     EXPECT_EQ(ports.messages[0].text,
               "Адрес сайта игры не задан, страницы загружать неоткуда.\n"
               "Задайте его настройкой site/address: zardi-ticket config site/address http://...");
@@ -155,7 +155,7 @@ TEST_F(CollectTest, WhilePagesLoadTheButtonMakesWayForTheProgress) {
   EXPECT_FALSE(form1->ProgressBar1->Visible());
   EXPECT_EQ(form1->ActiveControl(), form1->Edit18);
   ASSERT_EQ(ports.messages.size(), 1u);
-  EXPECT_EQ(ports.messages[0].icon, tk::MsgIcon::Information);
+  EXPECT_EQ(ports.messages[0].icon, MsgIcon::Information);
 }
 
 TEST_F(CollectTest, TheMatchSelectedWhenPressedIsFilledAndNoOther) {
@@ -229,7 +229,7 @@ TEST_F(CollectTest, AValueNoCollectionReachedComesFromTheOneBefore) {
   Start();
   ASSERT_TRUE(Collect());
   // The opponent's base page has no fan club the second time: the level read before stays.
-  site->Add(*site::PageUrl(kSite, site::SitePageKind::ClubBase, 733, 23), "<p>нет данных</p>");
+  site->Add(*PageUrl(kSite, SitePageKind::ClubBase, 733, 23), "<p>нет данных</p>");
   form1->season.Matches[0].GuestFanClub = 0;
   ASSERT_TRUE(Collect());
   EXPECT_EQ(form1->season.Matches[0].GuestFanClub, 2);
@@ -245,14 +245,14 @@ TEST_F(CollectTest, ASlowSiteOverHttpKeepsTheWindowResponsive) {
   const int port = demo.Start();
   ASSERT_NE(port, 0);
   settings.siteAddress = "http://127.0.0.1:" + std::to_string(port);
-  settings.pageSource = site::MakeHttpPageSource();
+  settings.pageSource = MakeHttpPageSource();
   Start();
   ASSERT_TRUE(Collect());
   ASSERT_EQ(ports.messages.size(), 1u);
-  EXPECT_EQ(ports.messages[0].icon, tk::MsgIcon::Information);
+  EXPECT_EQ(ports.messages[0].icon, MsgIcon::Information);
   EXPECT_GT(ports.processed, 7 * 5);
   EXPECT_EQ(form1->Edit4->Text(), "Торпедо");
 }
 
 }  // namespace
-}  // namespace zardi::ui
+}  // namespace zardi

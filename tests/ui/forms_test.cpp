@@ -23,17 +23,15 @@
 #include "ui/report_viewer.h"
 #include "ui/team_setup_dialog.h"
 
-namespace zardi::ui {
+namespace zardi {
 namespace {
-
-using tk::ControlKind;
 
 // --- forms that note which handler an event ran
 
 #define ZARDI_RECORD(handler) \
-  void handler(tk::Control*) override { calls.push_back(#handler); }
+  void handler(Control*) override { calls.push_back(#handler); }
 #define ZARDI_RECORD_MOVE(handler) \
-  void handler(tk::Control*, int, int) override { calls.push_back(#handler); }
+  void handler(Control*, int, int) override { calls.push_back(#handler); }
 
 class RecordingForm1 : public TForm1 {
  public:
@@ -93,7 +91,7 @@ class RecordingForm3 : public TForm3 {
   using TForm3::TForm3;
   std::vector<std::string> calls;
 
-  void FormCreate(tk::Control* sender) override {
+  void FormCreate(Control* sender) override {
     calls.push_back("FormCreate");
     TForm3::FormCreate(sender);
   }
@@ -110,7 +108,7 @@ class RecordingForm4 : public TForm4 {
   using TForm4::TForm4;
   std::vector<std::string> calls;
 
-  void FormCreate(tk::Control* sender) override {
+  void FormCreate(Control* sender) override {
     calls.push_back("FormCreate");
     TForm4::FormCreate(sender);
   }
@@ -146,7 +144,7 @@ class ProgramTest : public ::testing::Test {
 
   testing::TempDir startDir;
   testing::FakePorts ports;
-  tk::Application app;
+  Application app;
 };
 
 std::vector<std::string> Numbered(const std::string& prefix, int first, int last) {
@@ -166,7 +164,7 @@ std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std:
 // dialog beside it.
 TEST_F(ProgramTest, CreatesTheWindowsInOrderAndShowsTheMainOne) {
   EXPECT_EQ(app.Title(), kApplicationTitle);
-  const std::vector<tk::Form*> forms = app.Forms();
+  const std::vector<Form*> forms = app.Forms();
   ASSERT_EQ(forms.size(), 6u);
   EXPECT_NE(dynamic_cast<TForm1*>(forms[0]), nullptr);
   EXPECT_NE(dynamic_cast<TForm2*>(forms[1]), nullptr);
@@ -186,7 +184,7 @@ TEST_F(ProgramTest, TheMainWindowOwnsTheSeasonAndTheRunsValues) {
   auto& form1 = static_cast<TForm1&>(*app.MainForm());
   EXPECT_EQ(&ProgramSeason(app), &form1.season);
   for (const char* name : {"Form2", "Form3", "Form4", "Form5"}) {
-    tk::Form* form = app.FindForm(name);
+    Form* form = app.FindForm(name);
     TForm1* owner = nullptr;
     if (auto* f = dynamic_cast<TForm2*>(form)) owner = &f->Form1;
     if (auto* f = dynamic_cast<TForm3*>(form)) owner = &f->Form1;
@@ -206,19 +204,19 @@ TEST_F(ProgramTest, TheMainWindowOwnsTheSeasonAndTheRunsValues) {
 // Scenarios cannot see a window's frame: the main window must not be resizable, and the two
 // dialogs that must be left through their buttons have no close box.
 TEST_F(ProgramTest, WindowFramesLeaveOnlyTheIntendedWayOut) {
-  EXPECT_NE(app.FindForm("Form1")->BorderStyle(), tk::BorderStyle::Sizeable);
+  EXPECT_NE(app.FindForm("Form1")->BorderStyle(), BorderStyle::Sizeable);
   EXPECT_TRUE(app.FindForm("Form1")->SystemMenu());
   EXPECT_FALSE(app.FindForm("Form3")->SystemMenu());
   EXPECT_FALSE(app.FindForm("Form5")->SystemMenu());
   for (const char* name : {"Form4", "Form5"}) {
-    auto* ok = static_cast<tk::BitBtn*>(app.FindForm(name)->FindControl("BitBtn1"));
-    EXPECT_EQ(ok->GlyphKind(), tk::BitBtnKind::Ok) << name;
-    EXPECT_EQ(ok->ModalResult(), tk::ModalResult::Ok) << name;
+    auto* ok = static_cast<BitBtn*>(app.FindForm(name)->FindControl("BitBtn1"));
+    EXPECT_EQ(ok->GlyphKind(), BitBtnKind::Ok) << name;
+    EXPECT_EQ(ok->ModalResult(), ModalResult::Ok) << name;
   }
 }
 
 TEST(ProgramSeasonTest, RefusesAnApplicationWithoutTheProgramsWindows) {
-  tk::Application app;
+  Application app;
   EXPECT_THROW(ProgramSeason(app), std::logic_error);
 }
 
@@ -230,28 +228,27 @@ struct Family {
   std::vector<std::string> names;
 };
 
-void ExpectFamilies(const tk::Form& form, const std::vector<Family>& families) {
+void ExpectFamilies(const Form& form, const std::vector<Family>& families) {
   std::set<std::string> listed;
   for (const Family& family : families) {
     for (const std::string& name : family.names) {
       SCOPED_TRACE(form.Name() + "." + name);
       listed.insert(name);
-      const tk::Control* control = form.FindControl(name);
+      const Control* control = form.FindControl(name);
       ASSERT_NE(control, nullptr);
-      EXPECT_EQ(tk::ControlKindName(control->Kind()),
-                std::string(tk::ControlKindName(family.kind)));
+      EXPECT_EQ(ControlKindName(control->Kind()), std::string(ControlKindName(family.kind)));
       ASSERT_NE(control->Parent(), nullptr);
       EXPECT_EQ(control->Parent()->Name(), family.parent);
     }
   }
-  for (const tk::Control* control : form.Controls()) {
+  for (const Control* control : form.Controls()) {
     EXPECT_EQ(listed.count(control->Name()), 1u)
         << "unexpected " << form.Name() << "." << control->Name();
   }
 }
 
 TEST_F(ProgramTest, MainWindowHasEveryControlInItsContainer) {
-  const tk::Form& form1 = *app.FindForm("Form1");
+  const Form& form1 = *app.FindForm("Form1");
   ExpectFamilies(
       form1,
       {
@@ -291,15 +288,15 @@ TEST_F(ProgramTest, MainWindowHasEveryControlInItsContainer) {
       });
 
   for (const char* name : {"OpenDialog1", "SaveDialog1"}) {
-    auto* dialog = dynamic_cast<tk::FileDialog*>(form1.FindComponent(name));
+    auto* dialog = dynamic_cast<FileDialog*>(form1.FindComponent(name));
     ASSERT_NE(dialog, nullptr) << name;
     EXPECT_EQ(dialog->Filter(), "Старый формат|*.kom") << name;
     EXPECT_EQ(dialog->DefaultExt(), "") << name;
   }
-  EXPECT_EQ(static_cast<tk::FileDialog*>(form1.FindComponent("OpenDialog1"))->DialogKind(),
-            tk::FileDialog::Kind::Open);
-  EXPECT_EQ(static_cast<tk::FileDialog*>(form1.FindComponent("SaveDialog1"))->DialogKind(),
-            tk::FileDialog::Kind::Save);
+  EXPECT_EQ(static_cast<FileDialog*>(form1.FindComponent("OpenDialog1"))->DialogKind(),
+            FileDialog::Kind::Open);
+  EXPECT_EQ(static_cast<FileDialog*>(form1.FindComponent("SaveDialog1"))->DialogKind(),
+            FileDialog::Kind::Save);
 }
 
 TEST_F(ProgramTest, DialogsHaveEveryControl) {
@@ -325,12 +322,12 @@ TEST_F(ProgramTest, DialogsHaveEveryControl) {
 
 // The handlers reach controls through the members, the scenarios through the names: both must
 // be the same control.
-using Member = std::pair<const tk::Control*, const char*>;
+using Member = std::pair<const Control*, const char*>;
 #define ZARDI_MEMBER(name) \
   Member { f.name, #name }
 
 // Every control of the form has its member.
-void ExpectMembers(const tk::Form& form, const std::vector<Member>& members) {
+void ExpectMembers(const Form& form, const std::vector<Member>& members) {
   EXPECT_EQ(members.size(), form.Controls().size()) << form.Name();
   for (const auto& [control, name] : members) {
     EXPECT_EQ(control, form.FindControl(name)) << form.Name() << "." << name;
@@ -417,8 +414,8 @@ TEST_F(ProgramTest, MembersAreTheControlsOfTheirNames) {
 // --- rules that hold for every control of every window
 
 TEST_F(ProgramTest, EveryHintIsShown) {
-  for (const tk::Form* form : app.Forms()) {
-    for (const tk::Control* c : form->Controls()) {
+  for (const Form* form : app.Forms()) {
+    for (const Control* c : form->Controls()) {
       if (!c->Hint().empty()) {
         EXPECT_TRUE(c->ShowHint()) << form->Name() << "." << c->Name();
       }
@@ -428,13 +425,13 @@ TEST_F(ProgramTest, EveryHintIsShown) {
 
 TEST_F(ProgramTest, EveryUpDownSitsRightOfItsEditAndShowsItsPosition) {
   int upDowns = 0;
-  for (const tk::Form* form : app.Forms()) {
-    for (const tk::Control* c : form->Controls()) {
-      const auto* upDown = dynamic_cast<const tk::UpDown*>(c);
+  for (const Form* form : app.Forms()) {
+    for (const Control* c : form->Controls()) {
+      const auto* upDown = dynamic_cast<const UpDown*>(c);
       if (upDown == nullptr) continue;
       ++upDowns;
       SCOPED_TRACE(form->Name() + "." + c->Name());
-      const tk::Edit* edit = upDown->Associate();
+      const Edit* edit = upDown->Associate();
       ASSERT_NE(edit, nullptr);
       EXPECT_EQ(edit->Parent(), upDown->Parent());
       EXPECT_EQ(edit->Left() + edit->Width(), upDown->Left());
@@ -449,9 +446,9 @@ TEST_F(ProgramTest, EveryUpDownSitsRightOfItsEditAndShowsItsPosition) {
 }
 
 TEST_F(ProgramTest, EveryComboBoxShowsOneOfItsItems) {
-  for (const tk::Form* form : app.Forms()) {
-    for (const tk::Control* c : form->Controls()) {
-      const auto* combo = dynamic_cast<const tk::ComboBox*>(c);
+  for (const Form* form : app.Forms()) {
+    for (const Control* c : form->Controls()) {
+      const auto* combo = dynamic_cast<const ComboBox*>(c);
       if (combo == nullptr) continue;
       SCOPED_TRACE(form->Name() + "." + c->Name());
       ASSERT_GE(combo->ItemIndex(), 0);
@@ -462,12 +459,12 @@ TEST_F(ProgramTest, EveryComboBoxShowsOneOfItsItems) {
 }
 
 TEST_F(ProgramTest, EveryShownControlLiesInsideItsContainer) {
-  for (const tk::Form* form : app.Forms()) {
-    for (const tk::Control* c : form->Controls()) {
+  for (const Form* form : app.Forms()) {
+    for (const Control* c : form->Controls()) {
       // The coefficient panel lies beyond the window's edge until the window is widened.
       if (!c->Visible()) continue;
       SCOPED_TRACE(form->Name() + "." + c->Name());
-      const tk::Control& parent = *c->Parent();
+      const Control& parent = *c->Parent();
       EXPECT_GE(c->Left(), 0);
       EXPECT_GE(c->Top(), 0);
       EXPECT_LE(c->Left() + c->Width(), parent.Width());
@@ -477,17 +474,17 @@ TEST_F(ProgramTest, EveryShownControlLiesInsideItsContainer) {
 }
 
 TEST_F(ProgramTest, EveryWindowUsesTheClassicFont) {
-  for (const tk::Form* form : app.Forms()) {
+  for (const Form* form : app.Forms()) {
     EXPECT_EQ(form->Font().name, "MS Sans Serif") << form->Name();
     EXPECT_EQ(form->Font().height, -11) << form->Name();
-    for (const tk::Control* c : form->Controls()) {
+    for (const Control* c : form->Controls()) {
       EXPECT_EQ(c->Font().name, "MS Sans Serif") << form->Name() << "." << c->Name();
     }
   }
 }
 
 TEST_F(ProgramTest, MainWindowButtonsAreOffTheTabChainAndItsCheckBoxesExplainThemselves) {
-  for (const tk::Control* c : app.FindForm("Form1")->Controls()) {
+  for (const Control* c : app.FindForm("Form1")->Controls()) {
     SCOPED_TRACE(c->Name());
     if (c->Kind() == ControlKind::Button) {
       EXPECT_FALSE(c->TabStop());
@@ -528,8 +525,8 @@ const char* EventName(Event e) {
 }
 
 // The notify slot of an event, or nullptr where the control has no such event.
-tk::NotifyEvent* NotifySlot(tk::Control& c, Event e) {
-  auto* form = dynamic_cast<tk::Form*>(&c);
+NotifyEvent* NotifySlot(Control& c, Event e) {
+  auto* form = dynamic_cast<Form*>(&c);
   switch (e) {
     case Event::Create:
       return form != nullptr ? &form->OnCreate : nullptr;
@@ -538,8 +535,8 @@ tk::NotifyEvent* NotifySlot(tk::Control& c, Event e) {
     case Event::Destroy:
       return form != nullptr ? &form->OnDestroy : nullptr;
     case Event::Change:
-      if (auto* edit = dynamic_cast<tk::Edit*>(&c)) return &edit->OnChange;
-      if (auto* combo = dynamic_cast<tk::ComboBox*>(&c)) return &combo->OnChange;
+      if (auto* edit = dynamic_cast<Edit*>(&c)) return &edit->OnChange;
+      if (auto* combo = dynamic_cast<ComboBox*>(&c)) return &combo->OnChange;
       return nullptr;
     case Event::Exit:
       return &c.OnExit;
@@ -553,13 +550,13 @@ tk::NotifyEvent* NotifySlot(tk::Control& c, Event e) {
   return nullptr;
 }
 
-bool IsBound(tk::Control& c, Event e) {
+bool IsBound(Control& c, Event e) {
   if (e == Event::MouseMove) return static_cast<bool>(c.OnMouseMove);
-  tk::NotifyEvent* slot = NotifySlot(c, e);
+  NotifyEvent* slot = NotifySlot(c, e);
   return slot != nullptr && static_cast<bool>(*slot);
 }
 
-void Raise(tk::Control& c, Event e) {
+void Raise(Control& c, Event e) {
   if (e == Event::MouseMove) {
     c.OnMouseMove(&c, 10, 20);
   } else {
@@ -574,22 +571,22 @@ struct Binding {
 };
 
 // Each bound event runs exactly its handler, and no event outside the table is bound at all.
-void ExpectBindings(tk::Form& form, std::vector<std::string>& calls,
+void ExpectBindings(Form& form, std::vector<std::string>& calls,
                     const std::vector<Binding>& table) {
   std::set<std::pair<std::string, Event>> bound;
   for (const Binding& b : table) {
     SCOPED_TRACE(form.Name() + "." + b.control + " " + EventName(b.event));
     bound.insert({b.control, b.event});
-    tk::Control* c = b.control == form.Name() ? &form : form.FindControl(b.control);
+    Control* c = b.control == form.Name() ? &form : form.FindControl(b.control);
     ASSERT_NE(c, nullptr);
     ASSERT_TRUE(IsBound(*c, b.event));
     calls.clear();
     Raise(*c, b.event);
     EXPECT_EQ(calls, std::vector<std::string>{b.handler});
   }
-  std::vector<tk::Control*> all = form.Controls();
+  std::vector<Control*> all = form.Controls();
   all.push_back(&form);
-  for (tk::Control* c : all) {
+  for (Control* c : all) {
     for (Event e : kAllEvents) {
       if (bound.count({c->Name(), e}) != 0) continue;
       EXPECT_FALSE(IsBound(*c, e)) << form.Name() << "." << c->Name() << " " << EventName(e);
@@ -607,7 +604,7 @@ class BindingTest : public ::testing::Test {
 
   testing::TempDir startDir;
   testing::FakePorts ports;
-  tk::Application app;
+  Application app;
   RecordingForm1* form1 = nullptr;
 };
 
@@ -776,7 +773,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OpponentIdDialogTest, ShowsTheIdItStartsWith) {
   for (int32_t id : {0, 1234, -999}) {
     const testing::TempDir startDir;
-    tk::Application own;
+    Application own;
     auto& main = own.CreateForm<RecordingForm1>(IsolatedSettings(startDir));
     main.OpponentId = id;
     auto& form4 = own.CreateForm<RecordingForm4>(main);
@@ -789,7 +786,7 @@ TEST(OpponentIdDialogTest, ShowsTheIdItStartsWith) {
 TEST_F(BindingTest, OpponentIdDialogTakesTheTypedIdAndEndsWithOkOnEnter) {
   auto& form4 = app.CreateForm<RecordingForm4>(*form1);
   app.ShowMainForm();
-  ports.modal = [&](tk::Form& form) {
+  ports.modal = [&](Form& form) {
     EXPECT_EQ(&form, &form4);
     // The id edit has the focus when the dialog comes up.
     EXPECT_EQ(form4.ActiveControl(), form4.Edit1);
@@ -798,7 +795,7 @@ TEST_F(BindingTest, OpponentIdDialogTakesTheTypedIdAndEndsWithOkOnEnter) {
     return form4.ModalResult();
   };
   form4.calls.clear();
-  EXPECT_EQ(form4.ShowModal(), tk::ModalResult::Ok);
+  EXPECT_EQ(form4.ShowModal(), ModalResult::Ok);
   EXPECT_EQ(form4.Edit1->Text(), "1234");
   EXPECT_EQ(form4.BitBtn1->Caption(), "OK");
   EXPECT_EQ(form4.calls, std::vector<std::string>{"BitBtn1Click"});
@@ -808,16 +805,16 @@ TEST_F(BindingTest, OpponentIdDialogTakesTheTypedIdAndEndsWithOkOnEnter) {
 TEST_F(BindingTest, PasswordDialogMasksTheCodeAndEndsWithOk) {
   auto& form5 = app.CreateForm<RecordingForm5>(*form1);
   app.ShowMainForm();
-  ports.modal = [&](tk::Form&) {
+  ports.modal = [&](Form&) {
     EXPECT_TRUE(app.UserType(*form5.Edit1, "абвгдежзийклмнопрстуфх"));
     EXPECT_TRUE(app.UserClick(*form5.BitBtn1));
     return form5.ModalResult();
   };
-  EXPECT_EQ(form5.ShowModal(), tk::ModalResult::Ok);
+  EXPECT_EQ(form5.ShowModal(), ModalResult::Ok);
   EXPECT_EQ(form5.Edit1->Text(), "абвгдежзийклмнопрст");
   EXPECT_EQ(form5.Edit1->DisplayText(), std::string(19, '#'));
   EXPECT_FALSE(form5.SystemMenu());
 }
 
 }  // namespace
-}  // namespace zardi::ui
+}  // namespace zardi

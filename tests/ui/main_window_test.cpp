@@ -16,7 +16,7 @@
 #include "ui/program.h"
 #include "ui/team_setup_dialog.h"
 
-namespace zardi::ui {
+namespace zardi {
 namespace {
 
 // A complete match: the three strength figures entered.
@@ -42,7 +42,7 @@ class MainWindowTest : public ::testing::Test {
       testing::WriteBytes(dir.File("tools.dat"), file);
     }
     settings.startDir = dir.path();
-    app = std::make_unique<tk::Application>();
+    app = std::make_unique<Application>();
     app->SetPorts(&ports);
     CreateProgramForms(*app, settings);
     form1 = static_cast<TForm1*>(app->MainForm());
@@ -62,7 +62,7 @@ class MainWindowTest : public ::testing::Test {
   testing::TempDir dir;
   testing::FakePorts ports;
   ProgramSettings settings;
-  std::unique_ptr<tk::Application> app;
+  std::unique_ptr<Application> app;
   TForm1* form1 = nullptr;
 };
 
@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, ANewMatchClearsTheHomeFlagsAndTheirBoxes) {
   ASSERT_TRUE(form1->CheckBox1->Checked());
   ASSERT_TRUE(app->UserClick(*form1->Button4));
   for (const TRecentGame& g : form1->season.Matches[2].RecentGames) EXPECT_EQ(g.AtHome, 0);
-  for (tk::CheckBox* box :
+  for (CheckBox* box :
        {form1->CheckBox1, form1->CheckBox2, form1->CheckBox3, form1->CheckBox4, form1->CheckBox5}) {
     EXPECT_FALSE(box->Checked()) << box->Name();
   }
@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, ASeasonTheLoaderWouldRefuseIsNotSaved) {
   ports.fileAnswers.push_back(dir.File("refused.kom"));
   ASSERT_TRUE(app->UserClick(*form1->Button5));
   ASSERT_EQ(ports.messages.size(), 1u);
-  EXPECT_EQ(ports.messages[0].icon, tk::MsgIcon::Error);
+  EXPECT_EQ(ports.messages[0].icon, MsgIcon::Error);
   EXPECT_NE(ports.messages[0].text.find("refused.kom"), std::string::npos);
   EXPECT_NE(ports.messages[0].text.find("1 to 48"), std::string::npos) << ports.messages[0].text;
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "refused.kom"));
@@ -195,4 +195,4 @@ TEST_F(MainWindowTest, AWrittenMemoEndsTheProgramWithZero) {
 }
 
 }  // namespace
-}  // namespace zardi::ui
+}  // namespace zardi

@@ -16,7 +16,7 @@
 #include "ui/main_window.h"
 #include "ui/program.h"
 
-namespace zardi::ui {
+namespace zardi {
 namespace {
 
 const std::string kSample = std::string(ZARDI_TEST_DATA) + "/sample.kom";
@@ -29,7 +29,7 @@ struct ProgramRun {
     settings.startDir = dir.path();
   }
   void Start() {
-    app = std::make_unique<tk::Application>();
+    app = std::make_unique<Application>();
     app->SetPorts(&ports);
     CreateProgramForms(*app, settings);
     form1 = static_cast<TForm1*>(app->MainForm());
@@ -42,16 +42,16 @@ struct ProgramRun {
   testing::TempDir dir;
   testing::FakePorts ports;
   ProgramSettings settings;
-  std::unique_ptr<tk::Application> app;
+  std::unique_ptr<Application> app;
   TForm1* form1 = nullptr;
 };
 
 // Every property of every control of the main window, one line each.
-std::vector<std::string> WindowState(const tk::Form& form) {
+std::vector<std::string> WindowState(const Form& form) {
   std::vector<std::string> lines;
-  for (const tk::Control* c : form.Controls()) {
-    for (const std::string& name : tk::PropertyNames(*c)) {
-      lines.push_back(c->Name() + "." + name + "=" + tk::ReadProperty(*c, name).value_or("?"));
+  for (const Control* c : form.Controls()) {
+    for (const std::string& name : PropertyNames(*c)) {
+      lines.push_back(c->Name() + "." + name + "=" + ReadProperty(*c, name).value_or("?"));
     }
   }
   return lines;
@@ -113,4 +113,4 @@ TEST(OpenAtStart, AFileThatCannotBeLoadedIsSaidAndTheRememberedSeasonStays) {
 }
 
 }  // namespace
-}  // namespace zardi::ui
+}  // namespace zardi

@@ -16,7 +16,6 @@ namespace zardi::demo {
 
 namespace {
 
-using site::SitePageKind;
 
 // `text` read against a template whose "%d" stand for signed decimal numbers; the numbers, or
 // nothing when the text is not written that way.

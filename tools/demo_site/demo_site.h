@@ -19,7 +19,7 @@ struct DemoSiteOptions {
   // Every page is answered this late (a slow site).
   int delayMilliseconds = 0;
   // Pages of this kind are answered with HTTP 500.
-  std::optional<site::SitePageKind> failingKind;
+  std::optional<SitePageKind> failingKind;
   // Pages go out in UTF-8, saying so in their header and <meta> tag.
   bool utf8 = false;
   // Told one line for every request: "GET /modules.php?... 200".
@@ -29,7 +29,7 @@ struct DemoSiteOptions {
 // The file of `pages` that answers a request target ("/modules.php?name=ngClub&cuid=520&op=tourn"),
 // when it is one of the site's four page addresses written exactly as the site writes them.
 std::optional<std::string> PageFileFor(std::string_view target,
-                                       std::optional<site::SitePageKind>* kind = nullptr);
+                                       std::optional<SitePageKind>* kind = nullptr);
 
 // A loopback copy of the game site: the four page addresses on 127.0.0.1, each answered with
 // its page from the folder (404 for a page the folder lacks), and "/moved/..." redirected to

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   if (!failing.empty()) {
-    options.failingKind = zardi::site::PageKindFromName(failing);
+    options.failingKind = zardi::PageKindFromName(failing);
     if (!options.failingKind) {
       std::cerr << "zardi-demo-site: --fail takes LeagueRatings, ClubTournament, ClubBase or "
                    "ClubGames, not '"

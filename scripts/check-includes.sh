@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Holds every source file to the layers: which folders of src/ a file of a folder may include,
+# and where Qt may appear. Prints each include that breaks a line, with its file, and exits 1.
+set -euo pipefail
+cd "$(dirname "$0")/../src"
+
+# folder -> the folders its files may include (its own always); the rest of the line is the
+# layer's reach, downward only.
+declare -A allowed=(
+  [text]=""
+  [season]="text"
+  [settings]="text"
+  [access]="text"
+  [model]="text season"
+  [site]="text season"
+  [report]="text season"
+  [advice]="text season model"
+  [toolkit]="text"
+  [ui]="toolkit text season settings access model site report advice"
+  [scenario]="ui toolkit text season settings model site report advice"
+  [cli]="text season settings model site report advice"
+  [qtview]="toolkit text"
+  [scenario/qt]="scenario qtview toolkit"
+  [app]="*"
+)
+# The folders where Qt may be included.
+qt_folders=" qtview scenario/qt app "
+
+status=0
+while IFS= read -r file; do
+  folder=$(dirname "$file")
+  [[ -v "allowed[$folder]" ]] || { echo "$file: its folder $folder has no line in $0"; status=1; continue; }
+  may=" $folder ${allowed[$folder]} "
+  while IFS= read -r line; do
+    number=${line%%:*}
+    include=${line#*:}
+    if [[ $include =~ ^#include\ \"([^\"]+)\" ]]; then
+      target=$(dirname "${BASH_REMATCH[1]}")
+      [[ $may == *" * "* || $may == *" $target "* ]] && continue
+      echo "src/$file:$number: $folder/ may not include ${BASH_REMATCH[1]}"
+      status=1
+    elif [[ $include =~ ^#include\ \<(Q[A-Za-z]*)[/\>] && $qt_folders != *" $folder "* ]]; then
+      echo "src/$file:$number: Qt (${BASH_REMATCH[1]}) is not for $folder/"
+      status=1
+    fi
+  done < <(grep -n '^[[:space:]]*#[[:space:]]*include' "$file" | sed -E 's/:[[:space:]]*#[[:space:]]*include[[:space:]]*/:#include /')
+done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
+
+[[ $status == 0 ]] && echo "includes: every file keeps to its layer"
+exit $status

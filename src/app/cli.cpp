@@ -1,0 +1,83 @@
+#include "app/cli.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <ostream>
+
+#include "app/access_code_command.h"
+#include "app/config_command.h"
+#include "app/start_arguments.h"
+#include "cli/command_line.h"
+#include "site/http_page_source.h"
+
+namespace zardi {
+namespace {
+
+ProgramSettings ScenarioSettings(const CliHooks& hooks, std::ostream& err) {
+  ProgramSettings settings = hooks.loadSettings ? hooks.loadSettings(err) : ProgramSettings();
+  // Scenarios always run with the Russian decimal comma, so a scenario means the same on every
+  // machine whatever its locale.
+  settings.decimalSeparator = ',';
+  settings.startDir = std::filesystem::current_path();
+  // The collect command reads the site named by the settings, as the window program does.
+  settings.pageSource = MakeHttpPageSource();
+  return settings;
+}
+
+}  // namespace
+
+CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
+                 const CliHooks& hooks) {
+  if (argc <= 1) return {false, 0};
+
+  CommandLine line(
+      "Without arguments zardi-ticket starts the window program; so does a season file\n"
+      "(zardi-ticket FILE.kom, which loads it), with Qt's options (-platform, -style, ...) and\n"
+      "--data-folder (work in the program's own data folder, as the desktop menu starts it).");
+  CLI::App& app = line.App();
+  const CoreCommands core(app);
+
+  std::string scriptPath;
+  bool scriptQt = false;
+  CLI::App* script = app.add_subcommand("script", "run a window scenario headless (or through Qt)");
+  script->add_option("FILE", scriptPath, "scenario file, one verb per line")->required();
+  script->add_flag("--qt", scriptQt, "drive real Qt widgets (use QT_QPA_PLATFORM=offscreen)");
+
+  std::optional<std::string> configKey, configValue;
+  CLI::App* config = app.add_subcommand(
+      "config", "show the settings file and its settings in effect, or set one setting");
+  config->add_option("KEY", configKey, "site/address, site/timeout or developer/code");
+  config->add_option("VALUE", configValue, "the new value of KEY");
+
+  CLI::App* setAccessCode = app.add_subcommand(
+      "set-access-code",
+      "read the access code of expert mode from standard input and store its salted hash");
+
+  // --- a start from the desktop: a season file, Qt's options, the desktop entry's option
+  if ((argv[1][0] == '-' || line.IsUnknownCommand(argv[1])) && StartsWindowProgram(argv[1])) {
+    return {false, 0};
+  }
+
+  if (const std::optional<int> settled = line.Parse(argc, argv, out, err)) return {true, *settled};
+  if (const std::optional<int> code = core.Run(hooks.decimalSeparator, out, err)) {
+    return {true, *code};
+  }
+  if (config->parsed()) return {true, RunConfigCommand(hooks, configKey, configValue, out, err)};
+  if (setAccessCode->parsed()) {
+    return {true, RunSetAccessCodeCommand(hooks, std::cin, StandardInputIsTerminal(), out, err)};
+  }
+  if (script->parsed()) {
+    if (scriptQt && !hooks.qtDriver) {
+      err << "zardi-ticket: this build has no Qt window layer\n";
+      return {true, 1};
+    }
+    return {true, RunScript(scriptPath, ScenarioSettings(hooks, err),
+                            scriptQt ? hooks.qtDriver : DriverFactory(), out, err)};
+  }
+  err << "zardi-ticket: no command given; see zardi-ticket --help\n";
+  return {true, 1};
+}
+
+}  // namespace zardi
