@@ -33,7 +33,7 @@ build-asan: deps $(ASAN)/CMakeCache.txt
 run: build
 	@./$(BUILD)/src/app/zardi-ticket
 
-# The program against the loopback demo site of the game's pages (README, "Demo site").
+# The program against the loopback demo site of the game's pages (docs/user-guide.en.md, "Demo site").
 demo: build
 	@BUILD=$(BUILD) ./scripts/demo.sh
 

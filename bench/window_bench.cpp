@@ -15,11 +15,13 @@ namespace {
 // Answers every box with its first button; a benchmark meets none.
 class QuietPorts : public zardi::Ports {
  public:
-  ModalResult MessageBox(const zardi::MessageRequest& r) override { return r.buttons.front(); }
+  zardi::ModalResult MessageBox(const zardi::MessageRequest& r) override {
+    return r.buttons.front();
+  }
   std::optional<std::string> FileDialog(const zardi::FileDialogRequest&) override {
     return std::nullopt;
   }
-  ModalResult RunModal(zardi::Form&) override { return ModalResult::Cancel; }
+  zardi::ModalResult RunModal(zardi::Form&) override { return zardi::ModalResult::Cancel; }
   void ProcessOneMessage() override {}
 };
 

@@ -20,6 +20,39 @@ bool IsComplete(const TMatchRecord& record) {
   return record.OwnSS14 != 0.0 && record.OpponentSS14 != 0.0 && record.LeagueSS14 != 0.0;
 }
 
+TMatchRecord NewMatchFrom(const TMatchRecord& previous, const TMatchRecord& slot) {
+  TMatchRecord m = slot;
+  m.OwnPlace = previous.OwnPlace;
+  m.OwnSS14 = previous.OwnSS14;
+  m.OwnSZ17 = previous.OwnSZ17;
+  StoreText(m.OpponentName, "");
+  m.OpponentPlace = previous.OpponentPlace;
+  m.OpponentSS14 = 0.0;
+  m.OpponentSZ17 = 0.0;
+  m.LeagueSS14 = previous.LeagueSS14;
+  m.LastHomeResult = 1;
+  m.LastHomePressing = previous.LastHomePressing;
+  for (TRecentGame& g : m.RecentGames) {
+    g.AtHome = 0;
+    g.GoalsFor = 0;
+    g.GoalsAgainst = 0;
+  }
+  m.Weather = 0;
+  m.Price = 10;
+  m.Tournament = 0;
+  m.OpponentSuccess = previous.OpponentSuccess;
+  m.Stadium = previous.Stadium;
+  m.LastHomeFormation = previous.LastHomeFormation;
+  m.Marketing = previous.Marketing;
+  m.FanClub = previous.FanClub;
+  m.GuestFanClub = 0;
+  m.Status = previous.Status;
+  m.FairPlayCount = previous.FairPlayCount;
+  m.Attendance = m.Stadium * 1200;
+  m.Skip = 0;
+  return m;
+}
+
 std::string TextOf(const char* buffer, size_t size) {
   const size_t len = static_cast<size_t>(std::find(buffer, buffer + size, '\0') - buffer);
   return Cp1251ToUtf8(std::string_view(buffer, len));

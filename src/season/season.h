@@ -124,6 +124,13 @@ struct Season {
 // A match counts as complete once its three strength figures are entered.
 bool IsComplete(const TMatchRecord& record);
 
+// The match that follows `previous`, in the record `slot`: the own club's figures, the league, the
+// ground, the marketing and the status carry over; the opponent's name and strength, the result
+// of the last home match, the five games, the weather, the price (10), the tournament and the
+// guest fan club start afresh; the attendance is the stadium's maximum. The bytes of `slot` that
+// no field uses, the opponent name's tail among them, are kept as every edit keeps them.
+TMatchRecord NewMatchFrom(const TMatchRecord& previous, const TMatchRecord& slot);
+
 // Text fields live in fixed zero-terminated Windows-1251 buffers; these convert to and from the
 // program's UTF-8. Storing writes the terminator and leaves the bytes after it as they were, so
 // unused bytes survive an edit of the name.

@@ -82,64 +82,12 @@ bool TForm1::CollectPages() {
   return true;
 }
 
-// Into the record and its controls, in the order the controls' own handlers expect: setting an
-// up-down or a check box runs its handler, which stores the shown value into the current record.
+// Into the record, then shown as any stored match: setting a control runs its handler, which
+// stores the shown value back.
 void TForm1::ShowCollected(int target) {
   TMatchRecord& m = season.Matches[static_cast<size_t>(target)];
-  TMatchRecord collected = m;
-  StoreStagingInRecord(Staging, collected);
-
-  m.OwnPlace = collected.OwnPlace;
-  UpDown1->SetPosition(m.OwnPlace);
-  m.OpponentPlace = collected.OpponentPlace;
-  UpDown2->SetPosition(m.OpponentPlace);
-  std::memcpy(m.OpponentName, collected.OpponentName, sizeof m.OpponentName);
-  Edit4->SetText(TextOf(m.OpponentName));
-  m.OwnSS14 = collected.OwnSS14;
-  Edit5->SetText(RealText(m.OwnSS14));
-  m.OpponentSS14 = collected.OpponentSS14;
-  Edit6->SetText(RealText(m.OpponentSS14));
-  m.OwnSZ17 = collected.OwnSZ17;
-  Edit7->SetText(RealText(m.OwnSZ17));
-  m.OpponentSZ17 = collected.OpponentSZ17;
-  Edit8->SetText(RealText(m.OpponentSZ17));
-  m.LeagueSS14 = collected.LeagueSS14;
-  Edit9->SetText(RealText(m.LeagueSS14));
-  m.LastHomeResult = collected.LastHomeResult;
-  m.LastHomePressing = collected.LastHomePressing;
-  m.LastHomeFormation = collected.LastHomeFormation;
-  ComboBox2->SetItemIndex(m.LastHomeResult);
-  ComboBox3->SetItemIndex(m.LastHomePressing);
-  ComboBox4->SetItemIndex(m.LastHomeFormation);
-
-  for (int k = 0; k < 5; ++k) {
-    m.RecentGames[k].AtHome = 0;
-    m.RecentGames[k].GoalsFor = collected.RecentGames[k].GoalsFor;
-    m.RecentGames[k].GoalsAgainst = collected.RecentGames[k].GoalsAgainst;
-  }
-  const auto homes = HomeBoxes();
-  for (int k = 0; k < 5; ++k) {
-    const bool home = collected.RecentGames[k].AtHome != 0;
-    homes[k]->SetChecked(home);
-    if (home) m.RecentGames[k].AtHome = 1;
-  }
-  const auto scores = ScoreEdits();
-  for (int k = 0; k < 5; ++k) {
-    scores[k]->SetText(IntToStr(m.RecentGames[k].GoalsFor) + ":" +
-                       IntToStr(m.RecentGames[k].GoalsAgainst));
-  }
-
-  m.OpponentSuccess = collected.OpponentSuccess;
-  ComboBox5->SetItemIndex(m.OpponentSuccess);
-  m.Stadium = collected.Stadium;
-  UpDown3->SetPosition(m.Stadium);
-  m.Marketing = collected.Marketing;
-  m.FanClub = collected.FanClub;
-  m.GuestFanClub = collected.GuestFanClub;
-  ComboBox6->SetItemIndex(m.Marketing);
-  ComboBox7->SetItemIndex(m.FanClub);
-  ComboBox8->SetItemIndex(m.GuestFanClub);
-
+  StoreStagingInRecord(Staging, m);
+  ShowStoredMatch(target);
   App().MessageDlg(kCollected, MsgIcon::Information);
   RecalcMatch(season, target);
   Edit19Change(Edit19);

@@ -79,72 +79,12 @@ void TForm1::ShowStoredMatch(int i) {
   if (season.Header.MatchCount == 1) RecalcMatch(season, i);
 }
 
-// A new match starts from the one before the last: the own club's figures, the league and the
-// ground carry over; the opponent, the result of the last home match, the five games, the price
-// and the tournament start afresh.
+// A new match starts from the one before the last (NewMatchFrom) and is shown as any stored one.
 void TForm1::FillNewMatch(int i, int source) {
   TMatchRecord& m = season.Matches[static_cast<size_t>(i)];
-  const TMatchRecord& s = season.Matches[static_cast<size_t>(source)];
-  Edit3->SetText(TextOf(season.Header.TeamName));
-  m.OwnPlace = s.OwnPlace;
-  UpDown1->SetPosition(m.OwnPlace);
-  m.OwnSS14 = s.OwnSS14;
-  Edit5->SetText(RealText(m.OwnSS14));
-  m.OwnSZ17 = s.OwnSZ17;
-  Edit7->SetText(RealText(m.OwnSZ17));
-  StoreText(m.OpponentName, "");
-  Edit4->SetText("");
-  m.OpponentPlace = s.OpponentPlace;
-  UpDown2->SetPosition(m.OpponentPlace);
-  m.OpponentSS14 = 0.0;
-  Edit6->SetText(RealText(m.OpponentSS14));
-  m.OpponentSZ17 = 0.0;
-  Edit8->SetText(RealText(m.OpponentSZ17));
-  m.LeagueSS14 = s.LeagueSS14;
-  Edit9->SetText(RealText(m.LeagueSS14));
-  m.LastHomeResult = 1;
-  ComboBox2->SetItemIndex(m.LastHomeResult);
-  m.LastHomePressing = s.LastHomePressing;
-  ComboBox3->SetItemIndex(m.LastHomePressing);
-  for (TRecentGame& g : m.RecentGames) {
-    g.GoalsFor = 0;
-    g.GoalsAgainst = 0;
-  }
-  ShowScores(m);
-  // The home flags start cleared too, so that the boxes show this record and not the match shown
-  // before.
-  const auto homes = HomeBoxes();
-  for (int j = 0; j < 5; ++j) {
-    m.RecentGames[j].AtHome = 0;
-    homes[j]->SetChecked(false);
-  }
-  m.Weather = 0;
-  ComboBox9->SetItemIndex(m.Weather);
-  m.Price = 10;
-  UpDown5->SetPosition(m.Price);
-  m.Tournament = 0;
-  ComboBox11->SetItemIndex(m.Tournament);
-  m.OpponentSuccess = s.OpponentSuccess;
-  ComboBox5->SetItemIndex(m.OpponentSuccess);
-  m.Stadium = s.Stadium;
-  UpDown3->SetPosition(m.Stadium);
-  m.LastHomeFormation = s.LastHomeFormation;
-  ComboBox4->SetItemIndex(m.LastHomeFormation);
-  m.Marketing = s.Marketing;
-  ComboBox6->SetItemIndex(m.Marketing);
-  m.FanClub = s.FanClub;
-  ComboBox7->SetItemIndex(m.FanClub);
-  m.GuestFanClub = 0;
-  ComboBox8->SetItemIndex(m.GuestFanClub);
-  m.Status = s.Status;
-  ComboBox10->SetItemIndex(m.Status);
-  m.FairPlayCount = s.FairPlayCount;
-  Edit45->SetText(IntToStr(m.FairPlayCount));
-  m.Attendance = m.Stadium * 1200;
-  Edit42->SetText(IntToStr(m.Attendance));
-  m.Skip = 0;
-  CheckBox7->SetChecked(false);
-  RecalcMatch(season, i);
+  m = NewMatchFrom(season.Matches[static_cast<size_t>(source)], m);
+  ShowStoredMatch(i);
+  if (season.Header.MatchCount != 1) RecalcMatch(season, i);
 }
 
 void TForm1::Button4Click(Control*) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "season/value_lists.h"
 
 namespace zardi {
@@ -35,6 +37,75 @@ TEST(Season, CompleteNeedsAllThreeStrengthFigures) {
   EXPECT_TRUE(IsComplete(m));
   m.OpponentSS14 = 0;
   EXPECT_FALSE(IsComplete(m));
+}
+
+// What carries over into the match after `previous`, what starts afresh, and that the slot's
+// bytes outside every field stay as they were.
+TEST(Season, ANewMatchCarriesTheClubAndTheGroundOver) {
+  TMatchRecord previous{};
+  previous.OwnPlace = 3;
+  previous.OwnSS14 = 93.57;
+  previous.OwnSZ17 = 88.5;
+  StoreText(previous.OpponentName, "Динамо");
+  previous.OpponentPlace = 7;
+  previous.OpponentSS14 = 107.93;
+  previous.OpponentSZ17 = 99.1;
+  previous.LeagueSS14 = 100.25;
+  previous.LastHomeResult = 2;
+  previous.LastHomePressing = 1;
+  for (TRecentGame& g : previous.RecentGames) g = {1, 3, 2};
+  previous.Weather = 4;
+  previous.Price = 33;
+  previous.Tournament = 5;
+  previous.OpponentSuccess = 9;
+  previous.Stadium = 40;
+  previous.LastHomeFormation = 6;
+  previous.Marketing = 5;
+  previous.FanClub = 2;
+  previous.GuestFanClub = 3;
+  previous.Status = 1;
+  previous.FairPlayCount = 4;
+  previous.Attendance = 30000;
+  previous.Skip = 1;
+
+  TMatchRecord slot{};
+  std::memset(&slot, 0x5A, sizeof slot);
+
+  const TMatchRecord m = NewMatchFrom(previous, slot);
+  EXPECT_EQ(m.OwnPlace, 3);
+  EXPECT_EQ(m.OwnSS14, 93.57);
+  EXPECT_EQ(m.OwnSZ17, 88.5);
+  EXPECT_EQ(TextOf(m.OpponentName), "");
+  EXPECT_EQ(m.OpponentName[1], 0x5A);  // the name's tail is kept
+  EXPECT_EQ(m.OpponentPlace, 7);
+  EXPECT_EQ(m.OpponentSS14, 0.0);
+  EXPECT_EQ(m.OpponentSZ17, 0.0);
+  EXPECT_EQ(m.LeagueSS14, 100.25);
+  EXPECT_EQ(m.LastHomeResult, 1);
+  EXPECT_EQ(m.LastHomePressing, 1);
+  for (const TRecentGame& g : m.RecentGames) {
+    EXPECT_EQ(g.AtHome, 0);
+    EXPECT_EQ(g.GoalsFor, 0);
+    EXPECT_EQ(g.GoalsAgainst, 0);
+  }
+  EXPECT_EQ(m.Weather, 0);
+  EXPECT_EQ(m.Price, 10);
+  EXPECT_EQ(m.Tournament, 0);
+  EXPECT_EQ(m.OpponentSuccess, 9);
+  EXPECT_EQ(m.Stadium, 40);
+  EXPECT_EQ(m.LastHomeFormation, 6);
+  EXPECT_EQ(m.Marketing, 5);
+  EXPECT_EQ(m.FanClub, 2);
+  EXPECT_EQ(m.GuestFanClub, 0);
+  EXPECT_EQ(m.Status, 1);
+  EXPECT_EQ(m.FairPlayCount, 4);
+  EXPECT_EQ(m.Attendance, 48000);  // the stadium's maximum
+  EXPECT_EQ(m.Skip, 0);
+  EXPECT_FALSE(IsComplete(m));
+  for (const uint8_t b :
+       {m.Unused4[0], m.Unused84[3], m.Unused114[1], m.Unused186[0], m.Unused197[2]}) {
+    EXPECT_EQ(b, 0x5A);
+  }
 }
 
 TEST(Season, TextBuffersConvertAndKeepTheirTail) {
