@@ -15,13 +15,6 @@
 namespace zardi::test {
 namespace {
 
-QWidget* ShownWindow(const QString& name) {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w->objectName() == name && w->isVisible()) return w;
-  }
-  return nullptr;
-}
-
 TEST(DecimalSeparatorOf, IsTheLocalesAndACommaForTheCLocale) {
   struct Case {
     QLocale locale;

@@ -17,13 +17,6 @@
 namespace zardi::test {
 namespace {
 
-QWidget* ShownWindow(const QString& name) {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w->objectName() == name && w->isVisible()) return w;
-  }
-  return nullptr;
-}
-
 // Runs the test in `folder` as the current one and comes back to the folder it was in.
 class InFolder {
  public:

@@ -73,4 +73,12 @@ class QtViewTest : public ::testing::Test {
   std::unique_ptr<QtView> view;
 };
 
+// The shown top-level window whose object name is `name`, or nullptr.
+inline QWidget* ShownWindow(const QString& name) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == name && w->isVisible()) return w;
+  }
+  return nullptr;
+}
+
 }  // namespace zardi::test
