@@ -7,7 +7,7 @@
 
 #include "demo_site.h"
 #include "site/collect.h"
-#include "site/http_page_source.h"
+#include "site/http/http_page_source.h"
 
 namespace {
 

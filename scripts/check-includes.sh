@@ -13,6 +13,7 @@ declare -A allowed=(
   [access]="text"
   [model]="text season"
   [site]="text season"
+  [site/http]="site text season"
   [report]="text season"
   [advice]="text season model"
   [toolkit]="text"

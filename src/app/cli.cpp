@@ -10,7 +10,7 @@
 #include "app/config_command.h"
 #include "app/start_arguments.h"
 #include "cli/command_line.h"
-#include "site/http_page_source.h"
+#include "site/http/http_page_source.h"
 
 namespace zardi {
 namespace {

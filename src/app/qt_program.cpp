@@ -18,7 +18,7 @@
 #include "qtview/qt_ports.h"
 #include "qtview/qt_view.h"
 #include "season/file_io.h"
-#include "site/http_page_source.h"
+#include "site/http/http_page_source.h"
 #include "toolkit/application.h"
 
 namespace zardi {

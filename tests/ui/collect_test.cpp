@@ -13,7 +13,7 @@
 #include "season/season.h"
 #include "season/season_file.h"
 #include "site/fake_site.h"
-#include "site/http_page_source.h"
+#include "site/http/http_page_source.h"
 #include "site/page_kind.h"
 #include "support/fake_ports.h"
 #include "support/temp_dir.h"

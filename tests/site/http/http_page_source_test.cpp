@@ -5,8 +5,8 @@
 #include <string>
 
 #include "demo_site.h"
-#include "site/curl_library.h"
-#include "site/http_page_source.h"
+#include "site/http/curl_library.h"
+#include "site/http/http_page_source.h"
 #include "support/temp_dir.h"
 
 namespace zardi {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "demo_site.h"
-#include "pages.h"
+#include "../pages.h"
 #include "site/collect.h"
-#include "site/http_page_source.h"
+#include "site/http/http_page_source.h"
 
 namespace zardi {
 namespace {

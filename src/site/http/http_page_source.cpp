@@ -1,11 +1,11 @@
-#include "site/http_page_source.h"
+#include "site/http/http_page_source.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "site/charset.h"
-#include "site/curl_library.h"
+#include "site/http/curl_library.h"
 
 namespace zardi {
 

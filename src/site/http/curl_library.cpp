@@ -1,4 +1,4 @@
-#include "site/curl_library.h"
+#include "site/http/curl_library.h"
 
 #include <dlfcn.h>
 
