@@ -286,7 +286,8 @@ class TForm1 : public Form {
                    long double (*factor)(int));
   // ShowMatch's two ways of filling the window.
   void ShowStoredMatch(int i);
-  void FillNewMatch(int i, int source);
+  // Stores into `m` what the up-downs would show of it; true when anything changed.
+  bool FitToControls(TMatchRecord& m) const;
   void ShowScores(const TMatchRecord& m);
   // The five games' controls, the newest first.
   std::array<CheckBox*, 5> HomeBoxes() const;

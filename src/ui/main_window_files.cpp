@@ -38,19 +38,15 @@ void TForm1::FormCreate(Control*) {
   const std::string startDir = Utf8FromPath(settings.startDir);
   SaveDialog1->SetInitialDir(startDir);
   OpenDialog1->SetInitialDir(startDir);
-  if (LoadIntoWindow()) {
-    Label45->SetCaption(IntToStr(season.Header.MatchCount));
-    UpDown6->SetMax(season.Header.MatchCount);
-    UpDown6->SetPosition(season.Header.MatchCount);
-    Edit19Change(Edit19);
-    Edit10Change(Edit10);
-  } else {
-    // No match is shown: the window keeps the texts it was created with until the user acts.
-    UpDown6->SetMax(season.Header.MatchCount);
-    Label45->SetCaption(IntToStr(season.Header.MatchCount));
-    ComboBox1->SetItemIndex(season.Header.Division);
-    UpDown6->SetPosition(season.Header.MatchCount);
-  }
+  const bool loaded = LoadIntoWindow();
+  Label45->SetCaption(IntToStr(season.Header.MatchCount));
+  UpDown6->SetMax(season.Header.MatchCount);
+  if (!loaded) ComboBox1->SetItemIndex(season.Header.Division);
+  UpDown6->SetPosition(season.Header.MatchCount);
+  // Without a season the initial one's match is shown too: the window never shows a value that
+  // the record does not hold.
+  Edit19Change(Edit19);
+  Edit10Change(Edit10);
   // The window is created in manual mode; the program always starts in auto mode.
   Button1Click(Button1);
 }

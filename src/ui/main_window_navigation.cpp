@@ -1,6 +1,8 @@
 // Moving between matches and showing one: the selector, adding a match, the skip box and the
 // switch between manual and auto input.
+#include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "model/forecast.h"
 #include "text/convert.h"
@@ -12,15 +14,9 @@ namespace zardi {
 // whose shown value changes; they store the shown values back and recompute what they govern.
 void TForm1::Edit10Change(Control*) {
   const int i = CurrentMatch();
-  const int count = season.Header.MatchCount;
-  const TMatchRecord& m = season.Matches[static_cast<size_t>(i)];
-  // Only the newest match is prefilled; an older one that is not complete keeps what the user
-  // entered for it.
-  if (!IsComplete(m) && count != 1 && i == count - 1) {
-    FillNewMatch(i, count - 2);
-  } else {
-    ShowStoredMatch(i);
-  }
+  // Every match shows what it holds: only "Добавить" fills a match as a new one, so what the user
+  // typed into an incomplete match stays when it is shown again.
+  ShowStoredMatch(i);
   const TCoefficientRow& row = season.Coefficients[static_cast<size_t>(i)];
   for (int k = 1; k <= 21; ++k) CoefficientEdit(k).SetText(RealText(row[static_cast<size_t>(k)]));
   UpdateForecast(i);
@@ -47,6 +43,9 @@ void TForm1::ShowScores(const TMatchRecord& m) {
 }
 
 void TForm1::ShowStoredMatch(int i) {
+  // A value its control cannot show (a price 0, a stadium 0, a place 0 of a record never filled)
+  // is stored as the control shows it, so that the record, the forecast and the window agree.
+  const bool fitted = FitToControls(season.Matches[static_cast<size_t>(i)]);
   // The handlers that run below write into the same record, so read it afresh each time.
   const TMatchRecord& m = season.Matches[static_cast<size_t>(i)];
   Edit3->SetText(TextOf(season.Header.TeamName));
@@ -76,15 +75,25 @@ void TForm1::ShowStoredMatch(int i) {
   Edit45->SetText(IntToStr(m.FairPlayCount));
   Edit42->SetText(IntToStr(m.Attendance));
   CheckBox7->SetChecked(m.Skip != 0);
-  if (season.Header.MatchCount == 1) RecalcMatch(season, i);
+  if (fitted || season.Header.MatchCount == 1) RecalcMatch(season, i);
 }
 
-// A new match starts from the one before the last (NewMatchFrom) and is shown as any stored one.
-void TForm1::FillNewMatch(int i, int source) {
-  TMatchRecord& m = season.Matches[static_cast<size_t>(i)];
-  m = NewMatchFrom(season.Matches[static_cast<size_t>(source)], m);
-  ShowStoredMatch(i);
-  if (season.Header.MatchCount != 1) RecalcMatch(season, i);
+bool TForm1::FitToControls(TMatchRecord& m) const {
+  bool fitted = false;
+  const auto fit = [&fitted](const UpDown& control, auto& field) {
+    const int lo = std::min(control.Min(), control.Max());
+    const int hi = std::max(control.Min(), control.Max());
+    const int shown = std::clamp(static_cast<int>(field), lo, hi);
+    if (shown != static_cast<int>(field)) {
+      field = static_cast<std::remove_reference_t<decltype(field)>>(shown);
+      fitted = true;
+    }
+  };
+  fit(*UpDown1, m.OwnPlace);
+  fit(*UpDown2, m.OpponentPlace);
+  fit(*UpDown5, m.Price);
+  fit(*UpDown3, m.Stadium);
+  return fitted;
 }
 
 void TForm1::Button4Click(Control*) {
@@ -93,8 +102,11 @@ void TForm1::Button4Click(Control*) {
   if (!IsComplete(season.Matches[static_cast<size_t>(h.MatchCount - 1)])) return;
   // A record beyond the count may still hold a match of a season loaded earlier; the new match
   // must never be mistaken for it.
-  std::memset(&season.Matches[static_cast<size_t>(h.MatchCount)], 0, sizeof(TMatchRecord));
+  const auto added = static_cast<size_t>(h.MatchCount);
+  std::memset(&season.Matches[added], 0, sizeof(TMatchRecord));
+  season.Matches[added] = NewMatchFrom(season.Matches[added - 1], season.Matches[added]);
   ++h.MatchCount;
+  RecalcMatch(season, static_cast<int>(added));
   UpDown6->SetMax(h.MatchCount);
   UpDown6->SetPosition(h.MatchCount);
   Label45->SetCaption(IntToStr(h.MatchCount));

@@ -204,11 +204,11 @@ TEST_F(ChartsTest, ReadoutsFollowTheMouseAndAClickSelectsTheMatchLastShown) {
   EXPECT_EQ(form1->Label52->Caption(), "240000");
   EXPECT_EQ(form1->Label53->Caption(), "2.Команда2 20$ - 120% (12000)");
   EXPECT_EQ(form1->HoveredMatch, 1);
-  // At X = 2 the cursor readout keeps its text (the price the selected match showed before the
-  // first redraw). The spectators under Y = 150 are 53 * 35 + 3000; rounding up to hundredths
+  // At X = 2 the cursor readout keeps its text (the price the first run's match showed, 10, before
+  // the first redraw). The spectators under Y = 150 are 53 * 35 + 3000; rounding up to hundredths
   // also takes up what the binary scale 200 / 7000 leaves over.
   ASSERT_TRUE(app.UserMouseMove(*form1->Image2, 2, 150));
-  EXPECT_EQ(form1->Label56->Caption(), "0");
+  EXPECT_EQ(form1->Label56->Caption(), "10");
   EXPECT_EQ(form1->Label57->Caption(), "4855,01");
   ASSERT_TRUE(app.UserMouseMove(*form1->Image2, 3, 203));
   EXPECT_EQ(form1->Label56->Caption(), "10");

@@ -162,11 +162,12 @@ TEST_F(MainWindowTest, ASeasonTheLoaderWouldRefuseIsNotSaved) {
 TEST_F(MainWindowTest, ANegativeConstantMakesTheForecastNegativeAndLeavesTheRatio) {
   Start();
   ASSERT_TRUE(app->UserType(*form1->Edit19, "1000"));
-  ASSERT_EQ(form1->Edit41->Text(), "1320");
+  // The first run's match, shown: its row's product without K9 is 29,6135...
+  ASSERT_EQ(form1->Edit41->Text(), "29613");
   const std::string ratio = form1->Label44->Caption();
   // Set at once: typed key by key, the lone minus sign would be refused on the way.
   form1->Edit19->SetText("-5");
-  EXPECT_EQ(form1->Edit41->Text(), "-7");
+  EXPECT_EQ(form1->Edit41->Text(), "-149");  // the floor of -148,07
   EXPECT_EQ(form1->Edit29->Text(), "-5");
   EXPECT_EQ(form1->season.Header.Constant, -5);
   EXPECT_EQ(form1->season.Coefficients[49][9], -5.0);

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "demo_site.h"
 #include "../pages.h"
+#include "demo_site.h"
 #include "site/collect.h"
 #include "site/http/http_page_source.h"
 
