@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -38,6 +39,19 @@ QMessageBox::StandardButton QtButton(ModalResult r) {
       break;
   }
   return QMessageBox::NoButton;
+}
+
+const char* RussianCaption(ModalResult r) {
+  switch (r) {
+    case ModalResult::Yes:
+      return "Да";
+    case ModalResult::No:
+      return "Нет";
+    case ModalResult::Cancel:
+      return "Отмена";
+    default:
+      return nullptr;
+  }
 }
 
 QMessageBox::Icon QtIcon(MsgIcon icon) {
@@ -88,7 +102,10 @@ ModalResult QtPorts::MessageBox(const MessageRequest& request) {
   std::vector<ModalResult> buttons = request.buttons;
   if (buttons.empty()) buttons.push_back(ModalResult::Ok);
   for (ModalResult r : buttons) {
-    if (QtButton(r) != QMessageBox::NoButton) box.addButton(QtButton(r));
+    if (QtButton(r) == QMessageBox::NoButton) continue;
+    QPushButton* button = box.addButton(QtButton(r));
+    // The window speaks Russian whatever the system's language.
+    if (const char* caption = RussianCaption(r)) button->setText(QString::fromUtf8(caption));
   }
   const int pressed = box.exec();
   for (ModalResult r : buttons) {

@@ -86,10 +86,20 @@ ModalResult ButtonNamed(const ScriptToken& token) {
       ModalResult::Ok,     ModalResult::Cancel, ModalResult::Abort, ModalResult::Retry,
       ModalResult::Ignore, ModalResult::Yes,    ModalResult::No,
   };
+  // The buttons as the Russian window labels them.
+  static const struct {
+    const char* caption;
+    ModalResult button;
+  } kCaptions[] = {
+      {"Да", ModalResult::Yes}, {"Нет", ModalResult::No}, {"Отмена", ModalResult::Cancel}};
   std::string known;
   for (ModalResult b : kButtons) {
     if (Lower(ModalResultName(b)) == Lower(token.text) && !token.quoted) return b;
     known += std::string(known.empty() ? "" : ", ") + ModalResultName(b);
+  }
+  for (const auto& c : kCaptions) {
+    if (token.text == c.caption && !token.quoted) return c.button;
+    known += std::string(", ") + c.caption;
   }
   Fail("no message box button \"" + token.text + "\"; the buttons are " + known);
 }

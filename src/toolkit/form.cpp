@@ -112,6 +112,7 @@ void Form::SetVisible(bool v) {
 void Form::HideQuietly() { Control::SetVisible(false); }
 
 void Form::Close() {
+  if (OnCloseQuery && !OnCloseQuery()) return;
   if (modal_) {
     modalResult_ = ModalResult::Cancel;
   } else if (app_->MainForm() == this) {

@@ -61,6 +61,8 @@ class Form : public Control {
   NotifyEvent OnCreate;
   NotifyEvent OnActivate;
   NotifyEvent OnDestroy;
+  // Asked before the form closes (not when a modal form ends by a button): false keeps it open.
+  std::function<bool()> OnCloseQuery;
 
   // A key that runs a handler wherever the focus is on the form, named as the key is labelled
   // ("F9"); the sender is the form.

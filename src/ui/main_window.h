@@ -24,6 +24,8 @@ class TForm1 : public Form {
   Season season;
   // 0: the next activation opens the team setup dialog.
   int32_t SetupShown = 0;
+  // The season file's bytes when the season was last loaded, saved or shown at the start.
+  std::string keptSeason_;
   bool ExpertMode = false;
   // What was last confirmed in the password dialog.
   std::string TypedPassword;
@@ -248,6 +250,17 @@ class TForm1 : public Form {
   // Loads `path` as the load button does once its dialog has named the file; true when a season
   // was loaded.
   bool LoadSeasonFrom(const std::string& path);
+
+  // --- nothing lost without asking
+  // Whether the season differs from what was last loaded, saved or shown at the start.
+  bool SeasonChanged() const;
+  // The season as it stands now counts as kept (after a load or a save).
+  void KeepSeason();
+  // Before something drops the season's unsaved changes: asks whether to save them first. True
+  // when the caller may go on (no changes, "Нет", or "Да" and a save that worked).
+  bool MayDropChanges();
+  // The save dialog and the save; true when the season was saved.
+  bool SaveWithDialog();
   // The season file the program was started with: loaded as by the load button, except that a
   // file that cannot be read is said in a message box and, like a rejected one, leaves the
   // season and the path of the memo as they were.

@@ -47,6 +47,8 @@ void TForm1::FormCreate(Control*) {
   // the record does not hold.
   Edit19Change(Edit19);
   Edit10Change(Edit10);
+  KeepSeason();
+  OnCloseQuery = [this] { return MayDropChanges(); };
   // The window is created in manual mode; the program always starts in auto mode.
   Button1Click(Button1);
 }
@@ -98,8 +100,12 @@ void TForm1::FormActivate(Control*) {
 }
 
 void TForm1::Button3Click(Control*) {
-  // Cancelling loads the current file again, dropping unsaved changes.
-  LoadSeasonFrom(OpenDialog1->Execute() ? OpenDialog1->FileName() : season.SeasonPath);
+  // Cancelling loads the current file again, dropping unsaved changes (with none, nothing
+  // happens); either way the user is asked about them first.
+  const bool chosen = OpenDialog1->Execute();
+  const std::string path = chosen ? OpenDialog1->FileName() : season.SeasonPath;
+  if (path.empty() || !MayDropChanges()) return;
+  LoadSeasonFrom(path);
 }
 
 // --- loading a named season file: the load button, and the file the program is started with
@@ -113,6 +119,7 @@ bool TForm1::LoadSeasonFrom(const std::string& path) {
   UpDown6->SetPosition(count);
   Edit19Change(Edit19);
   Edit10Change(Edit10);
+  KeepSeason();
   return true;
 }
 
@@ -129,15 +136,21 @@ void TForm1::OpenSeasonAtStart(const std::string& path) {
   if (!LoadSeasonFrom(path)) season.SeasonPath = remembered;
 }
 
-void TForm1::Button5Click(Control*) {
-  if (!SaveDialog1->Execute()) return;
-  const std::string path = SaveDialog1->FileName();
+void TForm1::Button5Click(Control*) { SaveWithDialog(); }
+
+bool TForm1::SaveWithDialog() {
+  if (!SaveDialog1->Execute()) return false;
+  std::string path = SaveDialog1->FileName();
+  // The open dialog lists season files by their extension; a name typed without one would be
+  // saved where it could not be found again.
+  if (PathFromUtf8(path).extension().empty()) path += ".kom";
   // A failed save keeps the old file, the season and its path as they were; the user can try
   // another place.
   std::string reason;
   switch (SaveSeason(season, path, &reason)) {
     case SaveResult::Saved:
-      break;
+      KeepSeason();
+      return true;
     case SaveResult::NotCreated:
       App().MessageDlg("Не удалось сохранить сезон в файл \"" + path + "\": " + reason + ".",
                        MsgIcon::Error, {ModalResult::Ok});
@@ -147,6 +160,27 @@ void TForm1::Button5Click(Control*) {
       App().MessageDlg("Сезон не сохранён в файл \"" + path + "\": " + reason + ".", MsgIcon::Error,
                        {ModalResult::Ok});
       break;
+  }
+  return false;
+}
+
+bool TForm1::SeasonChanged() const { return SeasonFileBytes(season) != keptSeason_; }
+
+void TForm1::KeepSeason() { keptSeason_ = SeasonFileBytes(season); }
+
+bool TForm1::MayDropChanges() {
+  if (!SeasonChanged()) return true;
+  const std::string question = season.SeasonPath.empty()
+                                   ? std::string("Сохранить изменения в новом сезоне?")
+                                   : "Сохранить изменения в сезоне \"" + season.SeasonPath + "\"?";
+  switch (App().MessageDlg(question, MsgIcon::Confirmation,
+                           {ModalResult::Yes, ModalResult::No, ModalResult::Cancel})) {
+    case ModalResult::Yes:
+      return SaveWithDialog();
+    case ModalResult::No:
+      return true;
+    default:
+      return false;
   }
 }
 

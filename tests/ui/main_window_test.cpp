@@ -134,6 +134,8 @@ TEST_F(MainWindowTest, TheTeamSetupDialogShowsTheHeaderEachTimeItComes) {
   const Season other = SeasonOf(2);
   testing::WriteBytes(dir.File("other.kom"), SeasonFileBytes(other));
   ports.fileAnswers.push_back(dir.File("other.kom"));
+  // The typed name changed the season: the load asks first, and is told to drop it.
+  ports.messageAnswers.push_back(ModalResult::No);
   ASSERT_TRUE(app->UserClick(*form1->Button3));
   ASSERT_EQ(form1->SetupShown, 0);
   form1->FormActivate(form1);
@@ -142,6 +144,40 @@ TEST_F(MainWindowTest, TheTeamSetupDialogShowsTheHeaderEachTimeItComes) {
   EXPECT_EQ(form3->Edit3->Text(), "41");
   ASSERT_NE(app->UserLeave(*form3->Edit1), nullptr);
   EXPECT_EQ(TextOf(form1->season.Header.TeamName), "Ротор");
+}
+
+// Nothing is lost without asking: a close with unsaved changes asks, "Отмена" keeps the window,
+// "Да" saves (a name without an extension gets ".kom") and then closes.
+TEST_F(MainWindowTest, ACloseWithChangesAsksAndSavesUnderASeasonFilesName) {
+  const Season s = SeasonOf(2);
+  Start(&s);
+  ASSERT_TRUE(app->UserClose(*form1));
+  EXPECT_TRUE(ports.messages.empty()) << "no question without changes";
+  EXPECT_TRUE(app->Terminated());
+
+  Start(&s);
+  ASSERT_TRUE(app->UserUp(*form1->UpDown5));
+  ports.messageAnswers.push_back(ModalResult::Cancel);
+  ASSERT_TRUE(app->UserClose(*form1));
+  ASSERT_EQ(ports.messages.size(), 1u);
+  EXPECT_EQ(ports.messages[0].icon, MsgIcon::Confirmation);
+  EXPECT_EQ(ports.messages[0].buttons,
+            (std::vector<ModalResult>{ModalResult::Yes, ModalResult::No, ModalResult::Cancel}));
+  EXPECT_FALSE(app->Terminated());
+
+  // A cancelled save dialog cancels the close too.
+  ports.messageAnswers.push_back(ModalResult::Yes);
+  ports.fileAnswers.push_back(std::nullopt);
+  ASSERT_TRUE(app->UserClose(*form1));
+  EXPECT_FALSE(app->Terminated());
+
+  ports.messageAnswers.push_back(ModalResult::Yes);
+  ports.fileAnswers.push_back(dir.File("named"));
+  ASSERT_TRUE(app->UserClose(*form1));
+  EXPECT_TRUE(app->Terminated());
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "named.kom"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "named"));
+  EXPECT_EQ(form1->season.SeasonPath, dir.File("named.kom"));
 }
 
 // Nothing is saved that the program could not load again.
