@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace zardi {
@@ -41,43 +42,80 @@ CollectOutcome CollectSitePages(const SiteContext& site, const CollectIds& ids,
   if (progress) progress(position);
 
   // The wait is the network's: every page up to the first one that has no address is asked for
-  // at once. They are parsed afterwards in the order above, so that the record ends as if they
-  // had come one after another.
+  // at once. Each is parsed as soon as it and every page before it have come, in the order
+  // above, so that the record ends as if they had come one after another and the bar moves as
+  // they come.
   std::vector<PlannedPage> planned;
-  std::vector<PageRequest> requests;
+  std::size_t asked = 0;
   for (const SitePage& page : steps) {
     planned.push_back(PlanSitePage(site, page));
-    if (!planned.back().failure && requests.size() + 1 == planned.size()) {
-      requests.push_back(planned.back().request);
+    if (!planned.back().failure && asked + 1 == planned.size()) ++asked;
+  }
+  std::vector<std::optional<PageResponse>> came(kSteps);
+  std::size_t parsed = 0;
+  // The games page that wants the season before: that page is fetched once the batch is in, and
+  // the steps after it wait for it.
+  bool waitingForSeasonBefore = false;
+  PageOutcome games;
+
+  const auto finishStep = [&] {
+    position += 10;
+    if (progress) progress(position);
+    ++parsed;
+  };
+  const auto parseWhatCame = [&] {
+    while (!outcome.failure && !waitingForSeasonBefore && parsed < kSteps) {
+      const std::size_t i = parsed;
+      const SitePage& page = steps[i];
+      PageOutcome got;
+      if (planned[i].failure) {
+        got.failure = planned[i].failure;
+      } else if (!came[i]) {
+        // Not yet; or, once the batch is in, never: a source stops early only after a page that
+        // did not come, which ended the parsing before.
+        return;
+      } else {
+        got = ParseSitePageResponse(site, page, *came[i], work, 0);
+      }
+      if (got.failure) {
+        outcome.failure = got.failure;
+        return;
+      }
+      if (page.kind == SitePageKind::ClubGames && got.fillCount < 5) {
+        games = got;
+        waitingForSeasonBefore = true;
+        return;
+      }
+      finishStep();
     }
+  };
+
+  std::vector<PageRequest> requests;
+  for (std::size_t i = 0; i < asked; ++i) {
+    requests.push_back(planned[i].request);
+    requests.back().arrived = [&, i](const PageResponse& response) {
+      came[i] = response;
+      parseWhatCame();
+    };
   }
   std::vector<PageResponse> responses;
   if (!requests.empty()) responses = site.source->FetchAll(requests);
+  // A source that did not tell of a page's arrival still returned it.
+  for (std::size_t i = 0; i < responses.size() && i < kSteps; ++i) {
+    if (!came[i]) came[i] = responses[i];
+  }
+  parseWhatCame();
 
-  for (std::size_t i = 0; i < kSteps; ++i) {
-    const SitePage& page = steps[i];
-    PageOutcome got;
-    if (planned[i].failure) {
-      got.failure = planned[i].failure;
-    } else if (i >= responses.size()) {
-      // A source stops early only after a page that did not come, which ended the loop before.
-      got.failure = PageFailure{PageTitle(page.kind, page.clubId, page.season),
-                                planned[i].request.url, "источник страниц не отдал страницу"};
-    } else {
-      got = ParseSitePageResponse(site, page, responses[i], work, 0);
-    }
-    if (got.failure) {
-      outcome.failure = got.failure;
-      return outcome;
-    }
-    if (page.kind == SitePageKind::ClubGames && got.fillCount < 5) {
+  while (!outcome.failure && parsed < kSteps) {
+    if (waitingForSeasonBefore) {
       // The season before supplies the older games; the last home game comes from it only when
       // this season has none yet.
-      const bool homeGameThisSeason = got.homeGameFound;
+      const SitePage& page = steps[parsed];
+      const bool homeGameThisSeason = games.homeGameFound;
       const TScrapeStaging thisSeason = work;
-      const PageOutcome before =
-          FetchSitePage(site, work, own, SitePageKind::ClubGames, page.clubId,
-                        SeasonBefore(page.season), got.fillCount);
+      const PageOutcome before = FetchSitePage(site, work, own, SitePageKind::ClubGames,
+                                               page.clubId, SeasonBefore(page.season),
+                                               games.fillCount);
       if (before.failure) {
         outcome.failure = before.failure;
         return outcome;
@@ -87,10 +125,17 @@ CollectOutcome CollectSitePages(const SiteContext& site, const CollectIds& ids,
         work.LastHomePressing = thisSeason.LastHomePressing;
         work.LastHomeFormation = thisSeason.LastHomeFormation;
       }
+      waitingForSeasonBefore = false;
+      finishStep();
+      parseWhatCame();
+    } else {
+      const SitePage& page = steps[parsed];
+      outcome.failure = PageFailure{PageTitle(page.kind, page.clubId, page.season),
+                                    planned[parsed].request.url,
+                                    "источник страниц не отдал страницу"};
     }
-    position += 10;
-    if (progress) progress(position);
   }
+  if (outcome.failure) return outcome;
   staging = work;
   return outcome;
 }

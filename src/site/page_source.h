@@ -7,6 +7,8 @@
 namespace zardi {
 
 // One page to get.
+struct PageResponse;
+
 struct PageRequest {
   std::string url;
   // How long the whole transfer may take.
@@ -14,6 +16,9 @@ struct PageRequest {
   // Called again and again while the page loads, at least every few dozen milliseconds: the
   // window handles its messages there. Returning false gives the page up.
   std::function<bool()> whileLoading;
+  // Called once, as soon as this page has come (or has failed), while the others may still be
+  // loading; FetchAll still returns it too.
+  std::function<void(const PageResponse&)> arrived;
 };
 
 struct PageResponse {
@@ -40,6 +45,7 @@ class PageSource {
     responses.reserve(requests.size());
     for (const PageRequest& request : requests) {
       responses.push_back(Fetch(request));
+      if (request.arrived) request.arrived(responses.back());
       if (!responses.back().ok) break;
     }
     return responses;

@@ -327,6 +327,7 @@ class TForm1 : public Form {
   bool CollectPages();
   // Staging into match `target` and its controls, the closing message and the recalculation.
   void ShowCollected(int target);
+  class CollectionLock;
   void EndCollection();
 };
 

@@ -2,6 +2,8 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/forecast.h"
 #include "site/collect.h"
@@ -28,20 +30,42 @@ std::string FailureText(const PageFailure& failure) {
 
 }  // namespace
 
+// While pages load the window handles its messages, but nothing may change which match is shown
+// or the season itself: the collection fills the match it started on. The controls get their
+// states back however the collection ends.
+class TForm1::CollectionLock {
+ public:
+  explicit CollectionLock(TForm1& form) : form_(form) {
+    for (Control* c : {static_cast<Control*>(form.UpDown6), static_cast<Control*>(form.Button3),
+                       static_cast<Control*>(form.Button4), static_cast<Control*>(form.Button5),
+                       static_cast<Control*>(form.Button1)}) {
+      was_.emplace_back(c, c->Enabled());
+      c->SetEnabled(false);
+    }
+    // No second collection can start while this one waits for its pages.
+    form.Button7->SetVisible(false);
+    form.ProgressBar1->SetVisible(true);
+  }
+  ~CollectionLock() {
+    for (const auto& [control, enabled] : was_) control->SetEnabled(enabled);
+    form_.EndCollection();
+  }
+  CollectionLock(const CollectionLock&) = delete;
+  CollectionLock& operator=(const CollectionLock&) = delete;
+
+ private:
+  TForm1& form_;
+  std::vector<std::pair<Control*, bool>> was_;
+};
+
 void TForm1::Button7Click(Control*) {
   const int target = CurrentMatch();
-  // No second collection can start while this one waits for its pages.
-  Button7->SetVisible(false);
-  ProgressBar1->SetVisible(true);
-  try {
-    if (CollectPages()) ShowCollected(target);
-  } catch (...) {
-    // A handler that failed on the way (a bad text in an edit, say) must not leave the
-    // button hidden for good.
-    EndCollection();
-    throw;
+  bool collected = false;
+  {
+    const CollectionLock lock(*this);
+    collected = CollectPages();
   }
-  EndCollection();
+  if (collected) ShowCollected(target);
 }
 
 bool TForm1::CollectPages() {

@@ -49,7 +49,10 @@ class BatchFakeSite : public FakeSite {
   std::vector<PageResponse> FetchAll(const std::vector<PageRequest>& requests) override {
     batches.push_back(requests.size());
     std::vector<PageResponse> responses(requests.size());
-    for (std::size_t i = requests.size(); i-- > 0;) responses[i] = Fetch(requests[i]);
+    for (std::size_t i = requests.size(); i-- > 0;) {
+      responses[i] = Fetch(requests[i]);
+      if (requests[i].arrived) requests[i].arrived(responses[i]);
+    }
     return responses;
   }
 };

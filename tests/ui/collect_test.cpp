@@ -145,10 +145,10 @@ TEST_F(CollectTest, WhilePagesLoadTheButtonMakesWayForTheProgress) {
                    std::to_string(form1->ProgressBar1->Position()));
   };
   ASSERT_TRUE(Collect());
-  // The six pages load together before any is parsed; the season before loads once the bar has
-  // passed the three pages ahead of the games page.
-  EXPECT_EQ(seen, (std::vector<std::string>{"bar 0", "bar 0", "bar 0", "bar 0", "bar 0", "bar 0",
-                                            "bar 30"}));
+  // Each page is parsed as it comes, so the bar moves by 10 a page; the games page has fewer than
+  // five games, so it and the pages after it wait at 30 for the season before.
+  EXPECT_EQ(seen, (std::vector<std::string>{"bar 0", "bar 10", "bar 20", "bar 30", "bar 30",
+                                            "bar 30", "bar 30"}));
   EXPECT_EQ(dialogFocus, app->FindForm("Form4")->FindControl("Edit1"));
   EXPECT_EQ(form1->OpponentId, 733);
   EXPECT_TRUE(form1->Button7->Visible());
@@ -156,6 +156,33 @@ TEST_F(CollectTest, WhilePagesLoadTheButtonMakesWayForTheProgress) {
   EXPECT_EQ(form1->ActiveControl(), form1->Edit18);
   ASSERT_EQ(ports.messages.size(), 1u);
   EXPECT_EQ(ports.messages[0].icon, MsgIcon::Information);
+}
+
+// While the pages load nothing can change which match is shown or the season: the selector and
+// the buttons that load, add, save or switch the mode are refused, and given back afterwards.
+TEST_F(CollectTest, WhilePagesLoadTheMatchAndTheSeasonStayPut) {
+  const Season three = ThreeMatches();
+  Start(&three);
+  ASSERT_EQ(form1->UpDown6->Position(), 3);
+  std::vector<std::string> refused;
+  ports.onMessage = [&] {
+    if (!app->UserDown(*form1->UpDown6)) refused.push_back("UpDown6");
+    for (Button* b : {form1->Button3, form1->Button4, form1->Button5, form1->Button1}) {
+      if (!app->UserClick(*b)) refused.push_back(b->Name());
+    }
+  };
+  ASSERT_TRUE(Collect());
+  ports.onMessage = nullptr;
+  ASSERT_FALSE(refused.empty());
+  EXPECT_EQ(refused.size() % 5, 0u);
+  EXPECT_EQ(std::vector<std::string>(refused.begin(), refused.begin() + 5),
+            (std::vector<std::string>{"UpDown6", "Button3", "Button4", "Button5", "Button1"}));
+  EXPECT_EQ(TextOf(form1->season.Matches[2].OpponentName), "Торпедо");
+  EXPECT_EQ(form1->Edit10->Text(), "3");
+  for (Control* c : std::initializer_list<Control*>{form1->UpDown6, form1->Button3, form1->Button4,
+                                                    form1->Button5, form1->Button1}) {
+    EXPECT_TRUE(c->Enabled()) << c->Name();
+  }
 }
 
 TEST_F(CollectTest, TheMatchSelectedWhenPressedIsFilledAndNoOther) {

@@ -1,6 +1,7 @@
 #include "site/http/http_page_source.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ struct Transfer {
   CURL* easy;
   bool added = false;
   bool done = false;
+  // The page as FetchAll returns it, made when it is done.
+  std::optional<PageResponse> response;
   CURLcode result = CURLE_OK;
   Download download;
   char detail[CURL_ERROR_SIZE] = {};
@@ -179,7 +182,8 @@ class HttpPageSource : public PageSource {
     }
     Run(transfers);
     for (auto& t : transfers) {
-      responses.push_back(t->added ? Finish(*t) : Failure("libcurl не запустилась"));
+      if (!t->response) t->response = t->added ? Finish(*t) : Failure("libcurl не запустилась");
+      responses.push_back(std::move(*t->response));
     }
     return responses;
   }
@@ -200,6 +204,7 @@ class HttpPageSource : public PageSource {
         return;
       }
       ReadFinished(*curl_, multi_);
+      TellArrivals(transfers);
       if (running == 0) break;
       curl_->multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
       const Transfer* waiting = nullptr;
@@ -213,6 +218,16 @@ class HttpPageSource : public PageSource {
         return;
     }
     ReadFinished(*curl_, multi_);
+    TellArrivals(transfers);
+  }
+
+  // Each page that is done is made into its response once, and its request told.
+  static void TellArrivals(std::vector<std::unique_ptr<Transfer>>& transfers) {
+    for (auto& t : transfers) {
+      if (!t->done || t->response) continue;
+      t->response = Finish(*t);
+      if (t->request.arrived) t->request.arrived(*t->response);
+    }
   }
 
   const CurlLibrary* curl_ = nullptr;
