@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace zardi {
@@ -113,9 +114,9 @@ CollectOutcome CollectSitePages(const SiteContext& site, const CollectIds& ids,
       const SitePage& page = steps[parsed];
       const bool homeGameThisSeason = games.homeGameFound;
       const TScrapeStaging thisSeason = work;
-      const PageOutcome before = FetchSitePage(site, work, own, SitePageKind::ClubGames,
-                                               page.clubId, SeasonBefore(page.season),
-                                               games.fillCount);
+      const PageOutcome before =
+          FetchSitePage(site, work, own, SitePageKind::ClubGames, page.clubId,
+                        SeasonBefore(page.season), games.fillCount);
       if (before.failure) {
         outcome.failure = before.failure;
         return outcome;
@@ -130,14 +131,60 @@ CollectOutcome CollectSitePages(const SiteContext& site, const CollectIds& ids,
       parseWhatCame();
     } else {
       const SitePage& page = steps[parsed];
-      outcome.failure = PageFailure{PageTitle(page.kind, page.clubId, page.season),
-                                    planned[parsed].request.url,
-                                    "источник страниц не отдал страницу"};
+      outcome.failure =
+          PageFailure{PageTitle(page.kind, page.clubId, page.season), planned[parsed].request.url,
+                      "источник страниц не отдал страницу"};
     }
   }
   if (outcome.failure) return outcome;
   staging = work;
   return outcome;
+}
+
+std::optional<StagingProblem> StagingOutOfRange(const TScrapeStaging& s, const CollectIds& ids) {
+  const std::string ownTournament = PageTitle(SitePageKind::ClubTournament, ids.ownClubId, 0);
+  const std::string opponentTournament = PageTitle(SitePageKind::ClubTournament, ids.opponentId, 0);
+  const std::string ownBase = PageTitle(SitePageKind::ClubBase, ids.ownClubId, 0);
+  const std::string opponentBase = PageTitle(SitePageKind::ClubBase, ids.opponentId, 0);
+  const std::string games = "матчи клуба " + std::to_string(ids.ownClubId);
+  const auto text = [](int64_t v) { return std::to_string(v); };
+  const auto inByte = [](int64_t v) { return v >= -128 && v <= 127; };
+
+  const int64_t thousands = int64_t{s.StadiumSeats} / 1000;
+  if (thousands < 0 || thousands > 255) {
+    return StagingProblem{ownTournament, "стадион на " + text(s.StadiumSeats) +
+                                             " мест, а матч хранит стадион до 255 тыс. мест"};
+  }
+  const struct {
+    int32_t place;
+    const std::string& page;
+  } places[] = {{s.OwnPlace, ownTournament}, {s.OpponentPlace, opponentTournament}};
+  for (const auto& p : places) {
+    if (p.place < 1 || p.place > 48) {
+      return StagingProblem{p.page,
+                            "место по СС-14 " + text(p.place) + ", а матч хранит места от 1 до 48"};
+    }
+  }
+  const int64_t success = 16 * int64_t{s.OpponentDivision} + int64_t{s.OpponentDivisionPlace} - 17;
+  if (!inByte(success)) {
+    return StagingProblem{opponentTournament, "дивизион " + text(s.OpponentDivision) +
+                                                  " и место в нём " +
+                                                  text(s.OpponentDivisionPlace) + " соперника"};
+  }
+  const struct {
+    int64_t value;
+    const char* what;
+    const std::string& page;
+  } levels[] = {{s.Marketing, "уровень маркетинга ", ownBase},
+                {s.FanClub, "уровень фан-клуба ", ownBase},
+                {s.GuestFanClub, "уровень фан-клуба ", opponentBase},
+                {int64_t{s.LastHomeResult} - 1, "результат последнего домашнего матча ", games},
+                {int64_t{s.LastHomePressing} - 1, "прессинг последнего домашнего матча ", games},
+                {int64_t{s.LastHomeFormation} - 1, "схема последнего домашнего матча ", games}};
+  for (const auto& l : levels) {
+    if (!inByte(l.value)) return StagingProblem{l.page, l.what + text(l.value)};
+  }
+  return std::nullopt;
 }
 
 void StoreStagingInRecord(const TScrapeStaging& s, TMatchRecord& m) {

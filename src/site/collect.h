@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "season/season.h"
 #include "site/fetch_page.h"
@@ -32,6 +33,17 @@ struct CollectOutcome {
 // came; after a failure it is as it was.
 CollectOutcome CollectSitePages(const SiteContext& site, const CollectIds& ids,
                                 TScrapeStaging& staging, const std::function<void(int)>& progress);
+
+// A value of the staging record that its field of the match record cannot hold (a stadium above
+// 255 thousand seats, a place by СС-14 outside 1..48, an index or a level outside a byte): what
+// it is, in words for the user, and the page it came from. Nothing when every value fits, so that
+// StoreStagingInRecord keeps every value as it came.
+struct StagingProblem {
+  std::string page;
+  std::string what;
+};
+std::optional<StagingProblem> StagingOutOfRange(const TScrapeStaging& staging,
+                                                const CollectIds& ids);
 
 // The staging values into a match record, as the collect command stores them: places, name (at
 // most 39 characters; the bytes after its terminator stay), the five figures, the last home

@@ -103,6 +103,13 @@ bool TForm1::CollectPages() {
     app.MessageDlg(FailureText(*outcome.failure), MsgIcon::Error);
     return false;
   }
+  // A value the record cannot hold would be stored as some other value.
+  if (const auto problem = StagingOutOfRange(Staging, ids)) {
+    app.MessageDlg("Сбор данных прерван: на странице «" + problem->page + "» " + problem->what +
+                       ".\nДанные матча не изменены.",
+                   MsgIcon::Error);
+    return false;
+  }
   return true;
 }
 

@@ -334,5 +334,50 @@ TEST(StagingIntoRecord, ValuesOutsideTheListsKeepTheirLowEightBits) {
   }
 }
 
+// A value the record cannot hold stops the collection; the message names it and its page.
+TEST(StagingOutOfRange, NamesTheValueAndItsPage) {
+  SiteRun run;
+  ASSERT_TRUE(run.Run().ok());
+  const TScrapeStaging good = run.staging;
+  const CollectIds ids{520, 733, 23};
+  EXPECT_EQ(StagingOutOfRange(good, ids), std::nullopt);
+
+  const struct {
+    void (*spoil)(TScrapeStaging&);
+    const char* page;
+    const char* what;
+  } cases[] = {
+      {[](TScrapeStaging& s) { s.StadiumSeats = 300000; }, "турнир клуба 520",
+       "стадион на 300000 мест, а матч хранит стадион до 255 тыс. мест"},
+      {[](TScrapeStaging& s) { s.StadiumSeats = -1000; }, "турнир клуба 520",
+       "стадион на -1000 мест, а матч хранит стадион до 255 тыс. мест"},
+      {[](TScrapeStaging& s) { s.OwnPlace = 49; }, "турнир клуба 520",
+       "место по СС-14 49, а матч хранит места от 1 до 48"},
+      {[](TScrapeStaging& s) { s.OpponentPlace = 0; }, "турнир клуба 733",
+       "место по СС-14 0, а матч хранит места от 1 до 48"},
+      {[](TScrapeStaging& s) { s.OpponentDivision = 9; }, "турнир клуба 733",
+       "дивизион 9 и место в нём 5 соперника"},
+      {[](TScrapeStaging& s) { s.Marketing = 128; }, "база клуба 520", "уровень маркетинга 128"},
+      {[](TScrapeStaging& s) { s.GuestFanClub = -129; }, "база клуба 733",
+       "уровень фан-клуба -129"},
+      {[](TScrapeStaging& s) { s.LastHomeFormation = 300; }, "матчи клуба 520",
+       "схема последнего домашнего матча 299"},
+  };
+  for (const auto& c : cases) {
+    TScrapeStaging s = good;
+    c.spoil(s);
+    const auto problem = StagingOutOfRange(s, ids);
+    ASSERT_TRUE(problem.has_value()) << c.what;
+    EXPECT_EQ(problem->page, c.page);
+    EXPECT_EQ(problem->what, c.what);
+  }
+  // The edges themselves fit.
+  TScrapeStaging edge = good;
+  edge.StadiumSeats = 255999;
+  edge.OwnPlace = 48;
+  edge.OpponentPlace = 1;
+  EXPECT_EQ(StagingOutOfRange(edge, ids), std::nullopt);
+}
+
 }  // namespace
 }  // namespace zardi

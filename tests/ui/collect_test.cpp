@@ -185,6 +185,30 @@ TEST_F(CollectTest, WhilePagesLoadTheMatchAndTheSeasonStayPut) {
   }
 }
 
+// A page value the record cannot hold stops the collection with a message naming it and its
+// page; the match stays as it was (300 thousand seats would be stored as 44).
+TEST_F(CollectTest, AValueTheRecordCannotHoldStopsAndChangesNothing) {
+  const std::string url = *PageUrl(kSite, SitePageKind::ClubTournament, 520, 23);
+  std::string page = zardi::testing::ReadBytes(kPages + "tourn-520.htm");
+  const std::size_t at = page.find("(45000 ");
+  ASSERT_NE(at, std::string::npos);
+  page.replace(at + 1, 5, "300000");
+  site->Add(url, page);
+  const Season three = ThreeMatches();
+  Start(&three);
+  const Season before = form1->season;
+  ASSERT_TRUE(Collect());
+  ASSERT_EQ(ports.messages.size(), 1u);
+  EXPECT_EQ(ports.messages[0].icon, MsgIcon::Error);
+  EXPECT_EQ(ports.messages[0].text,
+            "Сбор данных прерван: на странице «турнир клуба 520» стадион на 300000 мест, а матч "
+            "хранит стадион до 255 тыс. мест.\nДанные матча не изменены.");
+  EXPECT_EQ(std::memcmp(form1->season.Matches.data(), before.Matches.data(),
+                        sizeof(TMatchRecord) * kMatchSlots),
+            0);
+  EXPECT_EQ(form1->Edit16->Text(), "30");
+}
+
 TEST_F(CollectTest, TheMatchSelectedWhenPressedIsFilledAndNoOther) {
   const Season three = ThreeMatches();
   Start(&three);
