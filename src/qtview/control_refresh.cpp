@@ -212,7 +212,10 @@ void ControlRefresh::RefreshBounds(Control& c, QWidget* w) {
 void ControlRefresh::RefreshEnabled(Control& c, QWidget* w) {
   switch (c.Kind()) {
     case ControlKind::GroupBox:
+      // The controls of a locked group look locked too (Qt passes the state on to them and gives
+      // each its own back afterwards), so that no one types into a field that ignores it.
       static_cast<GroupBoxWidget*>(w)->SetLookEnabled(c.Enabled());
+      w->setEnabled(c.Enabled());
       break;
     case ControlKind::Panel:
       static_cast<PanelWidget*>(w)->SetLookEnabled(c.Enabled());

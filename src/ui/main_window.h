@@ -276,6 +276,8 @@ class TForm1 : public Form {
  private:
   // The chart and expert parts of the window are built separately; these are where the rest of
   // the window calls into them.
+  // Both charts white and the summary line empty: a season of fewer than three matches.
+  void BlankCharts();
   void DrawCharts(int selected);
   void ShowIncomeReadout(int i);
   void ShowPriceReadout(int i);

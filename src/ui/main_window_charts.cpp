@@ -33,6 +33,16 @@ long double HundredthsUp(long double value) { return std::ceil(value * 100) * X(
 
 }  // namespace
 
+void TForm1::BlankCharts() {
+  for (Image* image : {Image1, Image2}) {
+    Canvas& c = image->Canvas();
+    c.SetPenColor(clBlack);
+    c.SetBrushColor(clWhite);
+    c.Rectangle(0, 0, 204, 204);
+  }
+  Label53->SetCaption("");
+}
+
 void TForm1::DrawCharts(int selected) {
   const int count = season.Header.MatchCount;
   ComputeChartPoints(season, ChartPoints);

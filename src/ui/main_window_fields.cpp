@@ -280,7 +280,8 @@ void TForm1::Edit42Exit(Control*) {
   if (StrToInt(Edit42->Text()) > maximum) Edit42->SetText(IntToStr(maximum));
   CurrentRecord().Attendance = StrToInt(Edit42->Text());
   ShowIncome();
-  // The ratio follows at the next forecast update.
+  // The ratio follows the attendance at once.
+  UpdateForecast(CurrentMatch());
   if (season.Header.MatchCount > 2) DrawCharts(CurrentMatch());
 }
 

@@ -119,6 +119,8 @@ bool TForm1::LoadSeasonFrom(const std::string& path) {
   UpDown6->SetPosition(count);
   Edit19Change(Edit19);
   Edit10Change(Edit10);
+  // The charts are drawn only for three matches or more; those of the season before go.
+  if (count <= 2) BlankCharts();
   KeepSeason();
   return true;
 }

@@ -325,10 +325,10 @@ TEST_F(QtViewTest, TheWindowsAreSetInTheFontTheyWereDesignedIn) {
   EXPECT_EQ(info.pixelSize(), 11);
 }
 
-TEST_F(QtViewTest, ADisabledGroupBoxLeavesItsControlsLookingUsableButTheyTakeNoInput) {
+TEST_F(QtViewTest, ADisabledGroupBoxMakesItsControlsLookDisabledAndTakeNoInput) {
   form->group->SetEnabled(false);
   auto* edit = Widget<QLineEdit>(*form->inGroup);
-  EXPECT_TRUE(edit->isEnabled());
+  EXPECT_FALSE(edit->isEnabled());
   EXPECT_EQ(edit->focusPolicy(), Qt::NoFocus);
 
   QTest::keyClicks(edit, "xyz");
@@ -337,10 +337,15 @@ TEST_F(QtViewTest, ADisabledGroupBoxLeavesItsControlsLookingUsableButTheyTakeNoI
   EXPECT_EQ(edit->text(), "grouped");
   EXPECT_EQ(form->inGroup->Text(), "grouped");
   EXPECT_NE(form->ActiveControl(), form->inGroup);
-  EXPECT_GT(view->Inputs().ignored, 0);
 
   form->group->SetEnabled(true);
+  EXPECT_TRUE(edit->isEnabled());
   EXPECT_NE(edit->focusPolicy(), Qt::NoFocus);
+  // A control locked on its own stays locked when its group is unlocked.
+  form->inGroup->SetEnabled(false);
+  form->group->SetEnabled(false);
+  form->group->SetEnabled(true);
+  EXPECT_FALSE(edit->isEnabled());
 }
 
 // A long figure set by the program shows from its start in a field the user is not in.

@@ -56,7 +56,10 @@ class ChartsTest : public ::testing::Test {
       m.Attendance = matches[i].attendance;
       m.Stadium = static_cast<uint8_t>(matches[i].stadium);
       m.Skip = matches[i].skip;
+      // The forecast is the product of the row, which leaving the field works out afresh.
       TCoefficientRow& k = s.Coefficients[i];
+      k.fill(1.0);
+      k[1] = matches[i].kf49;
       k[4] = 2;
       k[9] = 1000;
       k[0] = matches[i].kf49 * 2000;
@@ -98,6 +101,25 @@ std::vector<std::string> WithLegend(std::vector<std::string> after) {
 // Ranges: КФ49 1..3 (100 px per unit), income 100000..270000 (200 / 170000), price 10..30 (10),
 // spectators per КФ49 3000..10000 (200 / 7000). Match 2's income lands at
 // 200 - 140000 * 200 / 170000 = 35,29; its spectators at 200 - 3000 * 200 / 7000 = 114,29.
+// A season of one or two matches has no charts: loading one blanks the circles and the summary
+// line of the season before.
+TEST_F(ChartsTest, LoadingASeasonOfTwoMatchesBlanksTheCharts) {
+  Draw(three);
+  ASSERT_TRUE(app.UserMouseMove(*form1->Image1, 102, 37));
+  ASSERT_FALSE(form1->Label53->Caption().empty());
+  Season two;
+  two.Header.MatchCount = 2;
+  testing::WriteBytes(dir.File("two.kom"), SeasonFileBytes(two));
+  ports.fileAnswers.push_back(dir.File("two.kom"));
+  ports.messageAnswers.push_back(ModalResult::No);  // the drawn points were never saved
+  ASSERT_TRUE(app.UserClick(*form1->Button3));
+  ASSERT_EQ(form1->season.Header.MatchCount, 2);
+  const std::vector<std::string> blank{"rect 0 0 204 204 pen=clBlack brush=clWhite"};
+  EXPECT_EQ(Ops(*form1->Image1), blank);
+  EXPECT_EQ(Ops(*form1->Image2), blank);
+  EXPECT_EQ(form1->Label53->Caption(), "");
+}
+
 TEST_F(ChartsTest, ThreeMatchesGiveThreeCirclesAndTheRingOfTheCurrentOne) {
   ASSERT_EQ(form1->CurrentMatch(), 2);
   Draw(three);
