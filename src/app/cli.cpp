@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 #include <ostream>
+#include <sstream>
 
 #include "app/access_code_command.h"
 #include "app/config_command.h"
@@ -17,6 +18,13 @@ namespace {
 
 ProgramSettings ScenarioSettings(const CliHooks& hooks, std::ostream& err) {
   ProgramSettings settings = hooks.loadSettings ? hooks.loadSettings(err) : ProgramSettings();
+  if (hooks.loadSettings) {
+    const auto load = hooks.loadSettings;
+    settings.currentCodeHash = [load] {
+      std::ostringstream unsaid;
+      return load(unsaid).expertCodeHash;
+    };
+  }
   // Scenarios always run with the Russian decimal comma, so a scenario means the same on every
   // machine whatever its locale.
   settings.decimalSeparator = ',';

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ ProgramSettings WindowProgramSettings() {
   settings.decimalSeparator = DecimalSeparatorOf(QLocale::system());
   settings.startDir = std::filesystem::current_path();
   settings.pageSource = MakeHttpPageSource();
+  settings.currentCodeHash = [] {
+    // What was wrong with the file was said at the start.
+    std::ostringstream unsaid;
+    return LoadSettings(SettingsFilePath(), unsaid).expertCodeHash;
+  };
   return settings;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,10 @@ struct ProgramSettings {
   // expert/code_hash: the access code of expert mode as a salted hash, never the code itself;
   // empty while no code is set, and expert mode then stays locked.
   std::string expertCodeHash;
+  // The access code's hash as the settings file holds it now: the password dialog asks it each
+  // time it opens, so that a code set while the program runs counts at once. Without it,
+  // expertCodeHash counts.
+  std::function<std::string()> currentCodeHash;
 
   // A season file to load once the windows are up, as the load button loads it (and the memo
   // then names it): what a file manager's "Open with" passes. Empty: the memo's season only.

@@ -11,9 +11,16 @@ namespace zardi {
 void TForm1::Label5DblClick(Control*) {
   auto* dialog = dynamic_cast<TForm5*>(App().FindForm("Form5"));
   if (dialog == nullptr || dialog->ShowModal() != ModalResult::Ok) return;
+  const std::string hash =
+      settings.currentCodeHash ? settings.currentCodeHash() : settings.expertCodeHash;
   // Without a code set, no typed text opens the mode.
-  ExpertMode = AccessCodeMatches(TypedPassword, settings.expertCodeHash);
-  if (!ExpertMode) Edit42->SetHint("Max. " + IntToStr(UpDown3->Position() * 1200));
+  ExpertMode = AccessCodeMatches(TypedPassword, hash);
+  if (ExpertMode) return;
+  Edit42->SetHint("Max. " + IntToStr(UpDown3->Position() * 1200));
+  App().MessageDlg(hash.empty() ? "Код доступа не задан: его задаёт команда "
+                                  "zardi-ticket set-access-code."
+                                : "Неверный код доступа.",
+                   MsgIcon::Error, {ModalResult::Ok});
 }
 
 void TForm1::FactorBreakdown(int i) {

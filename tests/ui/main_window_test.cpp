@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "access/access_code.h"
 #include "season/season.h"
 #include "season/season_file.h"
 #include "support/fake_ports.h"
@@ -178,6 +179,40 @@ TEST_F(MainWindowTest, ACloseWithChangesAsksAndSavesUnderASeasonFilesName) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "named.kom"));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "named"));
   EXPECT_EQ(form1->season.SeasonPath, dir.File("named.kom"));
+}
+
+// The access code is read when the password dialog opens, so a code set while the program runs
+// counts at once; a refused code says so.
+TEST_F(MainWindowTest, ExpertModeReadsTheCodeSetWhileTheProgramRuns) {
+  std::string hash;
+  settings.currentCodeHash = [&hash] { return hash; };
+  Start();
+  ASSERT_TRUE(app->UserClick(*app->FindForm("Form3")->FindControl("Button1")));
+  ASSERT_TRUE(app->UserClick(*form1->Button1));  // manual mode: "Место в Ч" takes clicks
+  std::string typed = "Зарди-2026";
+  ports.modal = [&](Form& form) {
+    Edit* edit = static_cast<Edit*>(form.FindControl("Edit1"));
+    app->UserType(*edit, typed);
+    app->UserPressEnter(form);
+    return form.ModalResult();
+  };
+  ASSERT_TRUE(app->UserDblClick(*form1->Label5));
+  EXPECT_FALSE(form1->ExpertMode);
+  ASSERT_EQ(ports.messages.size(), 1u);
+  EXPECT_EQ(ports.messages[0].text,
+            "Код доступа не задан: его задаёт команда zardi-ticket set-access-code.");
+
+  hash = HashAccessCode("Зарди-2026");
+  ASSERT_TRUE(app->UserDblClick(*form1->Label5));
+  EXPECT_TRUE(form1->ExpertMode);
+  EXPECT_EQ(ports.messages.size(), 1u);
+
+  typed = "зарди-2026";
+  ASSERT_TRUE(app->UserDblClick(*form1->Label5));
+  EXPECT_FALSE(form1->ExpertMode);
+  ASSERT_EQ(ports.messages.size(), 2u);
+  EXPECT_EQ(ports.messages[1].text, "Неверный код доступа.");
+  EXPECT_EQ(ports.messages[1].icon, MsgIcon::Error);
 }
 
 // Nothing is saved that the program could not load again.
