@@ -1,5 +1,7 @@
 #include "qtview/input_filter.h"
 
+#include <vector>
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -68,7 +70,43 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* e) {
 // Enter presses the form's default button, or the focused button itself; the text fields never
 // see it (an editable combo box would choose a matching item on Enter). The arrow keys in the
 // edit of an up-down step the up-down, as its arrows do.
+namespace {
+
+// The Latin capital on the key pressed: the key's own letter, or for a Cyrillic letter the Latin
+// one on the same key of the Russian layout (ЙЦУКЕН over QWERTY); 0 for any other key.
+char LatinLetterOf(const QKeyEvent& key) {
+  if (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) {
+    return static_cast<char>('A' + (key.key() - Qt::Key_A));
+  }
+  static const char16_t kCyrillic[] = u"йцукенгшщзфывапролдячсмить";
+  static const char kLatin[] = "QWERTYUIOPASDFGHJKLZXCVBNM";
+  // With Ctrl held the text is a control character or nothing; the key code tells the letter, the
+  // text only where the code does not.
+  std::vector<char16_t> candidates;
+  if (key.key() > 0 && key.key() <= 0xFFFF)
+    candidates.push_back(QChar(key.key()).toLower().unicode());
+  if (key.text().size() == 1) candidates.push_back(key.text().at(0).toLower().unicode());
+  for (const char16_t ch : candidates) {
+    for (int i = 0; kCyrillic[i] != 0; ++i) {
+      if (kCyrillic[i] == ch) return kLatin[i];
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
 bool InputFilter::OnKey(Control& c, const QKeyEvent& key) {
+  // Ctrl with a letter is a form's shortcut ("Ctrl+O"), named by the Latin letter of the key
+  // whatever the layout: the user's keyboard is mostly Russian.
+  if ((key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+    const char letter = LatinLetterOf(key);
+    if (letter == 0) return false;
+    const std::string name = std::string("Ctrl+") + letter;
+    if (c.OwnerForm().FindShortcut(name) == nullptr) return false;
+    input_.Shortcut(c, name);
+    return true;
+  }
   if (key.modifiers() & ~Qt::KeypadModifier) return false;
   // The function keys are the forms' shortcuts, wherever the focus is on them.
   if (key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F12) {

@@ -24,6 +24,11 @@ TForm1::TForm1(Application& app, const ProgramSettings& programSettings)
   BuildDialogs();
 
   SetShortcut("F9", Bind(this, &TForm1::Label19DblClick));
+  // The keys a desktop program has for its files: they act as the buttons do, and not while a
+  // button is locked (during a collection, say).
+  SetShortcut("Ctrl+O", [this](Control*) { PressIfUsable(*Button3); });
+  SetShortcut("Ctrl+S", [this](Control*) { PressIfUsable(*Button5); });
+  SetShortcut("Ctrl+N", [this](Control*) { PressIfUsable(*Button4); });
   OnCreate = Bind(this, &TForm1::FormCreate);
   OnActivate = Bind(this, &TForm1::FormActivate);
   OnDestroy = Bind(this, &TForm1::FormDestroy);
@@ -309,11 +314,13 @@ void TForm1::BuildDetailsAndCommands() {
   CppWebBrowser1->SetVisible(false);
 
   Button3 = window.Button("Button3", {8, 448, 57, 25}, "Загрузить");
+  SetShownHint(*Button3, "Загрузить сезон из файла (Ctrl+O).");
   Button3->OnClick = Bind(this, &TForm1::Button3Click);
   Button4 = window.Button("Button4", {80, 448, 57, 25}, "Добавить");
   SetShownHint(*Button4, "Добавляет 'пустой' матч в базу для ввода новых данных.");
   Button4->OnClick = Bind(this, &TForm1::Button4Click);
   Button5 = window.Button("Button5", {152, 448, 59, 25}, "Сохранить");
+  SetShownHint(*Button5, "Сохранить сезон в файл (Ctrl+S).");
   Button5->OnClick = Bind(this, &TForm1::Button5Click);
   Button2 = window.Button("Button2", {224, 448, 41, 25}, "HTML");
   SetShownHint(*Button2, "Все внесенные домашние матчи в базу.");

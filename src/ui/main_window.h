@@ -236,6 +236,8 @@ class TForm1 : public Form {
   virtual void Image1MouseMove(Control* sender, int x, int y);
   virtual void Image2MouseMove(Control* sender, int x, int y);
   virtual void Button6Click(Control* sender);
+  // A shortcut of a button: its click, when the button takes one.
+  void PressIfUsable(Button& button);
   // Opens the price adviser (also F9).
   virtual void Label19DblClick(Control* sender);
 

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -28,6 +29,29 @@ TEST_F(QtViewTest, TypingReachesTheToolkitKeyByKey) {
   QTest::keyClick(edit, Qt::Key_Backspace);
   EXPECT_EQ(form->edit1->Text(), "xy");
   EXPECT_EQ(Count(log, "Edit1.Change"), 4);
+}
+
+// Ctrl with a letter runs the form's shortcut of that Latin letter, also when the keyboard
+// writes Cyrillic: on the Russian layout the key of N writes "т".
+TEST_F(QtViewTest, CtrlAndALetterRunTheShortcutOnEitherLayout) {
+  int runs = 0;
+  form->SetShortcut("Ctrl+N", [&runs](Control*) { ++runs; });
+  auto* edit = Widget<QLineEdit>(*form->edit1);
+  const struct {
+    int key;
+    const char16_t* text;
+  } presses[] = {{Qt::Key_N, u"\x0e"}, {0x0422 /* Т */, u"\x0e"}, {Qt::Key_unknown, u"т"}};
+  for (const auto& p : presses) {
+    QKeyEvent press(QEvent::KeyPress, p.key, Qt::ControlModifier, QString::fromUtf16(p.text));
+    QApplication::sendEvent(edit, &press);
+    Settle();
+  }
+  EXPECT_EQ(runs, 3);
+  // Without Ctrl the letter is typed, not a shortcut; another letter has none.
+  QTest::keyClick(edit, Qt::Key_N);
+  QTest::keyClick(edit, Qt::Key_M, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(runs, 3);
 }
 
 TEST_F(QtViewTest, MaxLengthLimitsWhatTheUserTypesNotWhatTheProgramSets) {

@@ -216,15 +216,23 @@ bool QtInputDriver::Activate(Form& form) {
 bool QtInputDriver::Key(Form& form, const std::string& key) {
   QWidget* w = view_->WidgetFor(form);
   if (w == nullptr || !w->isVisible() || !MakeActive(form)) return false;
-  // A function key goes to whatever has the focus in the window, as the keyboard sends it.
+  // A function key, or Ctrl with a letter, goes to whatever has the focus in the window, as the
+  // keyboard sends it.
+  Qt::Key code = Qt::Key_unknown;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
   int n = 0;
-  if (key.size() < 2 || key[0] != 'F' || (n = std::atoi(key.c_str() + 1)) < 1 || n > 12) {
+  if (key.size() == 6 && key.compare(0, 5, "Ctrl+") == 0 && key[5] >= 'A' && key[5] <= 'Z') {
+    code = static_cast<Qt::Key>(Qt::Key_A + (key[5] - 'A'));
+    modifiers = Qt::ControlModifier;
+  } else if (key.size() >= 2 && key[0] == 'F' && (n = std::atoi(key.c_str() + 1)) >= 1 && n <= 12) {
+    code = static_cast<Qt::Key>(Qt::Key_F1 + n - 1);
+  } else {
     return false;
   }
   QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w;
   return Act(
       [&] {
-        synthetic::KeyClick(target, static_cast<Qt::Key>(Qt::Key_F1 + n - 1));
+        synthetic::KeyClick(target, code, modifiers);
         return true;
       },
       /*mustReach=*/true);
