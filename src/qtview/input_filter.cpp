@@ -1,10 +1,9 @@
 #include "qtview/input_filter.h"
 
-#include <vector>
-
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <vector>
 
 #include "qtview/focus_sync.h"
 #include "qtview/user_input.h"

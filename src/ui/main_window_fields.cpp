@@ -3,6 +3,7 @@
 // handlers of edits and check boxes also run when the program sets those controls (showing a
 // match), and then store the same values back; combo-box changes and exits come from the user
 // only.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -37,7 +38,20 @@ std::string TForm1::RealText(long double value) const {
 }
 
 long double TForm1::ReadReal(Edit& edit) const {
-  return StrToFloat(edit.Text(), settings.decimalSeparator);
+  const std::string& text = edit.Text();
+  const char separator = settings.decimalSeparator;
+  const char other = separator == ',' ? '.' : ',';
+  // A point typed under a comma locale (or a comma under a point one) means the same number; the
+  // edit keeps what was typed, and a text that is no number either way is told as typed.
+  if (text.find(other) != std::string::npos && text.find(separator) == std::string::npos) {
+    std::string meant = text;
+    std::replace(meant.begin(), meant.end(), other, separator);
+    try {
+      return StrToFloat(meant, separator);
+    } catch (const EConvertError&) {
+    }
+  }
+  return StrToFloat(text, separator);
 }
 
 void TForm1::FillIfEmpty(Edit& edit, const char* fallback) {

@@ -215,6 +215,32 @@ TEST_F(MainWindowTest, ExpertModeReadsTheCodeSetWhileTheProgramRuns) {
   EXPECT_EQ(ports.messages[1].icon, MsgIcon::Error);
 }
 
+// A decimal point where the locale has a comma, or a comma where it has a point, is read as the
+// user meant; the text stays as typed, and what is no number either way is told as typed.
+TEST_F(MainWindowTest, EitherDecimalSeparatorIsReadAsMeant) {
+  for (const char separator : {',', '.'}) {
+    SCOPED_TRACE(separator);
+    settings.decimalSeparator = separator;
+    Start();
+    ASSERT_TRUE(app->UserClick(*app->FindForm("Form3")->FindControl("Button1")));
+    ASSERT_TRUE(app->UserClick(*form1->Button1));
+    for (const char* typed : {"95.5", "95,5"}) {
+      ASSERT_TRUE(app->UserType(*form1->Edit5, typed));
+      ASSERT_NE(app->UserLeave(*form1->Edit5), nullptr);
+      EXPECT_EQ(form1->season.Matches[0].OwnSS14, 95.5) << typed;
+      EXPECT_EQ(form1->Edit5->Text(), typed);
+    }
+    ports.messages.clear();
+    ports.messageAnswers.push_back(ModalResult::Ok);
+    ASSERT_TRUE(app->UserType(*form1->Edit5, "9.5.5"));
+    app->UserLeave(*form1->Edit5);
+    ASSERT_EQ(ports.messages.size(), 1u);
+    EXPECT_EQ(ports.messages[0].text, "'9.5.5' is not a valid floating point value.");
+    EXPECT_EQ(form1->season.Matches[0].OwnSS14, 95.5);
+    app.reset();
+  }
+}
+
 // Nothing is saved that the program could not load again.
 TEST_F(MainWindowTest, ASeasonTheLoaderWouldRefuseIsNotSaved) {
   const Season s = SeasonOf(2);
