@@ -118,13 +118,26 @@ void FormWindows::Refresh(Form& form, Prop prop) {
   }
 }
 
-// The toolkit's place is the outer one, frame included.
+// The toolkit's place is the outer one, frame included. A window manager's frame may be larger
+// than the one the layout was drawn for: the inside then still holds every shown control, with
+// the margin the layout keeps at the window's edges, so nothing is cut off.
 void FormWindows::ApplyGeometry(Form& form) {
   QWidget* w = registry_.WidgetFor(form);
   const QMargins frame = FrameOf(*w);
   frames_[&form] = frame;
-  const QSize inner(std::max(1, form.Width() - frame.left() - frame.right()),
-                    std::max(1, form.Height() - frame.top() - frame.bottom()));
+  constexpr int kMargin = 8;
+  int right = 0;
+  int bottom = 0;
+  for (Control* c : form.Controls()) {
+    if (c->Parent() != &form || !c->Visible()) continue;
+    right = std::max(right, c->Left() + c->Width() + kMargin);
+    bottom = std::max(bottom, c->Top() + c->Height() + kMargin);
+  }
+  const int designedWidth = form.Width() - frame.left() - frame.right();
+  const int designedHeight = form.Height() - frame.top() - frame.bottom();
+  // Only a frame larger than the layout's own may take room from the content.
+  const QSize inner(std::max({1, designedWidth, std::min(right, form.Width())}),
+                    std::max({1, designedHeight, std::min(bottom, form.Height())}));
   if (form.BorderStyle() == BorderStyle::Sizeable) {
     w->setMinimumSize(0, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

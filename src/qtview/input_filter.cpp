@@ -121,6 +121,10 @@ bool InputFilter::OnKey(Control& c, const QKeyEvent& key) {
     input_.Step(*upDown, key.key() == Qt::Key_Up);
     return true;
   }
+  if (key.key() == Qt::Key_Escape) {
+    input_.Shortcut(c, "Escape");
+    return true;
+  }
   if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
   if (c.Kind() == ControlKind::Button || c.Kind() == ControlKind::BitBtn) {
     input_.Click(c);

@@ -319,7 +319,22 @@ bool Application::UserPressEnter(Form& form) {
   return false;
 }
 
+bool Application::UserPressEscape(Form& form) {
+  if (!TakesInput(form) || &form == MainForm()) return false;
+  BringForward(form);
+  for (Control* c : form.Controls()) {
+    auto* button = dynamic_cast<Button*>(c);
+    if (button != nullptr && button->Cancel() && button->Usable()) {
+      Dispatch([button] { button->Click(); });
+      return true;
+    }
+  }
+  Dispatch([&form] { form.Close(); });
+  return true;
+}
+
 bool Application::UserShortcut(Form& form, const std::string& key) {
+  if (key == "Escape") return UserPressEscape(form);
   if (!TakesInput(form)) return false;
   const NotifyEvent* handler = form.FindShortcut(key);
   if (handler == nullptr || !*handler) return false;

@@ -108,6 +108,9 @@ class Application {
   bool UserMouseMove(Control& control, int x, int y);
   // Enter on a form presses its usable default button, without moving the focus.
   bool UserPressEnter(Form& form);
+  // Escape: a window other than the main one presses its cancel button, or closes without one.
+  // A scenario's "key Escape" comes here too.
+  bool UserPressEscape(Form& form);
   // A key the form has a shortcut for ("F9"): its handler runs, the focus stays.
   bool UserShortcut(Form& form, const std::string& key);
   // The user brings a form to the front; its OnActivate runs when it was not the active one.

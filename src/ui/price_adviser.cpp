@@ -31,7 +31,8 @@ int BarLeft(int price) { return 22 + (price - kLowestPrice) * 6; }
 TForm6::TForm6(Application& app, TForm1& form1) : Form(app, "Form6"), Form1(form1) {
   SetBounds({220, 90, 628, 640});
   SetCaption("Подбор цены");
-  SetBorderStyle(BorderStyle::Single);
+  // The table and the curve fit its place; a user with a larger font or frame can make room.
+  SetBorderStyle(BorderStyle::Sizeable);
   SetFont(WindowFont());
 
   LayoutBuilder window(*this, *this);

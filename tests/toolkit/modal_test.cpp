@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fixture.h"
 
 namespace zardi::test {
@@ -54,6 +56,30 @@ TEST_F(ModalTest, EnterPressesTheDefaultButtonWithoutMovingTheFocus) {
   };
   EXPECT_EQ(dialog->ShowModal(), ModalResult::Ok);
   EXPECT_EQ(log, (std::vector<std::string>{"ok with OK 520", "activate:Form1"}));
+}
+
+// Escape presses the cancel button, or without one closes the window (a modal one ends with
+// Cancel); the main window ignores it.
+TEST_F(ModalTest, EscapePressesCancelOrClosesTheWindow) {
+  EXPECT_FALSE(app.UserPressEscape(*main));
+  ports.modal = [this](Form& form) {
+    app.UserType(*edit, "520");
+    EXPECT_TRUE(app.UserPressEscape(form));
+    return form.ModalResult();
+  };
+  EXPECT_EQ(dialog->ShowModal(), ModalResult::Cancel);
+  // A window that is not modal is hidden.
+  dialog->Show();
+  ASSERT_TRUE(dialog->Visible());
+  EXPECT_TRUE(app.UserShortcut(*dialog, "Escape"));
+  EXPECT_FALSE(dialog->Visible());
+
+  auto* cancel = dialog->Add<BitBtn>("BitBtn2");
+  cancel->SetGlyphKind(BitBtnKind::Cancel);
+  cancel->OnClick = [this](Control*) { log.push_back("cancel pressed"); };
+  log.clear();
+  EXPECT_EQ(dialog->ShowModal(), ModalResult::Cancel);
+  EXPECT_NE(std::find(log.begin(), log.end(), "cancel pressed"), log.end());
 }
 
 TEST_F(ModalTest, ClosingTheDialogCancelsIt) {

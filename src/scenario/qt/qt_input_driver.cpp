@@ -224,6 +224,8 @@ bool QtInputDriver::Key(Form& form, const std::string& key) {
   if (key.size() == 6 && key.compare(0, 5, "Ctrl+") == 0 && key[5] >= 'A' && key[5] <= 'Z') {
     code = static_cast<Qt::Key>(Qt::Key_A + (key[5] - 'A'));
     modifiers = Qt::ControlModifier;
+  } else if (key == "Escape") {
+    code = Qt::Key_Escape;
   } else if (key.size() >= 2 && key[0] == 'F' && (n = std::atoi(key.c_str() + 1)) >= 1 && n <= 12) {
     code = static_cast<Qt::Key>(Qt::Key_F1 + n - 1);
   } else {
