@@ -36,15 +36,30 @@ PageOutcome ParseSitePageResponse(const SiteContext& site, const SitePage& page,
     return outcome;
   }
   const std::string text = MakePageText(response.bytes);
+  // Scraped into a copy: a page that turns out to hold nothing usable changes nothing.
+  TScrapeStaging scraped = staging;
+  PageFindings found;
   if (page.kind == SitePageKind::ClubGames) {
     const bool skip = site.skipIntertotoDefeats ? site.skipIntertotoDefeats() : false;
-    const GamesPageResult games = ParseClubGames(text, page.side, filledCount, skip, staging);
+    const GamesPageResult games = ParseClubGames(text, page.side, filledCount, skip, scraped);
     outcome.fillCount = games.fillCount;
     outcome.homeGameFound = games.homeGameFound;
+    found = games.found;
   } else {
-    outcome.fillCount =
-        ParseSitePage(text, page.kind, page.side, page.clubId, filledCount, false, staging);
+    outcome.fillCount = ParseSitePage(text, page.kind, page.side, page.clubId, filledCount, false,
+                                      scraped, &found);
   }
+  if (!found.Usable()) {
+    outcome.fillCount = filledCount;
+    outcome.homeGameFound = false;
+    outcome.failure = PageFailure{
+        PageTitle(page.kind, page.clubId, page.season),
+        PageUrl(site.address, page.kind, page.clubId, page.season).value_or(""),
+        found.markers == 0 ? "на ней нет данных этой страницы" : "на ней числа, которые не числа",
+        true};
+    return outcome;
+  }
+  staging = scraped;
   return outcome;
 }
 

@@ -28,6 +28,8 @@ struct PageFailure {
   std::string page;  // PageTitle
   std::string url;   // empty when no URL could be made
   std::string reason;
+  // The page came, but held nothing to fill a match with.
+  bool noData = false;
 };
 
 struct PageOutcome {

@@ -13,22 +13,35 @@ namespace zardi {
 // kept for one side only); a marker that is missing leaves what depends on it as it was. An
 // empty text changes nothing.
 
+// What a scraper made of its page: how many of its markers it found, and whether every figure it
+// read is a finite number. A page with no marker of its kind (an empty page, another site's, the
+// site's answer for a club it does not know) or with a figure such as "nan" holds nothing to fill
+// a match with.
+struct PageFindings {
+  int markers = 0;
+  bool finite = true;
+  bool Usable() const { return markers > 0 && finite; }
+};
+
 // The league's average СС-14 (own side only).
-void ParseLeagueRatings(std::string_view text, ClubSide side, TScrapeStaging& staging);
+PageFindings ParseLeagueRatings(std::string_view text, ClubSide side, TScrapeStaging& staging);
 
 // Stadium, СС-14 with the place by it and СЗ-17 of the own club; division, name, division place,
 // СС-14, place and СЗ-17 of the opponent, whose club id finds its row in the division table.
-void ParseClubTournament(std::string_view text, ClubSide side, int32_t clubId,
-                         TScrapeStaging& staging);
+// For the opponent, a page without the club's row in the division table is not the club's page.
+PageFindings ParseClubTournament(std::string_view text, ClubSide side, int32_t clubId,
+                                 TScrapeStaging& staging);
 
 // The levels of the marketing centre (own side only) and of the fan club.
-void ParseClubBase(std::string_view text, ClubSide side, TScrapeStaging& staging);
+PageFindings ParseClubBase(std::string_view text, ClubSide side, TScrapeStaging& staging);
 
 struct GamesPageResult {
   // How many entries of LastFive are filled now.
   int fillCount = 0;
   // Whether the page had a counted home game, which then gave the last home game's values.
   bool homeGameFound = false;
+  // The table's first row counts as the page's marker, played or not.
+  PageFindings found;
 };
 
 // The own club's games of one season (own side only): the newest games appended to LastFive
@@ -38,7 +51,9 @@ GamesPageResult ParseClubGames(std::string_view text, ClubSide side, int fillCou
                                bool skipIntertotoDefeats, TScrapeStaging& staging);
 
 // The scraper of `kind`; returns the new fill count of LastFive (unchanged but for ClubGames).
+// `found`, when given, tells what the scraper made of the page.
 int ParseSitePage(std::string_view text, SitePageKind kind, ClubSide side, int32_t clubId,
-                  int fillCount, bool skipIntertotoDefeats, TScrapeStaging& staging);
+                  int fillCount, bool skipIntertotoDefeats, TScrapeStaging& staging,
+                  PageFindings* found = nullptr);
 
 }  // namespace zardi

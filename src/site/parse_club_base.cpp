@@ -41,15 +41,21 @@ std::optional<int32_t> Level(std::string_view text, const std::string& name) {
 
 }  // namespace
 
-void ParseClubBase(std::string_view text, ClubSide side, TScrapeStaging& staging) {
-  if (text.empty()) return;
+PageFindings ParseClubBase(std::string_view text, ClubSide side, TScrapeStaging& staging) {
+  PageFindings found;
+  if (text.empty()) return found;
   static const std::string marketing = scan::Cp1251("Маркетинг-центр<");
   static const std::string fanClub = scan::Cp1251("Фан-клуб<");
   const bool own = side == ClubSide::Own;
-  if (const auto level = Level(text, marketing); level && own) staging.Marketing = *level;
+  if (const auto level = Level(text, marketing)) {
+    ++found.markers;
+    if (own) staging.Marketing = *level;
+  }
   if (const auto level = Level(text, fanClub)) {
+    ++found.markers;
     (own ? staging.FanClub : staging.GuestFanClub) = *level;
   }
+  return found;
 }
 
 }  // namespace zardi

@@ -165,9 +165,11 @@ bool ReadRow(std::string_view page, int r, Pos from, TGameRow& row, Pos& last) {
 
 GamesPageResult ParseClubGames(std::string_view text, ClubSide side, int fillCount,
                                bool skipIntertotoDefeats, TScrapeStaging& staging) {
-  GamesPageResult result{fillCount, false};
+  GamesPageResult result;
+  result.fillCount = fillCount;
   if (text.empty() || side != ClubSide::Own) return result;
   const std::string page = CleanGamesPage(text);
+  if (Find(page, ">1.</td>", 0)) result.found.markers = 1;
 
   std::array<TGameRow, kMaxGameRows> rows{};
   int counted = 0;

@@ -1,5 +1,6 @@
 // A club's tournament page for the current season: its division and division table, its
 // stadium and its ratings block. The parts are found independently of each other.
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -36,16 +37,17 @@ std::string ClubLink(int32_t clubId) {
   return "<a href=\"modules.php?name=ngclub&cuid=" + std::to_string(clubId) + "\"";
 }
 
-void ReadDivision(std::string_view text, Pos season, TScrapeStaging& s) {
+bool ReadDivision(std::string_view text, Pos season, TScrapeStaging& s) {
   const auto d = Find(text, DivisionMarker(), season);
-  if (!d) return;
+  if (!d) return false;
   s.OpponentDivision = static_cast<int32_t>(scan::Atol(Read(text, *d + 2, 2)));
+  return true;
 }
 
-void ReadNameAndPlace(std::string_view text, int32_t clubId, TScrapeStaging& s) {
+bool ReadNameAndPlace(std::string_view text, int32_t clubId, TScrapeStaging& s) {
   const std::string marker = ClubLink(clubId);
   const auto link = Find(text, marker, 0);
-  if (!link) return;
+  if (!link) return false;
   // Past the marker and the ">" that closes the link tag.
   std::string name = Read(text, *link + static_cast<Pos>(marker.size()) + 1, kStagingNameMaxChars);
   name = name.substr(0, name.find('<'));
@@ -55,30 +57,35 @@ void ReadNameAndPlace(std::string_view text, int32_t clubId, TScrapeStaging& s) 
   // The cell that opens the row after the club's own holds the next place; none means the club
   // is last in the division.
   const auto rowEnd = Find(text, "</tr>", *link);
-  if (!rowEnd) return;
+  if (!rowEnd) return true;
   const auto cell = Find(text, "<td>", *rowEnd);
-  if (!cell) return;
+  if (!cell) return true;
   const long long next = scan::Atol(Read(text, *cell + 4, 2));
   s.OpponentDivisionPlace = next == 0 ? 16 : static_cast<int32_t>(next - 1);
+  return true;
 }
 
-void ReadStadium(std::string_view text, TScrapeStaging& s) {
+bool ReadStadium(std::string_view text, TScrapeStaging& s) {
   const auto seats = Find(text, SeatsMarker(), 0);
-  if (!seats) return;
+  if (!seats) return false;
   const auto open = Find(text, "(", *seats - 10);
-  if (!open) return;
+  if (!open) return true;
   s.StadiumSeats = static_cast<int32_t>(scan::Atol(Read(text, *open + 1, 6)));
+  return true;
 }
 
-void ReadRatings(std::string_view text, ClubSide side, TScrapeStaging& s) {
+void ReadRatings(std::string_view text, ClubSide side, TScrapeStaging& s, PageFindings& found) {
   const bool own = side == ClubSide::Own;
   const auto block = Find(text, RatingsMarker(), 0);
   if (!block) return;
+  ++found.markers;
   const auto br1 = Find(text, "<br>", *block + 10);
   if (!br1) return;
   const auto br2 = Find(text, "<br>", *br1 + 10);
   if (!br2) return;
-  (own ? s.OwnSS14 : s.OpponentSS14) = scan::Atof(Read(text, *br2 + 4, 7));
+  double& ss14 = own ? s.OwnSS14 : s.OpponentSS14;
+  ss14 = scan::Atof(Read(text, *br2 + 4, 7));
+  found.finite = found.finite && std::isfinite(ss14);
   const auto place = Find(text, ">", *br2 + 10);
   if (!place) return;
   (own ? s.OwnPlace : s.OpponentPlace) =
@@ -87,23 +94,33 @@ void ReadRatings(std::string_view text, ClubSide side, TScrapeStaging& s) {
   if (!br3) return;
   const auto br4 = Find(text, "<br>", *br3 + 10);
   if (!br4) return;
-  (own ? s.OwnSZ17 : s.OpponentSZ17) = scan::Atof(Read(text, *br4 + 4, 7));
+  double& sz17 = own ? s.OwnSZ17 : s.OpponentSZ17;
+  sz17 = scan::Atof(Read(text, *br4 + 4, 7));
+  found.finite = found.finite && std::isfinite(sz17);
 }
 
 }  // namespace
 
-void ParseClubTournament(std::string_view text, ClubSide side, int32_t clubId,
-                         TScrapeStaging& staging) {
-  if (text.empty()) return;
+PageFindings ParseClubTournament(std::string_view text, ClubSide side, int32_t clubId,
+                                 TScrapeStaging& staging) {
+  PageFindings found;
+  if (text.empty()) return found;
   const auto season = Find(text, SeasonMarker(), 0);
-  if (!season) return;
+  if (!season) return found;
+  ++found.markers;
+  bool clubsRow = true;
   if (side == ClubSide::Opponent) {
-    ReadDivision(text, *season, staging);
-    ReadNameAndPlace(text, clubId, staging);
-  } else {
-    ReadStadium(text, staging);
+    if (ReadDivision(text, *season, staging)) ++found.markers;
+    clubsRow = ReadNameAndPlace(text, clubId, staging);
+    if (clubsRow) ++found.markers;
+  } else if (ReadStadium(text, staging)) {
+    ++found.markers;
   }
-  ReadRatings(text, side, staging);
+  ReadRatings(text, side, staging, found);
+  // Without the club's own row the page is not the club's: the site shows a club it does not know
+  // as an empty table.
+  if (!clubsRow) found.markers = 0;
+  return found;
 }
 
 }  // namespace zardi

@@ -1,6 +1,7 @@
 // The ratings page lists every club of the league with its СС-14 figure in the cell after its
 // row number; the league's figure is their average.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <unordered_map>
 #include <vector>
@@ -36,8 +37,9 @@ std::unordered_map<long long, Pos> FirstRowNumbers(std::string_view text) {
 
 }  // namespace
 
-void ParseLeagueRatings(std::string_view text, ClubSide side, TScrapeStaging& staging) {
-  if (text.empty() || side != ClubSide::Own) return;
+PageFindings ParseLeagueRatings(std::string_view text, ClubSide side, TScrapeStaging& staging) {
+  PageFindings found;
+  if (text.empty() || side != ClubSide::Own) return found;
   const auto rows = FirstRowNumbers(text);
   std::vector<std::size_t> cells;
   for (std::size_t at = text.find("<td>"); at != std::string_view::npos;
@@ -53,10 +55,15 @@ void ParseLeagueRatings(std::string_view text, ClubSide side, TScrapeStaging& st
     const auto cell =
         std::lower_bound(cells.begin(), cells.end(), static_cast<std::size_t>(row->second));
     if (cell == cells.end()) break;
-    sum += scan::Atof(scan::Read(text, static_cast<Pos>(*cell) + 4, 7));
+    const double value = scan::Atof(scan::Read(text, static_cast<Pos>(*cell) + 4, 7));
+    found.finite = found.finite && std::isfinite(value);
+    sum += value;
     ++counted;
   }
+  found.markers = counted;
   if (counted > 0) staging.LeagueSS14 = sum / counted;
+  found.finite = found.finite && std::isfinite(staging.LeagueSS14);
+  return found;
 }
 
 }  // namespace zardi

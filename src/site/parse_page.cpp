@@ -3,20 +3,28 @@
 namespace zardi {
 
 int ParseSitePage(std::string_view text, SitePageKind kind, ClubSide side, int32_t clubId,
-                  int fillCount, bool skipIntertotoDefeats, TScrapeStaging& staging) {
+                  int fillCount, bool skipIntertotoDefeats, TScrapeStaging& staging,
+                  PageFindings* found) {
+  PageFindings findings;
   switch (kind) {
     case SitePageKind::LeagueRatings:
-      ParseLeagueRatings(text, side, staging);
+      findings = ParseLeagueRatings(text, side, staging);
       break;
     case SitePageKind::ClubTournament:
-      ParseClubTournament(text, side, clubId, staging);
+      findings = ParseClubTournament(text, side, clubId, staging);
       break;
     case SitePageKind::ClubBase:
-      ParseClubBase(text, side, staging);
+      findings = ParseClubBase(text, side, staging);
       break;
-    case SitePageKind::ClubGames:
-      return ParseClubGames(text, side, fillCount, skipIntertotoDefeats, staging).fillCount;
+    case SitePageKind::ClubGames: {
+      const GamesPageResult games =
+          ParseClubGames(text, side, fillCount, skipIntertotoDefeats, staging);
+      findings = games.found;
+      fillCount = games.fillCount;
+      break;
+    }
   }
+  if (found != nullptr) *found = findings;
   return fillCount;
 }
 

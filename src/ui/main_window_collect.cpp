@@ -23,7 +23,8 @@ constexpr const char* kCollected =
     "сохранить в файл полученные значения для последующей работы.";
 
 std::string FailureText(const PageFailure& failure) {
-  std::string text = "Сбор данных прерван: страница «" + failure.page + "» не получена.\n";
+  std::string text = "Сбор данных прерван: страница «" + failure.page + "» " +
+                     (failure.noData ? "не содержит данных" : "не получена") + ".\n";
   if (!failure.url.empty()) text += failure.url + "\n";
   return text + failure.reason + ".\nДанные матча не изменены.";
 }

@@ -182,7 +182,7 @@ TEST(Collect, PagesFetchedTogetherEndAsPagesOneAfterAnother) {
       ">1.</td><td title='c'>Чемп</td><td><b class='v'>Г</b><td>_blank>x _blank>1:1"
       "<td>1<td>2<td>3-5-2<td class='p'>ж");
   const std::vector<std::string> gamesPages = {Fixture("games-520-23.htm"), HomeWins(6),
-                                               HomeWins(2, "3:1"), awayOnly, ""};
+                                               HomeWins(2, "3:1"), awayOnly};
   for (const std::string& games : gamesPages) {
     for (bool skip : {true, false}) {
       SiteRun sequential;
@@ -227,9 +227,14 @@ TEST(Collect, AnAddressTooLongForAPageStopsThere) {
   SiteRun run;
   // Short enough for the first three pages, not for the games page.
   run.context.address = "http://" + std::string(140, 'a');
-  for (SitePageKind kind :
-       {SitePageKind::LeagueRatings, SitePageKind::ClubTournament, SitePageKind::ClubBase}) {
-    run.site.Add(*PageUrl(run.context.address, kind, 520, 23), "");
+  const struct {
+    SitePageKind kind;
+    const char* file;
+  } first[] = {{SitePageKind::LeagueRatings, "ratings.htm"},
+               {SitePageKind::ClubTournament, "tourn-520.htm"},
+               {SitePageKind::ClubBase, "base-520.htm"}};
+  for (const auto& page : first) {
+    run.site.Add(*PageUrl(run.context.address, page.kind, 520, 23), Fixture(page.file));
   }
   const CollectOutcome o = run.Run();
   ASSERT_FALSE(o.ok());
@@ -237,6 +242,56 @@ TEST(Collect, AnAddressTooLongForAPageStopsThere) {
   EXPECT_EQ(run.site.asked.size(), 3u);
   EXPECT_EQ(o.failure->url, "");
   EXPECT_EQ(o.failure->reason, "адрес страницы длиннее 199 знаков");
+  EXPECT_EQ(All(run.staging), All(Stale()));
+}
+
+// A page that came but holds nothing usable stops the collection as a page that did not come:
+// the staging stays, and the failure says the page holds no data.
+TEST(Collect, APageWithoutItsDataStopsAndLeavesTheStaging) {
+  const std::string portal = "<html><body>Войдите в сеть Wi-Fi</body></html>";
+  const std::string ratingsNan = Utf8ToCp1251("<tr><td>1</td><td>nan</td></tr>");
+  const struct {
+    SitePageKind kind;
+    int32_t club;
+    std::string body;
+    const char* reason;
+  } cases[] = {
+      {SitePageKind::LeagueRatings, 520, "", "на ней нет данных этой страницы"},
+      {SitePageKind::LeagueRatings, 520, portal, "на ней нет данных этой страницы"},
+      {SitePageKind::LeagueRatings, 520, ratingsNan, "на ней числа, которые не числа"},
+      {SitePageKind::ClubTournament, 520, "garbage", "на ней нет данных этой страницы"},
+      {SitePageKind::ClubBase, 520, portal, "на ней нет данных этой страницы"},
+      {SitePageKind::ClubGames, 520, portal, "на ней нет данных этой страницы"},
+      {SitePageKind::ClubTournament, 733, "", "на ней нет данных этой страницы"},
+      {SitePageKind::ClubBase, 733, "<p>нет данных</p>", "на ней нет данных этой страницы"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(PageTitle(c.kind, c.club, 23));
+    SiteRun run;
+    run.site.Add(Url(c.kind, c.club, 23), c.body);
+    const CollectOutcome o = run.Run();
+    ASSERT_FALSE(o.ok());
+    EXPECT_EQ(o.failure->page, PageTitle(c.kind, c.club, 23));
+    EXPECT_EQ(o.failure->url, Url(c.kind, c.club, 23));
+    EXPECT_EQ(o.failure->reason, c.reason);
+    EXPECT_TRUE(o.failure->noData);
+    EXPECT_EQ(All(run.staging), All(Stale()));
+  }
+}
+
+// The site's tournament page of a club it does not know: the division table without the club.
+TEST(Collect, AnOpponentTheSiteDoesNotKnowStops) {
+  SiteRun run;
+  std::string page = Fixture("tourn-733.htm");
+  const std::string link = "cuid=733";
+  for (std::size_t at = page.find(link); at != std::string::npos; at = page.find(link)) {
+    page.replace(at, link.size(), "cuid=999");
+  }
+  run.site.Add(Url(SitePageKind::ClubTournament, 733, 23), page);
+  const CollectOutcome o = run.Run();
+  ASSERT_FALSE(o.ok());
+  EXPECT_EQ(o.failure->page, "турнир клуба 733");
+  EXPECT_TRUE(o.failure->noData);
   EXPECT_EQ(All(run.staging), All(Stale()));
 }
 

@@ -276,15 +276,22 @@ TEST_F(CollectTest, AnIdThatIsNoNumberCollectsNothing) {
   EXPECT_EQ(form1->OpponentId, 733);
 }
 
-TEST_F(CollectTest, AValueNoCollectionReachedComesFromTheOneBefore) {
+// A page that holds nothing to fill a match with (here the opponent's base without its levels)
+// stops the collection with a message naming it; the match keeps what the collection before gave.
+TEST_F(CollectTest, APageWithoutDataStopsAndTheMatchKeepsWhatItHad) {
   Start();
   ASSERT_TRUE(Collect());
-  // The opponent's base page has no fan club the second time: the level read before stays.
+  const TMatchRecord before = form1->season.Matches[0];
   site->Add(*PageUrl(kSite, SitePageKind::ClubBase, 733, 23), "<p>нет данных</p>");
-  form1->season.Matches[0].GuestFanClub = 0;
+  ports.messages.clear();
   ASSERT_TRUE(Collect());
-  EXPECT_EQ(form1->season.Matches[0].GuestFanClub, 2);
-  EXPECT_EQ(form1->Staging.GuestFanClub, 2);
+  ASSERT_EQ(ports.messages.size(), 1u);
+  EXPECT_EQ(ports.messages[0].icon, MsgIcon::Error);
+  EXPECT_EQ(ports.messages[0].text,
+            "Сбор данных прерван: страница «база клуба 733» не содержит данных.\n" +
+                *PageUrl(kSite, SitePageKind::ClubBase, 733, 23) +
+                "\nна ней нет данных этой страницы.\nДанные матча не изменены.");
+  EXPECT_EQ(std::memcmp(&form1->season.Matches[0], &before, sizeof before), 0);
 }
 
 // Over HTTP from a slow site: the window gets its turn many times a second while a page loads.
