@@ -49,6 +49,7 @@ LoadResult LoadSeason(Season& season, const LoadNotifications& notify, std::stri
       ReadResult::Read) {
     return LoadResult::NotOpened;
   }
+  if (notify.FileRead) notify.FileRead(bytes);
   return LoadSeasonBytes(season, bytes, notify, reason);
 }
 

@@ -27,6 +27,8 @@ enum class LoadResult { Loaded, NotOpened, FormatError };
 struct LoadNotifications {
   std::function<void()> HeaderAccepted;
   std::function<void(int)> RecordRead;
+  // The file's bytes as read, before they are checked (LoadSeason only).
+  std::function<void(const std::string&)> FileRead;
 };
 
 // Loads the file named by season.SeasonPath. The file is read and checked whole first, so a

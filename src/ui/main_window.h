@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/charts.h"
+#include "season/file_stamp.h"
 #include "season/season.h"
 #include "site/staging.h"
 #include "toolkit/application.h"
@@ -26,6 +27,10 @@ class TForm1 : public Form {
   int32_t SetupShown = 0;
   // The season file's bytes when the season was last loaded, saved or shown at the start.
   std::string keptSeason_;
+  // The season file as it was when this window last loaded or saved it, so that a save does not
+  // overwrite unseen what another program wrote there meanwhile.
+  std::string stampedPath_;
+  FileStamp stamp_;
   bool ExpertMode = false;
   // What was last confirmed in the password dialog.
   std::string TypedPassword;
@@ -263,6 +268,10 @@ class TForm1 : public Form {
   bool MayDropChanges();
   // The save dialog and the save; true when the season was saved.
   bool SaveWithDialog();
+  // Whether `path` may be written: true unless it is the file this window loaded or saved and
+  // another program changed it since, and the user says not to overwrite it.
+  bool MayOverwrite(const std::string& path);
+  void StampFile(const std::string& path, const std::string& bytes);
   // The season file the program was started with: loaded as by the load button, except that a
   // file that cannot be read is said in a message box and, like a rejected one, leaves the
   // season and the path of the memo as they were.

@@ -1,6 +1,8 @@
 // The season's life in the window: start-up, the developer marker, activation (and the team
 // setup dialog of a first run), loading, saving and shutdown.
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "model/forecast.h"
 #include "season/file_io.h"
@@ -65,8 +67,11 @@ bool TForm1::LoadIntoWindow() {
     }
   };
   notify.RecordRead = [this](int i) { RecalcMatch(season, i); };
+  std::string read;
+  notify.FileRead = [&read](const std::string& bytes) { read = bytes; };
   switch (LoadSeason(season, notify)) {
     case LoadResult::Loaded:
+      StampFile(season.SeasonPath, read);
       // With the coefficient panel shown, the team setup dialog comes up after every load.
       SetupShown = Panel1->Visible() ? 0 : 1;
       return true;
@@ -152,10 +157,12 @@ bool TForm1::SaveWithDialog() {
   if (PathFromUtf8(path).extension().empty()) path += ".kom";
   // A failed save keeps the old file, the season and its path as they were; the user can try
   // another place.
+  if (!MayOverwrite(path)) return false;
   std::string reason;
   switch (SaveSeason(season, path, &reason)) {
     case SaveResult::Saved:
       KeepSeason();
+      StampFile(path, SeasonFileBytes(season));
       return true;
     case SaveResult::NotCreated:
       App().MessageDlg("Не удалось сохранить сезон в файл \"" + path + "\": " + reason + ".",
@@ -168,6 +175,25 @@ bool TForm1::SaveWithDialog() {
       break;
   }
   return false;
+}
+
+void TForm1::StampFile(const std::string& path, const std::string& bytes) {
+  stampedPath_ = path;
+  stamp_ = StampOf(PathFromUtf8(path), bytes);
+}
+
+bool TForm1::MayOverwrite(const std::string& path) {
+  if (stampedPath_.empty()) return true;
+  std::error_code ec;
+  const bool same = path == stampedPath_ ||
+                    std::filesystem::equivalent(PathFromUtf8(path), PathFromUtf8(stampedPath_), ec);
+  if (!same) return true;
+  if (CurrentStamp(PathFromUtf8(path), kMaxSeasonFileSize + 1) == stamp_) return true;
+  return App().MessageDlg("Файл \"" + path +
+                              "\" изменён другой программой после загрузки. "
+                              "Перезаписать?",
+                          MsgIcon::Warning,
+                          {ModalResult::Yes, ModalResult::No}) == ModalResult::Yes;
 }
 
 bool TForm1::SeasonChanged() const { return SeasonFileBytes(season) != keptSeason_; }

@@ -241,6 +241,38 @@ TEST_F(MainWindowTest, EitherDecimalSeparatorIsReadAsMeant) {
   }
 }
 
+// Two windows on one season: what the other one saved is not overwritten unseen. "Нет" leaves
+// the file as the other program wrote it; "Да" overwrites it, and the next save asks no more.
+TEST_F(MainWindowTest, ASaveOverAFileChangedOnDiskAsksFirst) {
+  const Season s = SeasonOf(2);
+  Start(&s);
+  const std::string file = dir.File("season.kom");
+  const std::string theirs = SeasonFileBytes(SeasonOf(3));
+  testing::WriteBytes(file, theirs);
+  ASSERT_TRUE(app->UserUp(*form1->UpDown5));
+
+  ports.fileAnswers.push_back(file);
+  ports.messageAnswers.push_back(ModalResult::No);
+  ASSERT_TRUE(app->UserClick(*form1->Button5));
+  ASSERT_EQ(ports.messages.size(), 1u);
+  EXPECT_EQ(ports.messages[0].text,
+            "Файл \"" + file + "\" изменён другой программой после загрузки. Перезаписать?");
+  EXPECT_EQ(ports.messages[0].buttons,
+            (std::vector<ModalResult>{ModalResult::Yes, ModalResult::No}));
+  EXPECT_EQ(testing::ReadBytes(file), theirs);
+
+  ports.fileAnswers.push_back(file);
+  ports.messageAnswers.push_back(ModalResult::Yes);
+  ASSERT_TRUE(app->UserClick(*form1->Button5));
+  EXPECT_EQ(testing::ReadBytes(file), SeasonFileBytes(form1->season));
+
+  ASSERT_TRUE(app->UserUp(*form1->UpDown5));
+  ports.fileAnswers.push_back(file);
+  ASSERT_TRUE(app->UserClick(*form1->Button5));
+  EXPECT_EQ(ports.messages.size(), 2u);
+  EXPECT_EQ(testing::ReadBytes(file), SeasonFileBytes(form1->season));
+}
+
 // Nothing is saved that the program could not load again.
 TEST_F(MainWindowTest, ASeasonTheLoaderWouldRefuseIsNotSaved) {
   const Season s = SeasonOf(2);
