@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake make pkg-config
   qt6-base-dev qt6-qpa-plugins
+  qt6-translations-l10n   # Qt's own dialogs and buttons in Russian (qtbase_ru.qm)
   libcurl4-openssl-dev nlohmann-json3-dev libcli11-dev libsodium-dev libcpp-httplib-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev   # libFuzzer and the sanitizers' runtime for clang
