@@ -13,6 +13,9 @@ packages=(
   fonts-liberation2 fontconfig
   # the icon's PNG sizes; the install test's checks of the desktop entry and the season type
   librsvg2-bin desktop-file-utils shared-mime-info
+  # the real-window tests (tests/desktop/): a display, a window manager, keys and clicks, the
+  # keyboard layout, window geometry, screenshots
+  python3 xvfb openbox xdotool x11-xkb-utils x11-utils imagemagick
 )
 
 exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"
