@@ -62,8 +62,10 @@ class Window:
         self.s = session
         self.wid = wid
 
-    def _place(self, *options):
-        out = self.s.x("xwininfo", "-id", str(self.wid), *options)
+    def client(self):
+        """The client area's absolute place and size: (x, y, width, height)."""
+        # xdotool's own geometry counts the frame twice under a reparenting window manager.
+        out = self.s.x("xwininfo", "-id", str(self.wid))
         values = []
         for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
             m = re.search(r"^\s*" + key + r":\s*(-?\d+)", out, re.M)
@@ -71,14 +73,14 @@ class Window:
             values.append(int(m.group(1)))
         return tuple(values)
 
-    def client(self):
-        """The client area's absolute place and size: (x, y, width, height)."""
-        # xdotool's own geometry counts the frame twice under a reparenting window manager.
-        return self._place()
-
     def frame(self):
-        """The window's place with openbox's frame: (x, y, width, height)."""
-        return self._place("-frame")
+        """The window's place with the window manager's frame: (x, y, width, height)."""
+        x, y, w, h = self.client()
+        out = self.s.x("xprop", "-id", str(self.wid), "_NET_FRAME_EXTENTS")
+        m = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
+        check(m is not None, "the window manager gave the window no frame: %s" % out)
+        left, right, top, bottom = (int(v) for v in m.groups())
+        return x - left, y - top, w + left + right, h + top + bottom
 
     def name(self):
         return self.s.x("xdotool", "getwindowname", str(self.wid)).rstrip("\n")
