@@ -1,11 +1,12 @@
 """Closing the window with edits that are not saved asks «Сохранить изменения в сезоне …?» with
-Да / Нет / Отмена: Отмена (Escape) keeps the window and the program as they were, Нет ends the
-program without saving, Да saves into the season's file and ends it."""
+Да / Нет / Отмена, drawn in that order: Отмена (or Escape) keeps the window and the program as they
+were, Нет ends the program without saving, Да saves into the season's file (naming it in the save
+dialog when the program asks for the file, as its «Сохранить» does) and ends it."""
 
 import os
 import shutil
 
-from desktop import check, run
+from desktop import Window, check, run
 
 
 def price_of(s, path):
@@ -39,6 +40,24 @@ def edited(s, season):
     return main
 
 
+def press(s, question, which):
+    """Clicks the question's button number WHICH (0 Да, 1 Нет, 2 Отмена, as drawn)."""
+    window = Window(s, question)
+    buttons = s.buttons(window)
+    check(len(buttons) == 3, "the question has %d buttons, not Да / Нет / Отмена" % len(buttons))
+    window.click(*buttons[which])
+
+
+def kept(s, main, question, season, original, memo, how):
+    s.wait_for(lambda: question not in s.windows(), "the question closed by " + how)
+    s.settle(1.0)
+    check(s.program_proc.poll() is None, "the program ended after " + how)
+    check(main.visible(), "the main window is gone after " + how)
+    check(not os.path.exists(memo), "the program wrote its memo at %s as if it were ending" % how)
+    with open(season, "rb") as f:
+        check(f.read() == original, "the season's file changed after " + how)
+
+
 def test(s):
     season = os.path.join(s.work, "сезон.kom")
     shutil.copyfile(os.path.join(s.args.data, "sample.kom"), season)
@@ -48,30 +67,45 @@ def test(s):
     check(price_of(s, season) == 28, "the fixture's last match is not at 28$")
 
     main = edited(s, season)
-    # Отмена: nothing ends, nothing is written.
+    # Отмена, and Escape as the window's own cancel: nothing ends, nothing is written.
     question = close_and_ask(s, main)
     s.key("Escape")
-    s.wait_for(lambda: question not in s.windows(), "the question closed by Отмена")
-    s.settle(1.0)
-    check(s.program_proc.poll() is None, "the program ended after Отмена")
-    check(main.visible(), "the main window is gone after Отмена")
-    check(not os.path.exists(memo), "the program wrote its memo as if it were ending")
-    with open(season, "rb") as f:
-        check(f.read() == original, "the season's file changed after Отмена")
+    kept(s, main, question, season, original, memo, "Escape")
+    question = close_and_ask(s, main)
+    press(s, question, 2)
+    kept(s, main, question, season, original, memo, "Отмена")
 
     # Нет: the program ends and the file stays as it was.
-    close_and_ask(s, main)
-    s.key("alt+Cyrillic_en")
+    question = close_and_ask(s, main)
+    press(s, question, 1)
     code = s.program_ended()
     check(code == 0, "after Нет the program did not end with 0: %s" % code)
     with open(season, "rb") as f:
         check(f.read() == original, "the season's file changed although Нет was chosen")
     check(os.path.exists(memo), "no memo after the program ended")
 
-    # Да: the edit is saved into the season's own file.
+    # Да: the edit is saved into the season's own file. The program's save may ask for the
+    # file as its «Сохранить» does; then the user names the season's file and replaces it.
     main = edited(s, season)
-    close_and_ask(s, main)
-    s.key("alt+Cyrillic_de")
+    question = close_and_ask(s, main)
+    before = s.windows()
+    press(s, question, 0)
+
+    def saved_or_asked():
+        if s.program_proc.poll() is not None:
+            return "ended"
+        return [w for w in s.windows() if w not in before and w != question]
+
+    if s.wait_for(saved_or_asked, "the program's end or its save dialog after Да") != "ended":
+        dialog = s.new_window(before, "the save dialog")
+        dialog.activate()
+        s.settle(0.5)
+        s.type(os.path.basename(season))
+        s.key("Return")
+        replace = s.new_window({**before, dialog.wid: ""},
+                               "the question whether to replace the season's file")
+        replace.activate()
+        s.key("alt+Cyrillic_de")
     code = s.program_ended()
     check(code == 0, "after Да the program did not end with 0: %s" % code)
     check(price_of(s, season) == 29, "after Да the season's file holds the price %s, not the "

@@ -312,6 +312,47 @@ class Session:
         with open(path, "rb") as f:
             return f.read()
 
+    def buttons(self, window):
+        """The push buttons drawn in the lowest row of buttons of WINDOW (a message box, whose
+        buttons Qt lays out itself), left to right, as their centres in its client area. A
+        button's frame is a line across it that differs from the window's background."""
+        x, y, w, h = window.client()
+        pixels = self.crop(self.screenshot("buttons.png"), x, y, w, h, "buttons.ppm")
+        header, rest = pixels.split(b"\n", 1)
+        size, rest = rest.split(b"\n", 1)
+        _, data = rest.split(b"\n", 1)
+        width, height = (int(v) for v in size.split())
+        check(header == b"P6" and width == w and height == h, "an unreadable screenshot")
+
+        def at(px, py):
+            i = (py * width + px) * 3
+            return data[i:i + 3]
+
+        def spans(py):
+            # The runs of that row which are not the background, wide enough for a button.
+            background = at(1, py)
+            runs, start = [], None
+            for px in range(width + 1):
+                inside = px < width and at(px, py) != background
+                if inside and start is None:
+                    start = px
+                elif not inside and start is not None:
+                    if px - start >= 30:
+                        runs.append((start, px - 1))
+                    start = None
+            return runs
+
+        bottom = next((py for py in range(height - 2, 0, -1) if spans(py)), None)
+        check(bottom is not None, "no button is drawn in the window")
+        edges = spans(bottom)
+        top = bottom - 1
+        while top > 0 and spans(top) == edges:
+            top -= 1  # a frame's bottom edge may be more than one line
+        while top > 0 and spans(top) != edges:
+            top -= 1
+        check(top > 0, "no button's top edge is drawn above its bottom edge")
+        return [((a + b) // 2, (top + bottom) // 2) for a, b in edges]
+
     # --- where the controls are: asked of the program itself, headless
     def layout(self, *controls):
         """{control: (left, top, width, height)} in its window's client area, as the forms

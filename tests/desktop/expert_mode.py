@@ -3,7 +3,7 @@ the window as it was, the right one typed at the next try opens the mode, which 
 the attendance field's hint (the additive estimate in place of "Max. N") from the next price
 change on."""
 
-from desktop import Window, check, run
+from desktop import Failure, Window, check, run
 
 PASSWORD_TITLE = "Пароль"
 CODE = "Зарди-2026"
@@ -30,12 +30,23 @@ def tooltip(s, main, name):
 
 
 def enter_code(s, main, code):
+    """The code typed into the password dialog and OK pressed; whether a message box followed
+    (a refused code may say so)."""
     s.click_control(main, "Label5", repeat=2)  # a double click on «Место в Ч»
     dialog = s.find_window(PASSWORD_TITLE)
     dialog.activate()
+    before = s.windows()
     s.type(code)
     s.key("Return")
     s.wait_for(lambda: not dialog.visible(), "the password dialog closed")
+    try:
+        message = s.new_window(before, "a message", 1.5)
+    except Failure:
+        return False
+    message.activate()
+    s.key("Return")
+    s.wait_for(lambda: message.wid not in s.windows(), "the message closed")
+    return True
 
 
 def test(s):
@@ -51,7 +62,8 @@ def test(s):
     check(tooltip(s, main, "wrong") == locked,
           "after a wrong code and a price change the attendance hint is not the locked one")
 
-    enter_code(s, main, CODE)
+    check(not enter_code(s, main, CODE), "the right code at the second try was answered with "
+          "a message box, as a refused one")
     s.arrow(main, "UpDown5", up=True)
     check(tooltip(s, main, "right") != locked,
           "the right code at the second try did not open expert mode: the attendance hint is "
