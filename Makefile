@@ -1,4 +1,4 @@
-# Entry points: `make run` builds and starts the program, `make test` builds with warnings as
+# Entry points: `make run` builds and starts the program in $(BUILD)/run/, `make test` builds with warnings as
 # errors and runs every test twice, normally and under AddressSanitizer + UBSan, then each fuzz
 # target for a few seconds, then the Windows build. `make windows` cross-builds the core and the
 # command line for Windows and tests them under Wine.
@@ -30,8 +30,13 @@ build: deps $(BUILD)/CMakeCache.txt
 build-asan: deps $(ASAN)/CMakeCache.txt
 	cmake --build $(ASAN) -j $(JOBS)
 
+# In a folder of its own under the build folder: started from a terminal the program keeps its
+# memo (tools.dat) and the seasons it saves in the current folder, which is not the sources'.
+RUN_DIR   ?= $(BUILD)/run
+
 run: build
-	@./$(BUILD)/src/app/zardi-ticket
+	@mkdir -p $(RUN_DIR)
+	@cd $(RUN_DIR) && $(abspath $(BUILD))/src/app/zardi-ticket
 
 # The program against the loopback demo site of the game's pages (docs/user-guide.en.md, "Demo site").
 demo: build

@@ -14,6 +14,7 @@
 #include "app/data_folder.h"
 #include "app/display_check.h"
 #include "app/locale_settings.h"
+#include "app/qt_translations.h"
 #include "app/settings_store.h"
 #include "app/start_arguments.h"
 #include "qtview/qt_ports.h"
@@ -138,6 +139,9 @@ int RunWindowProgram(int argc, char** argv) {
   // that matches windows to their entry.
   QGuiApplication::setDesktopFileName(QStringLiteral("zardi-ticket"));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("zardi-ticket")));
+  // The window speaks Russian; without its translation Qt's dialogs would answer in English.
+  // A system without the translations still runs the program, with English dialogs.
+  InstallQtTranslations(QLocale::system());
   // Qt has taken its own options out of argv by now.
   return RunWindowProgramWith(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -1,0 +1,42 @@
+"""A new match's opponent, typed in by hand, is still the new match's after a look at the match
+before it: «Добавить», the name typed, the match selector down and up again."""
+
+import os
+import shutil
+
+from desktop import check, run
+
+
+def opponent_of_new_match(s, path):
+    season = s.forecast(path)
+    check(season["header"]["MatchCount"] == 8,
+          "%s holds %d matches, not the 7 loaded and the one added" %
+          (os.path.basename(path), season["header"]["MatchCount"]))
+    return season["matches"][7]["OpponentName"]
+
+
+def test(s):
+    season = os.path.join(s.work, "сезон.kom")
+    shutil.copyfile(os.path.join(s.args.data, "sample.kom"), season)
+    s.start_program(season)
+    main = s.main_window()
+    main.activate()
+    s.click_control(main, "Button1")  # «Ручной»: the opponent's name is typed in
+    s.click_control(main, "Button4")  # «Добавить»
+    s.replace_text(main, "Edit4", "Ротор")
+    s.click_control(main, "Edit6")  # the name's field is left, as the user moves on
+
+    before = s.save_as(main, "до.kom")
+    check(opponent_of_new_match(s, before) == "Ротор",
+          "the typed name did not reach the new match: %r" % opponent_of_new_match(s, before))
+
+    s.arrow(main, "UpDown6", up=False)
+    s.arrow(main, "UpDown6", up=True)
+    after = s.save_as(main, "после.kom")
+    name = opponent_of_new_match(s, after)
+    check(name == "Ротор", "after a look at match 7 the new match's opponent is %r, not the "
+          "typed «Ротор»" % name)
+    s.quit_program(main)
+
+
+run(test)
