@@ -44,9 +44,9 @@ QMessageBox::StandardButton QtButton(ModalResult r) {
 const char* RussianCaption(ModalResult r) {
   switch (r) {
     case ModalResult::Yes:
-      return "Да";
+      return "&Да";
     case ModalResult::No:
-      return "Нет";
+      return "&Нет";
     case ModalResult::Cancel:
       return "Отмена";
     default:
