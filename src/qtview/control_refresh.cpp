@@ -18,6 +18,7 @@
 #include "qtview/view_state.h"
 #include "qtview/widget_registry.h"
 #include "qtview/widgets.h"
+#include "text/utf8.h"
 #include "toolkit/controls.h"
 
 namespace zardi {
@@ -117,6 +118,9 @@ void ControlRefresh::Refresh(Control& c, Prop prop) {
     case Prop::Items:
     case Prop::ItemIndex:
       if (auto* combo = dynamic_cast<ComboBox*>(&c)) SyncCombo(*combo);
+      break;
+    case Prop::Selection:
+      if (auto* field = dynamic_cast<TextField*>(&c)) RefreshSelection(*field);
       break;
     case Prop::Position:
     case Prop::Range:
@@ -280,6 +284,28 @@ void ControlRefresh::RefreshColor(Control& c, QWidget* w) {
       break;
     default:
       break;
+  }
+}
+
+// The toolkit counts characters, the line edit UTF-16 units.
+void ControlRefresh::RefreshSelection(const TextField& field) {
+  // While the keys arrive the line edit has the caret the user put there.
+  if (state_.typing == &field) return;
+  QLineEdit* e = registry_.LineEditFor(field);
+  if (e == nullptr || e->text() != Q(field.Text())) return;
+  auto units = [&field](int characters) {
+    return static_cast<int>(
+        Q(utf8::Prefix(field.Text(), static_cast<std::size_t>(characters))).size());
+  };
+  const int start = units(field.SelStart());
+  const int end = units(field.Caret());
+  const QSignalBlocker block(e);
+  if (start == end) {
+    if (e->hasSelectedText()) e->deselect();
+    e->setCursorPosition(start);
+  } else if (e->selectionStart() != start || e->selectionEnd() != end ||
+             e->cursorPosition() != end) {
+    e->setSelection(start, end - start);
   }
 }
 

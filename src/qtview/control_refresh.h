@@ -8,6 +8,7 @@ class QWidget;
 namespace zardi {
 class ComboBox;
 class Edit;
+class TextField;
 
 class FocusSync;
 class WidgetRegistry;
@@ -33,6 +34,7 @@ class ControlRefresh {
   void RefreshEnabled(Control& c, QWidget* w);
   void RefreshFont(Control& c, QWidget* w);
   void RefreshColor(Control& c, QWidget* w);
+  void RefreshSelection(const TextField& field);
   void SyncCombo(const ComboBox& combo);
 
   const WidgetRegistry& registry_;

@@ -10,6 +10,7 @@
 #include "qtview/view_state.h"
 #include "qtview/widget_registry.h"
 #include "qtview/window_activation.h"
+#include "toolkit/application.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 
@@ -138,11 +139,13 @@ void InputFilter::OnFocusIn(Control& c, Qt::FocusReason reason) {
   if (state_.Quiet() || c.Kind() == ControlKind::Form) return;
   switch (reason) {
     case Qt::MouseFocusReason:
+      input_.Focus(c, FocusMove::Click);
+      return;
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
     case Qt::ShortcutFocusReason:
     case Qt::OtherFocusReason:
-      input_.Focus(c);
+      input_.Focus(c, FocusMove::Tab);
       return;
     default:
       // The window came back, or a popup went: Qt restores a focus the user did not choose.

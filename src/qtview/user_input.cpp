@@ -43,12 +43,12 @@ void UserInput::PressEnter(Control& at) {
   Hand(at, [&] { return app_.UserPressEnter(at.OwnerForm()); });
 }
 
-void UserInput::Focus(Control& c) {
+void UserInput::Focus(Control& c, FocusMove how) {
   Form& form = c.OwnerForm();
   if (form.ActiveControl() == &c && app_.ActiveForm() == &form) return;
   // The widget has not seen its focus-in yet; moving Qt's focus again must wait until it has.
   Hand(
-      c, [&] { return app_.UserFocus(c); }, FocusAfter::Later);
+      c, [&] { return app_.UserFocus(c, how); }, FocusAfter::Later);
 }
 
 void UserInput::Activate(Form& form) {

@@ -9,6 +9,7 @@
 
 namespace zardi {
 class Application;
+enum class FocusMove;
 class Control;
 class Form;
 
@@ -44,7 +45,7 @@ class UserInput {
   void PressEnter(Control& at);
   void Shortcut(Control& at, const std::string& key);
   // A click or Tab has moved Qt's focus into the control.
-  void Focus(Control& c);
+  void Focus(Control& c, FocusMove how);
   void Activate(Form& form);
   void Close(Form& form);
   // An input stopped at the widget of a control that cannot take it.

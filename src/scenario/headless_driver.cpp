@@ -8,6 +8,10 @@ bool HeadlessDriver::Type(Control& control, const std::string& text) {
   return app_.UserType(control, text);
 }
 
+bool HeadlessDriver::Keys(Control& control, const std::string& text) {
+  return app_.UserKeys(control, text);
+}
+
 bool HeadlessDriver::Leave(Control& control) { return app_.UserLeave(control) != nullptr; }
 
 bool HeadlessDriver::Pick(Control& combo, int index) { return app_.UserPick(combo, index); }

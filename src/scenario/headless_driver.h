@@ -11,6 +11,7 @@ class HeadlessDriver : public InputDriver {
   explicit HeadlessDriver(Application& app) : app_(app) {}
 
   bool Type(Control& control, const std::string& text) override;
+  bool Keys(Control& control, const std::string& text) override;
   bool Leave(Control& control) override;
   bool Pick(Control& combo, int index) override;
   bool Arrow(Control& upDown, bool up) override;

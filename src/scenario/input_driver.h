@@ -18,7 +18,11 @@ class InputDriver {
   // Replaces the whole text of an edit or combo box (the Qt driver selects all and types the new
   // text key by key).
   virtual bool Type(Control& control, const std::string& text) = 0;
+  // Keys typed into the focused edit or combo box where its caret is, over its selection, with
+  // no click first; an empty text is one Delete. It is how a dialog is typed into as it opens.
+  virtual bool Keys(Control& control, const std::string& text) = 0;
   // Focus leaves the control for another control of the same form (its exit handler runs).
+  // Carried out also when the exit fails on the text and keeps the focus there.
   virtual bool Leave(Control& control) = 0;
   // The user chooses item `index` of a combo box.
   virtual bool Pick(Control& combo, int index) = 0;

@@ -149,12 +149,19 @@ void ScriptPorts::Apply(Form& form, const ModalAnswer& answer) {
     return;
   }
   if (answer.text) {
+    // Typed as the dialog opens, into the edit with the focus, where its caret is: over the text
+    // the form selected on coming up, or after it if it did not.
     Edit* edit = FirstEdit(form);
     if (edit == nullptr) throw PortError(FormName(form) + " has no edit to type into");
-    if (!app.UserType(*edit, *answer.text)) {
-      throw PortError(form.Name() + "." + edit->Name() + " does not take typing");
+    if (!edit->Focused()) {
+      throw PortError(form.Name() + "." + edit->Name() + " has not the focus to type into");
     }
+    const bool typed = keys_ ? keys_(*edit, *answer.text) : app.UserKeys(*edit, *answer.text);
+    if (!typed) throw PortError(form.Name() + "." + edit->Name() + " does not take typing");
     Settle();
+    // Hands on the keys, the user ends with Enter, and the focus stays in the edit for the
+    // next time the dialog comes up.
+    if (app.UserPressEnter(form)) return;
   }
   Button* ok = OkButton(form);
   if (ok == nullptr) throw PortError(FormName(form) + " has no OK button");

@@ -9,6 +9,7 @@
 #include "toolkit/ports.h"
 
 namespace zardi {
+class Control;
 
 // The ports of a scenario run, headless or through Qt alike: every message box, file dialog and
 // modal form takes the next answer the scenario queued for its kind, and one that finds none
@@ -20,9 +21,10 @@ class ScriptPorts : public Ports {
   void QueueMessage(ModalResult button, int line = 0);
   // The next open (or save) dialog returns `path`, or is cancelled when it is empty.
   void QueueFile(FileDialogRequest::Kind kind, std::optional<std::string> path, int line = 0);
-  // The next modal form must be `form`. With OK, `text` (when given) is typed into the form's
-  // first edit and its OK button is pressed, as the user would; otherwise the form is closed,
-  // which ends it with Cancel.
+  // The next modal form must be `form`. With OK, `text` (when given) is typed key by key into
+  // the form's first edit, which must have the focus, where its caret is, and Enter is pressed
+  // (without a text, or a default button, the OK button is clicked), as the user would;
+  // otherwise the form is closed, which ends it with Cancel.
   void QueueModalOk(std::string form, std::optional<std::string> text, int line = 0);
   void QueueModalCancel(std::string form, int line = 0);
 
@@ -42,6 +44,9 @@ class ScriptPorts : public Ports {
   // Lets the window system catch up while a modal form is up (the Qt driver's Settle); without
   // it nothing is pending, as in a headless run.
   void SetSettle(std::function<void()> settle) { settle_ = std::move(settle); }
+  // How a modal answer's text reaches the form's edit (the run's input driver); without it the
+  // toolkit takes the keys straight.
+  void SetKeys(std::function<bool(Control&, const std::string&)> keys) { keys_ = std::move(keys); }
 
   ModalResult MessageBox(const MessageRequest& request) override;
   std::optional<std::string> FileDialog(const FileDialogRequest& request) override;
@@ -74,6 +79,7 @@ class ScriptPorts : public Ports {
   std::deque<ModalAnswer> modalAnswers_;
   std::vector<MessageRequest> messages_;
   std::function<void()> settle_;
+  std::function<bool(Control&, const std::string&)> keys_;
 };
 
 }  // namespace zardi

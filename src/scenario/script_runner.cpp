@@ -69,6 +69,9 @@ class Run {
     ports_.SetSettle([this] {
       if (driver_) driver_->Settle();
     });
+    ports_.SetKeys([this](Control& c, const std::string& text) {
+      return driver_ != nullptr && driver_->Keys(c, text);
+    });
     try {
       Start();
     } catch (const std::exception& e) {
@@ -254,6 +257,11 @@ class Run {
     if (!c.Usable()) Fail(step.target + " is disabled (itself or a container)");
     if (const auto* edit = dynamic_cast<const Edit*>(&c); edit && edit->ReadOnly()) {
       Fail(step.target + " is read-only");
+    }
+    const Control* focused = c.OwnerForm().ActiveControl();
+    if (step.verb == ScriptVerb::Type && focused != nullptr && focused != &c) {
+      Fail(step.target + " did not get the focus: it stays in " + focused->Name() +
+           ", whose exit failed");
     }
     if (step.verb == ScriptVerb::Leave) Fail("no other control of the window takes the focus");
     Fail(step.target + " did not take the input (another window may be modal)");

@@ -95,6 +95,11 @@ void Application::Activate(Form& form) {
     if (form.ActiveControl() != nullptr || !form.Visible()) return;
     if (Control* first = form.NextFocusTarget(nullptr)) form.SetActiveControl(first);
   });
+  // The focus comes back to the form's control as if tabbed into: whatever the user types
+  // first replaces the text (a dialog opened on a kept id, a code tried once more).
+  if (active_ == &form) {
+    if (auto* field = dynamic_cast<TextField*>(form.ActiveControl())) field->SelectAll();
+  }
 }
 
 void Application::Forget(Form& form) {
@@ -192,18 +197,28 @@ void Application::BringForward(Form& form) {
 }
 
 bool Application::FocusForPress(Control& control) {
-  if (!control.Focusable() || control.Focused()) return true;
+  if (!control.Focusable()) return true;
   const int before = interruptions_;
-  Dispatch([&control] { control.OwnerForm().SetActiveControl(&control); });
+  if (!control.Focused()) {
+    Dispatch([&control] { control.OwnerForm().MoveFocus(&control, Form::FocusBy::Click); });
+  }
+  // With no mouse position to go by, the caret goes where a click right of the text puts it.
+  if (auto* field = dynamic_cast<TextField*>(&control); field != nullptr && field->Focused()) {
+    field->SetSelection(static_cast<int>(utf8::Length(field->Text())), 0);
+  }
   // A box that came up while the focus moved takes the mouse with it: the press is lost.
   return interruptions_ == before;
 }
 
-bool Application::UserFocus(Control& control) {
+bool Application::UserFocus(Control& control, FocusMove how) {
   if (!control.Focusable() || !AcceptsInput(control)) return false;
   BringForward(control.OwnerForm());
   if (!AcceptsInput(control)) return false;
-  FocusForPress(control);
+  if (how == FocusMove::Click) {
+    FocusForPress(control);
+  } else if (!control.Focused()) {
+    Dispatch([&control] { control.OwnerForm().MoveFocus(&control, Form::FocusBy::Code); });
+  }
   return true;
 }
 
@@ -228,8 +243,8 @@ bool Application::UserType(Control& control, const std::string& userText) {
   if ((edit == nullptr && combo == nullptr) || !AcceptsInput(control)) return false;
   BringForward(control.OwnerForm());
   FocusForPress(control);
-  // The keys arrive after the click, whatever the click brought up.
-  if (!AcceptsInput(control)) return false;
+  // The keys arrive after the click, whatever the click brought up, and go where the focus is.
+  if (!AcceptsInput(control) || !control.Focused()) return false;
   if (edit != nullptr) {
     if (edit->ReadOnly()) return false;
     // The limit stops the user from adding characters; a longer text that the program set
@@ -240,6 +255,7 @@ bool Application::UserType(Control& control, const std::string& userText) {
                                   ? utf8::Prefix(text, limit)
                                   : text;
     Dispatch([edit, &typed] { edit->SetText(typed); });
+    CaretAfter(*edit, typed);
     return true;
   }
   Dispatch([combo, &text] {
@@ -247,6 +263,55 @@ bool Application::UserType(Control& control, const std::string& userText) {
     combo->SetText(text);
     combo->Fire(combo->OnChange);
   });
+  CaretAfter(*combo, text);
+  return true;
+}
+
+void Application::CaretAfter(TextField& field, const std::string& typed) {
+  // A handler that rewrote the text placed the caret by the rule for the program's texts.
+  if (field.Text() == typed) field.SetSelection(static_cast<int>(utf8::Length(typed)), 0);
+}
+
+bool Application::UserKeys(Control& control, const std::string& userText) {
+  auto* field = dynamic_cast<TextField*>(&control);
+  if (field == nullptr || !AcceptsInput(control) || !control.Focused()) return false;
+  if (active_ != &control.OwnerForm()) return false;
+  auto* edit = dynamic_cast<Edit*>(&control);
+  if (edit != nullptr && edit->ReadOnly()) return false;
+  const std::string text = WithoutControlCharacters(userText);
+  // One key: what replaces the selection (nothing for Delete).
+  auto press = [&](const std::string& key) {
+    const std::string& before = field->Text();
+    const auto start = static_cast<std::size_t>(field->SelStart());
+    std::size_t end = static_cast<std::size_t>(field->Caret());
+    if (key.empty() && end == start) end = std::min(start + 1, utf8::Length(before));
+    const std::string head = utf8::Prefix(before, start);
+    const std::string next = head + key + before.substr(utf8::Prefix(before, end).size());
+    if (next == before) return;
+    const std::size_t length = utf8::Length(next);
+    if (edit != nullptr && edit->MaxLength() > 0 &&
+        length > static_cast<std::size_t>(edit->MaxLength()) && length >= utf8::Length(before)) {
+      return;
+    }
+    Dispatch([&] {
+      field->SetText(next);
+      // A combo box's change is the user's only, so the program's SetText raises none.
+      if (auto* combo = dynamic_cast<ComboBox*>(field)) combo->Fire(combo->OnChange);
+    });
+    if (field->Text() == next) field->SetSelection(static_cast<int>(utf8::Length(head + key)), 0);
+  };
+  if (text.empty()) {
+    press("");
+    return true;
+  }
+  for (std::size_t i = 0; i < text.size();) {
+    const std::string rest = text.substr(i);
+    const std::string key = utf8::Prefix(rest, 1);
+    i += key.size();
+    press(key);
+    // A key may bring up a box or take the focus away; the rest of the keys follow it.
+    if (!control.Focused() || !AcceptsInput(control)) return true;
+  }
   return true;
 }
 

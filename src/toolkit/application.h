@@ -23,6 +23,10 @@ namespace zardi {
 // which apply the user's rules (usable controls only, MaxLength, focus moves) and catch what a
 // handler throws: the message is shown in an error box titled with Title() and the handler
 // simply stops there.
+// How the user moved the focus into a control: a click puts the caret where the mouse is, Tab
+// selects the whole text of an edit or a combo box.
+enum class FocusMove { Click, Tab };
+
 class Application {
  public:
   Application();
@@ -86,15 +90,23 @@ class Application {
   // form is not the one that takes input (a modal form is up), or the control does not take
   // that input. Focus moves first where a click would move it.
 
-  // Clicks into a focusable control.
-  bool UserFocus(Control& control);
-  // Moves the focus from the control (after giving it the focus) to Form::NextFocusTarget;
-  // returns the control that got it, or nullptr when the focus did not move.
+  // Clicks or tabs into a focusable control.
+  bool UserFocus(Control& control, FocusMove how = FocusMove::Click);
+  // Moves the focus from the control (after giving it the focus) to Form::NextFocusTarget, as
+  // Tab does; returns the control that has the focus afterwards: the control itself when its
+  // exit failed on its text, nullptr when the focus could not move at all.
   Control* UserLeave(Control& control);
   // Replaces the whole text of an edit or a combo box as one change: without its control
   // characters (Tab, line breaks, ...), cut to MaxLength, ignored by a read-only edit. A combo
   // box's item index follows the text; its OnChange runs when the text changed.
+  // The typing is refused when the click could not take the focus there (another edit's exit
+  // failed and kept it).
   bool UserType(Control& control, const std::string& text);
+  // Keys typed into the focused edit or combo box where its caret is, one change per key: each
+  // character replaces the selection (a key that would pass MaxLength is refused, as the
+  // widget refuses it); an empty text is one Delete, which removes the selection or the
+  // character after the caret. False when the control has not the focus on the active form.
+  bool UserKeys(Control& control, const std::string& text);
   // Chooses item `index` of a combo box: item index and text follow, OnChange runs.
   bool UserPick(Control& control, int index);
   // One click on an up-down arrow: the position steps by one within its range.
@@ -133,6 +145,7 @@ class Application {
   bool TakesInput(const Form& form) const;
   void BringForward(Form& form);
   bool FocusForPress(Control& control);
+  void CaretAfter(TextField& field, const std::string& typed);
   bool UserStep(Control& control, int delta);
   Ports& RequirePorts();
   void Adopt(std::unique_ptr<Form> form);

@@ -45,6 +45,7 @@ enum class Prop {
   PasswordChar,
   Items,
   ItemIndex,
+  Selection,  // an edit's or a combo box's caret and selection (SelStart, SelLength)
   Position,
   Range,  // Min, Max, Wrap
   Checked,

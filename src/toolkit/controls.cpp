@@ -6,6 +6,7 @@
 
 #include "text/convert.h"
 #include "text/utf8.h"
+#include "toolkit/application.h"
 #include "toolkit/form.h"
 
 namespace zardi {
@@ -30,10 +31,41 @@ void Label::SetAutoSize(bool v) {
   Notify(Prop::Bounds);
 }
 
+// --- TextField
+
+TextField::TextField(Form* form, Control* parent, ControlKind kind, std::string name)
+    : Control(form, parent, kind, std::move(name)) {}
+
+std::string TextField::SelText() const {
+  const std::string before = utf8::Prefix(Text(), static_cast<std::size_t>(selStart_));
+  const std::string through = utf8::Prefix(Text(), static_cast<std::size_t>(Caret()));
+  return through.substr(before.size());
+}
+
+void TextField::SetSelection(int start, int length) {
+  const int size = static_cast<int>(utf8::Length(Text()));
+  start = std::clamp(start, 0, size);
+  length = std::clamp(length, 0, size - start);
+  if (start == selStart_ && length == selLength_) return;
+  selStart_ = start;
+  selLength_ = length;
+  Notify(Prop::Selection);
+}
+
+void TextField::SelectAll() { SetSelection(0, static_cast<int>(utf8::Length(Text()))); }
+
+void TextField::TextChanged() {
+  const bool typedIn = Focused() && OwnerForm().App().ActiveForm() == &OwnerForm();
+  const int size = static_cast<int>(utf8::Length(Text()));
+  selStart_ = typedIn ? std::min(Caret(), size) : 0;
+  selLength_ = 0;
+  FieldTextChanged();
+}
+
 // --- Edit
 
 Edit::Edit(Form* form, Control* parent, std::string name)
-    : Control(form, parent, ControlKind::Edit, std::move(name)) {}
+    : TextField(form, parent, ControlKind::Edit, std::move(name)) {}
 
 void Edit::SetReadOnly(bool v) {
   if (v == readOnly_) return;
@@ -59,7 +91,7 @@ std::string Edit::DisplayText() const {
   return std::string(utf8::Length(Text()), passwordChar_);
 }
 
-void Edit::TextChanged() {
+void Edit::FieldTextChanged() {
   // The up-down follows first, so that a change handler reading its position sees the new one.
   if (associate_ != nullptr) associate_->FollowText(Text());
   Fire(OnChange);
@@ -68,7 +100,7 @@ void Edit::TextChanged() {
 // --- ComboBox
 
 ComboBox::ComboBox(Form* form, Control* parent, std::string name)
-    : Control(form, parent, ControlKind::ComboBox, std::move(name)) {}
+    : TextField(form, parent, ControlKind::ComboBox, std::move(name)) {}
 
 int ComboBox::IndexOf(const std::string& text) const {
   const auto it = std::find(items_.begin(), items_.end(), text);
@@ -95,7 +127,7 @@ void ComboBox::SetItemIndex(int i) {
   SetText(i < 0 ? std::string() : items_[static_cast<std::size_t>(i)]);
 }
 
-void ComboBox::TextChanged() {
+void ComboBox::FieldTextChanged() {
   // Keep the chosen item when it shows this text (the list may hold the same text twice).
   if (itemIndex_ >= 0 && items_[static_cast<std::size_t>(itemIndex_)] == Text()) return;
   const int index = IndexOf(Text());
@@ -164,10 +196,18 @@ void UpDown::SetAssociate(Edit* edit) {
   edit->SetText(IntToStr(position_));
 }
 
+void UpDown::ShowPosition() {
+  if (associate_ != nullptr) associate_->SetText(IntToStr(position_));
+}
+
+// Clamped, not ignored: a figure typed key by key passes through texts outside the range ("3"
+// on the way to "30"), and only a rule that depends on the text alone ends at the same position
+// however the text came about.
 void UpDown::FollowText(const std::string& text) {
   const std::optional<int> v = ParseInt(text);
-  if (!v || *v < std::min<int>(min_, max_) || *v > std::max<int>(min_, max_)) return;
-  const auto p = static_cast<std::int16_t>(*v);
+  if (!v) return;
+  const auto p = static_cast<std::int16_t>(
+      std::clamp(*v, std::min<int>(min_, max_), std::max<int>(min_, max_)));
   if (p == position_) return;
   position_ = p;
   Notify(Prop::Position);

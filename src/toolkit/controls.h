@@ -26,7 +26,34 @@ class Label : public Control {
   bool autoSize_ = true;
 };
 
-class Edit : public Control {
+// What an edit and a combo box share: a text the user types into, with a caret and a selection
+// in it, counted in characters. The caret stands at the selection's end, as selecting all puts
+// it. Typing replaces the selection, so a field that selects its text on entry is typed over.
+class TextField : public Control {
+ public:
+  int SelStart() const { return selStart_; }
+  int SelLength() const { return selLength_; }
+  int Caret() const { return selStart_ + selLength_; }
+  std::string SelText() const;
+  // Cut to the text; tells the renderer when it moved.
+  void SetSelection(int start, int length);
+  void SelectAll();
+
+ protected:
+  TextField(Form* form, Control* parent, ControlKind kind, std::string name);
+  // A new text loses its selection. The caret stays where the user has it in a field being
+  // typed in (focused on the active form), else it goes to the start, so that a long figure
+  // shows its first digits; a renderer places its own caret by the same rule, so this is not
+  // reported.
+  void TextChanged() final;
+  virtual void FieldTextChanged() {}
+
+ private:
+  int selStart_ = 0;
+  int selLength_ = 0;
+};
+
+class Edit : public TextField {
  public:
   Edit(Form* form, Control* parent, std::string name);
 
@@ -48,7 +75,7 @@ class Edit : public Control {
   UpDown* Associate() const { return associate_; }
 
  protected:
-  void TextChanged() override;
+  void FieldTextChanged() override;
 
  private:
   friend class UpDown;
@@ -59,7 +86,7 @@ class Edit : public Control {
 };
 
 // A drop-down list with an editable text.
-class ComboBox : public Control {
+class ComboBox : public TextField {
  public:
   ComboBox(Form* form, Control* parent, std::string name);
 
@@ -77,7 +104,7 @@ class ComboBox : public Control {
   int IndexOf(const std::string& text) const;
 
  protected:
-  void TextChanged() override;
+  void FieldTextChanged() override;
 
  private:
   std::vector<std::string> items_;
@@ -107,10 +134,14 @@ class UpDown : public Control {
   Edit* Associate() const { return associate_; }
   // Pairs the up-down with an edit (or none); the edit then shows the position.
   void SetAssociate(Edit* edit);
+  // The edit shows the position again, whatever the user typed there; the focus leaving the
+  // edit does this.
+  void ShowPosition();
 
  private:
   friend class Edit;
-  // The associated edit's text changed: a number within the range becomes the position.
+  // The associated edit's text changed: a number becomes the position, one outside the range
+  // the nearer end of it. Any other text leaves the position.
   void FollowText(const std::string& text);
 
   std::int16_t min_ = 0;

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "text/convert.h"
 #include "toolkit/application.h"
+#include "toolkit/controls.h"
 
 namespace zardi {
 
@@ -59,7 +61,7 @@ void Form::Changed(Prop prop, Control* control) {
   app_->Notify({this, control, prop});
 }
 
-void Form::SetActiveControl(Control* control) {
+void Form::MoveFocus(Control* control, FocusBy by) {
   if (control == active_) return;
   if (control != nullptr && (&control->OwnerForm() != this || !control->Focusable())) {
     throw std::logic_error("cannot focus " + control->Name() + " on " + Name());
@@ -67,8 +69,28 @@ void Form::SetActiveControl(Control* control) {
   Control* previous = active_;
   active_ = control;
   Changed(Prop::Focus, this);
-  if (previous != nullptr) previous->Fire(previous->OnExit);
-  if (control != nullptr && active_ == control) control->Fire(control->OnEnter);
+  if (previous != nullptr) {
+    try {
+      if (auto* edit = dynamic_cast<Edit*>(previous); edit != nullptr && edit->Associate()) {
+        edit->Associate()->ShowPosition();
+      }
+      previous->Fire(previous->OnExit);
+    } catch (const EConvertError&) {
+      // The text is wrong, not the move: the user corrects it where it is, and the box shows
+      // once for this attempt. Nothing of the move had happened yet apart from the focus.
+      if (active_ == control) {
+        active_ = previous;
+        Changed(Prop::Focus, this);
+        if (auto* field = dynamic_cast<TextField*>(previous)) field->SelectAll();
+      }
+      throw;
+    }
+  }
+  if (control == nullptr || active_ != control) return;
+  if (auto* field = dynamic_cast<TextField*>(control); field != nullptr && by != FocusBy::Click) {
+    field->SelectAll();
+  }
+  control->Fire(control->OnEnter);
 }
 
 std::vector<Control*> Form::TabOrder() const {

@@ -70,9 +70,12 @@ class Form : public Control {
   const NotifyEvent* FindShortcut(std::string_view key) const;
 
   // The focused control of this form, kept while another form is active. Moving the focus
-  // raises OnExit of the control that had it, then OnEnter of the new one.
+  // raises OnExit of the control that had it, then OnEnter of the new one; an edit or a combo
+  // box that gets it selects its whole text. An up-down's edit shows the position again as the
+  // focus leaves it, before its OnExit. An OnExit that ends in a conversion error keeps the focus
+  // where it was, with the text selected, and the error goes on to the caller.
   Control* ActiveControl() const { return active_; }
-  void SetActiveControl(Control* control);
+  void SetActiveControl(Control* control) { MoveFocus(control, FocusBy::Code); }
   // Where the focus goes when it leaves `from`: the next usable control in tab order with a tab
   // stop, else any other usable focusable control, else nullptr.
   Control* NextFocusTarget(const Control* from) const;
@@ -107,6 +110,9 @@ class Form : public Control {
   friend class Application;
   friend class Control;
 
+  // A click puts the caret where the mouse is, so it selects nothing.
+  enum class FocusBy { Code, Click };
+  void MoveFocus(Control* control, FocusBy by);
   void Register(std::unique_ptr<Component> owned, Control* control, Control& parent);
   void Changed(Prop prop, Control* control);
   void HideQuietly();

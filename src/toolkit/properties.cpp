@@ -71,6 +71,10 @@ const std::vector<Entry>& Table() {
       {"Visible", [](const Control& c) { return std::optional<std::string>(Bool(c.Visible())); }},
       {"Enabled", [](const Control& c) { return std::optional<std::string>(Bool(c.Enabled())); }},
       {"TabStop", [](const Control& c) { return std::optional<std::string>(Bool(c.TabStop())); }},
+      {"Focused",
+       [](const Control& c) {
+         return c.Focusable() ? std::optional<std::string>(Bool(c.Focused())) : std::nullopt;
+       }},
       {"Color", [](const Control& c) { return std::optional<std::string>(ColorName(c.Color())); }},
       {"FontColor",
        [](const Control& c) { return std::optional<std::string>(ColorName(c.Font().color)); }},
@@ -88,6 +92,7 @@ const std::vector<Entry>& Table() {
       {"PasswordChar", Of<Edit>([](const Edit& e) {
          return e.PasswordChar() == '\0' ? std::string() : std::string(1, e.PasswordChar());
        })},
+      {"SelText", Of<TextField>([](const TextField& f) { return f.SelText(); })},
       {"ItemIndex", Of<ComboBox>([](const ComboBox& b) { return IntToStr(b.ItemIndex()); })},
       {"Items", Of<ComboBox>([](const ComboBox& b) { return Join(b.Items()); })},
       {"Position",

@@ -11,10 +11,11 @@ namespace zardi {
 
 // Reads a property by name as text, as the form scenarios print it: numbers in decimal,
 // booleans "true"/"false", colours by ColorName, Items joined by '|'. Names: Name Kind Text
-// Caption Hint ShowHint Left Top Width Height Visible Enabled TabStop Color FontColor FontBold
-// FontItalic FontUnderline FontHeight FontName; edits ReadOnly MaxLength PasswordChar; combo
-// boxes ItemIndex Items; up-downs and progress bars Position Min Max; check boxes Checked;
-// web views Url. Nothing for a name the control does not have.
+// Caption Hint ShowHint Left Top Width Height Visible Enabled TabStop Focused (controls that take
+// the focus: whether they have their form's) Color FontColor FontBold FontItalic FontUnderline
+// FontHeight FontName; edits ReadOnly MaxLength PasswordChar; edits and combo boxes SelText (the
+// selected text); combo boxes ItemIndex Items; up-downs and progress bars Position Min Max; check
+// boxes Checked; web views Url. Nothing for a name the control does not have.
 std::optional<std::string> ReadProperty(const Control& control, std::string_view name);
 
 // The names ReadProperty answers for this control, in the order above.

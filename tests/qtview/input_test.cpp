@@ -83,9 +83,15 @@ TEST_F(QtViewTest, TypingIntoTheEditOfAnUpDownMovesItsPosition) {
   QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(edit, "4");
   EXPECT_EQ(form->upDown->Position(), 4);
-  QTest::keyClicks(edit, "4");  // 44 is out of range: the position stays
+  // 44 is beyond the range 0..5: the nearer end, as headless; the edit shows it once left.
+  QTest::keyClicks(edit, "4");
   EXPECT_EQ(form->number->Text(), "44");
-  EXPECT_EQ(form->upDown->Position(), 4);
+  EXPECT_EQ(form->upDown->Position(), 5);
+  QTest::keyClick(edit, Qt::Key_Tab);
+  Settle();
+  EXPECT_NE(form->ActiveControl(), form->number);
+  EXPECT_EQ(form->number->Text(), "5");
+  EXPECT_EQ(edit->text(), "5");
 }
 
 TEST_F(QtViewTest, TypingAnItemsTextIntoAComboBoxSelectsThatItem) {

@@ -241,12 +241,13 @@ TEST_F(ScriptRunnerTest, ModalAnswersTypeAndPressLikeTheUser) {
     const char* log;
   };
   const Case cases[] = {
-      // The text arrives as one typed change, then the OK press runs the button's handler.
-      {"answer modal Form2 OK \"520\"", "modal OK 520 changes 1"},
+      // The text arrives key by key, then Enter runs the OK button's handler.
+      {"answer modal Form2 OK \"520\"", "modal OK 520 changes 3"},
       {"answer modal Form2 OK", "modal OK  changes 0"},
       {"answer modal Form2 cancel", "modal Cancel  changes 0"},
-      // The handler keeps the form up; the next answer is the user's second try.
-      {"answer modal Form2 OK again\nanswer modal Form2 OK \"7 7\"", "modal OK 7 7 changes 2"},
+      // The handler keeps the form up, the caret after the text: the next answer, the user's
+      // second try, is typed on after it.
+      {"answer modal Form2 OK again\nanswer modal Form2 OK \"7 7\"", "modal OK again7 7 changes 8"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answers);

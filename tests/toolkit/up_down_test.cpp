@@ -57,7 +57,7 @@ TEST_F(UpDownTest, SamePositionRunsNoHandler) {
   EXPECT_EQ(seen, (std::vector<int>{30, 200}));
 }
 
-TEST_F(UpDownTest, TypingANumberInRangeMovesThePosition) {
+TEST_F(UpDownTest, TypingANumberMovesThePositionToItOrTheNearerEnd) {
   struct Case {
     std::string typed;
     int position;  // 25 before each
@@ -70,10 +70,13 @@ TEST_F(UpDownTest, TypingANumberInRangeMovesThePosition) {
       {"0120", 120},
       {"200", 200},
       {"10", 10},
-      // Left alone: no number, or one outside the range.
-      {"201", 25},
-      {"9", 25},
-      {"-0", 25},
+      // Outside the range: the nearer end.
+      {"201", 200},
+      {"300", 200},
+      {"9", 10},
+      {"-0", 10},
+      {"-32769", 10},
+      // Left alone: no number StrToInt reads.
       {"", 25},
       {"abc", 25},
       {"12a", 25},
@@ -136,6 +139,43 @@ TEST_F(UpDownTest, ChangingTheRangeLeavesPositionAndEdit) {
   EXPECT_TRUE(seen.empty());
   upDown->SetPosition(upDown->Position());
   EXPECT_EQ(upDown->Position(), 100);
+}
+
+// A figure typed key by key passes through texts outside the range; the position it ends at
+// is the one the whole text gives at once.
+TEST_F(UpDownTest, KeyByKeyEndsWhereTheWholeTextEnds) {
+  for (const std::string typed : {"300", "15", "2000", "99"}) {
+    upDown->SetPosition(25);
+    app.UserType(*edit, typed);
+    const int whole = upDown->Position();
+    upDown->SetPosition(25);
+    app.UserFocus(*edit);
+    edit->SelectAll();
+    app.UserKeys(*edit, typed);
+    EXPECT_EQ(edit->Text(), typed);
+    EXPECT_EQ(upDown->Position(), whole) << typed;
+  }
+}
+
+// Leaving the edit shows the position there, so the text agrees with what the change handlers
+// stored from the position; a text that already shows it runs no handler.
+TEST_F(UpDownTest, LeavingTheEditShowsThePosition) {
+  auto* next = main->Add<Edit>("Edit17", {8, 60, 40, 21});
+  struct Case {
+    std::string typed;
+    std::string shown;
+  };
+  const Case cases[] = {{"300", "200"}, {"3", "10"}, {"0120", "120"}, {"abc", "25"}, {"40", "40"}};
+  for (const Case& c : cases) {
+    upDown->SetPosition(25);
+    app.UserType(*edit, c.typed);
+    seen.clear();
+    EXPECT_EQ(app.UserLeave(*edit), next);
+    EXPECT_EQ(edit->Text(), c.shown) << c.typed;
+    EXPECT_EQ(upDown->Position(), std::stoi(c.shown)) << c.typed;
+    const bool rewritten = c.typed != c.shown;
+    EXPECT_EQ(seen.size(), rewritten ? 1u : 0u) << c.typed;
+  }
 }
 
 TEST_F(UpDownTest, ProgramSettingTheEditMovesThePositionToo) {

@@ -46,11 +46,13 @@ struct ProgramRun {
   TForm1* form1 = nullptr;
 };
 
-// Every property of every control of the main window, one line each.
+// Every property of every control of the main window, one line each, but where the focus and
+// the selection are: the load button's click takes the focus, a file opened at start does not.
 std::vector<std::string> WindowState(const Form& form) {
   std::vector<std::string> lines;
   for (const Control* c : form.Controls()) {
     for (const std::string& name : PropertyNames(*c)) {
+      if (name == "Focused" || name == "SelText") continue;
       lines.push_back(c->Name() + "." + name + "=" + ReadProperty(*c, name).value_or("?"));
     }
   }

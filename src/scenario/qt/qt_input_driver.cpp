@@ -80,9 +80,28 @@ bool QtInputDriver::Type(Control& control, const std::string& text) {
       [&] {
         if (!MakeActive(control.OwnerForm())) return false;
         FocusAsUser(control, Qt::MouseFocusReason);
-        // A read-only edit takes the click, but none of the keys.
-        if (line->isReadOnly()) return false;
+        Settle();
+        // A read-only edit takes the click, but none of the keys; and the keys go where the
+        // focus is, which another edit's failed exit may have kept.
+        if (line->isReadOnly() || !control.Focused()) return false;
         synthetic::KeyClick(line, Qt::Key_A, Qt::ControlModifier);
+        if (text.empty()) {
+          synthetic::KeyClick(line, Qt::Key_Delete);
+        } else {
+          synthetic::TypeText(line, QString::fromStdString(text));
+        }
+        return true;
+      },
+      /*mustReach=*/false);
+}
+
+bool QtInputDriver::Keys(Control& control, const std::string& text) {
+  QLineEdit* line = view_->LineEditFor(control);
+  if (!TypesText(control) || line == nullptr || !Reachable(control)) return false;
+  return Act(
+      [&] {
+        if (!MakeActive(control.OwnerForm())) return false;
+        if (line->isReadOnly() || !control.Focused() || !line->hasFocus()) return false;
         if (text.empty()) {
           synthetic::KeyClick(line, Qt::Key_Delete);
         } else {
@@ -103,9 +122,12 @@ bool QtInputDriver::Leave(Control& control) {
         if (form.ActiveControl() != &control) return false;
         Control* next = form.NextFocusTarget(&control);
         if (next == nullptr) return false;
+        const int boxes = view_->App().Interruptions();
         // A real focus change, as Tab or a click into the next control makes it.
         FocusAsUser(*next, Qt::TabFocusReason);
-        return form.ActiveControl() != &control;
+        // An exit that failed on the text showed its box and kept the focus: the leave was
+        // carried out all the same.
+        return form.ActiveControl() != &control || view_->App().Interruptions() != boxes;
       },
       /*mustReach=*/true);
 }

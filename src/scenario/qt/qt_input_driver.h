@@ -25,6 +25,7 @@ class QtInputDriver : public InputDriver {
   QtView& View() const { return *view_; }
 
   bool Type(Control& control, const std::string& text) override;
+  bool Keys(Control& control, const std::string& text) override;
   bool Leave(Control& control) override;
   bool Pick(Control& combo, int index) override;
   bool Arrow(Control& upDown, bool up) override;
