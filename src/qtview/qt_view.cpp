@@ -124,7 +124,11 @@ class QtView::Impl {
     }
     focus.ChainTabs(form);
     Refreshing guard(state);
-    for (Control* c : built) controls.RefreshAll(*c);
+    for (Control* c : built) {
+      controls.RefreshAll(*c);
+      // Once only: afterwards the line edit has its own caret, which the toolkit follows.
+      controls.Refresh(*c, Prop::Selection);
+    }
   }
 
   // A widget made after its siblings would lie above them all: it goes back to where its

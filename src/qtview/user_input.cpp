@@ -1,5 +1,7 @@
 #include "qtview/user_input.h"
 
+#include <QLineEdit>
+
 #include "qtview/control_refresh.h"
 #include "qtview/focus_sync.h"
 #include "qtview/form_windows.h"
@@ -25,6 +27,22 @@ void UserInput::Type(Control& c, const QString& text) {
   if (state_.Quiet()) return;
   state_.typing = &c;
   Hand(c, [&] { return app_.UserType(c, text.toStdString()); });
+}
+
+void UserInput::Select(Control& c, const QLineEdit& line) {
+  if (state_.Quiet() || state_.typing == &c) return;
+  // The line edit counts UTF-16 units, the toolkit characters.
+  auto characters = [&line](int units) {
+    return static_cast<int>(line.text().left(units).toUcs4().size());
+  };
+  int start = line.cursorPosition();
+  int end = start;
+  if (line.hasSelectedText()) {
+    start = line.selectionStart();
+    end = line.selectionEnd();
+  }
+  const int from = characters(start);
+  app_.UserSelect(c, from, characters(end) - from);
 }
 
 void UserInput::Pick(Control& combo, int index) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+
+class QLineEdit;
 #include <exception>
 #include <functional>
 #include <vector>
@@ -44,6 +46,9 @@ class UserInput {
   // Enter, pressed in `at`.
   void PressEnter(Control& at);
   void Shortcut(Control& at, const std::string& key);
+  // The caret or the selection of the control's line edit moved; not counted as an input, as
+  // it never runs a handler.
+  void Select(Control& c, const QLineEdit& line);
   // A click or Tab has moved Qt's focus into the control.
   void Focus(Control& c, FocusMove how);
   void Activate(Form& form);

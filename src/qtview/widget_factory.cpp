@@ -120,6 +120,11 @@ void WidgetFactory::Create(Control& c, QWidget* parent) {
       break;
   }
   if (widget == nullptr) return;
+  if (line != nullptr) {
+    auto selected = [this, &c, line] { input_.Select(c, *line); };
+    QObject::connect(line, &QLineEdit::cursorPositionChanged, line, selected);
+    QObject::connect(line, &QLineEdit::selectionChanged, line, selected);
+  }
   widget->setObjectName(Q(c.Name()));
   registry_.Bind(c, widget, line);
 }

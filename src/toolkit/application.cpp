@@ -315,6 +315,13 @@ bool Application::UserKeys(Control& control, const std::string& userText) {
   return true;
 }
 
+bool Application::UserSelect(Control& control, int start, int length) {
+  auto* field = dynamic_cast<TextField*>(&control);
+  if (field == nullptr || !AcceptsInput(control)) return false;
+  field->SetSelection(start, length);
+  return true;
+}
+
 bool Application::UserPick(Control& control, int index) {
   auto* combo = dynamic_cast<ComboBox*>(&control);
   if (combo == nullptr || !AcceptsInput(control)) return false;

@@ -107,6 +107,9 @@ class Application {
   // widget refuses it); an empty text is one Delete, which removes the selection or the
   // character after the caret. False when the control has not the focus on the active form.
   bool UserKeys(Control& control, const std::string& text);
+  // The user moved the caret or the selection of an edit or a combo box (the mouse, the arrow
+  // keys): nothing runs, but the next keys and the next focus rules start from there.
+  bool UserSelect(Control& control, int start, int length);
   // Chooses item `index` of a combo box: item index and text follow, OnChange runs.
   bool UserPick(Control& control, int index);
   // One click on an up-down arrow: the position steps by one within its range.

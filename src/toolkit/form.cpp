@@ -70,6 +70,8 @@ void Form::MoveFocus(Control* control, FocusBy by) {
   active_ = control;
   Changed(Prop::Focus, this);
   if (previous != nullptr) {
+    // A field the focus left shows no selection, the caret stays: the next focus decides anew.
+    if (auto* field = dynamic_cast<TextField*>(previous)) field->SetSelection(field->Caret(), 0);
     try {
       if (auto* edit = dynamic_cast<Edit*>(previous); edit != nullptr && edit->Associate()) {
         edit->Associate()->ShowPosition();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+
+#include "text/convert.h"
 
 #include "fixture.h"
 
@@ -113,6 +116,49 @@ TEST_F(FocusTest, AFailingExitShowsItsErrorAndLosesTheClick) {
   // The next click works.
   app.UserClick(*button);
   EXPECT_EQ(std::count(log.begin(), log.end(), "click:Button1"), 1);
+}
+
+// A text the exit cannot convert is the user's to correct where it is: every way of leaving
+// brings the message once and leaves the focus and the selected text there; the press that
+// tried to leave is lost to the message, and the keys meant for elsewhere are refused.
+TEST_F(FocusTest, AnExitFailingOnItsTextKeepsTheFocusThere) {
+  edits[0]->OnExit = [this](Control*) { StrToFloat(edits[0]->Text(), ','); };
+  struct Way {
+    const char* name;
+    std::function<bool()> leave;
+  };
+  const Way ways[] = {
+      {"leave", [this] { return app.UserLeave(*edits[0]) == edits[0]; }},
+      {"Tab", [this] { return app.UserFocus(*edits[2], FocusMove::Tab); }},
+      {"click", [this] { return app.UserClick(*button); }},
+      {"typing", [this] { return !app.UserType(*edits[2], "typed"); }},
+      {"keys elsewhere", [this] { return !app.UserKeys(*edits[2], "x"); }},
+  };
+  app.UserType(*edits[0], "95.5");
+  std::size_t shown = 0;
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    edits[0]->SetSelection(0, 1);
+    log.clear();
+    EXPECT_TRUE(way.leave());
+    // Keys alone move no focus.
+    const bool attempted = std::string(way.name) != "keys elsewhere";
+    if (attempted) ++shown;
+    ASSERT_EQ(ports.messages.size(), shown);
+    EXPECT_EQ(ports.messages.back().text, "'95.5' is not a valid floating point value.");
+    EXPECT_TRUE(edits[0]->Focused());
+    EXPECT_EQ(edits[0]->SelText(), attempted ? "95.5" : "9");
+    EXPECT_EQ(edits[2]->Text(), "");
+    // Neither the other control's enter nor the button's click happened.
+    EXPECT_EQ(log, (std::vector<std::string>{}));
+  }
+  // Clicking back into the edit is no attempt to leave; corrected, the focus goes.
+  EXPECT_TRUE(app.UserFocus(*edits[0]));
+  EXPECT_EQ(ports.messages.size(), shown);
+  edits[0]->SelectAll();
+  app.UserKeys(*edits[0], "95,5");
+  EXPECT_EQ(app.UserLeave(*edits[0]), edits[2]);
+  EXPECT_EQ(ports.messages.size(), shown);
 }
 
 TEST_F(FocusTest, AFailingExitStillLetsTheUserType) {
