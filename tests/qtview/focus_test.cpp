@@ -89,7 +89,7 @@ TEST_F(QtFocusTest, AClickPutsTheCaretWhereItLandsAndSelectsNothing) {
   EXPECT_EQ(form->edit2->Text(), "xbeta");
 }
 
-// "95.5" under a comma locale: the exit fails, and the user is to correct the text where it
+// A text that is no number: the exit fails, and the user is to correct the text where it
 // is, with one message per attempt to leave.
 TEST_F(QtFocusTest, AnExitFailingOnItsTextKeepsTheFocusWithTheTextSelected) {
   form->edit2->OnExit = [this](Control*) {
@@ -99,17 +99,17 @@ TEST_F(QtFocusTest, AnExitFailingOnItsTextKeepsTheFocusWithTheTextSelected) {
   QLineEdit* line = Line(*form->edit2);
   FocusByClick(*form->edit2);
   QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-  Type(line, "95.5");
+  Type(line, "95x");
   log.clear();
   for (std::size_t attempt = 1; attempt <= 2; ++attempt) {
     SCOPED_TRACE(attempt);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     Settle();
     ASSERT_EQ(ports.messages.size(), attempt);
-    EXPECT_EQ(ports.messages.back().text, "'95.5' is not a valid floating point value.");
+    EXPECT_EQ(ports.messages.back().text, "'95x' is not a valid floating point value.");
     EXPECT_EQ(form->ActiveControl(), form->edit2);
     EXPECT_EQ(QApplication::focusWidget(), line);
-    EXPECT_EQ(line->selectedText(), "95.5");
+    EXPECT_EQ(line->selectedText(), "95x");
     EXPECT_EQ(log, std::vector<std::string>(attempt, "Edit2.Exit"));
     // Clicking back into the edit is no new attempt.
     QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(2, line->height() / 2));

@@ -134,7 +134,7 @@ TEST_F(FocusTest, AnExitFailingOnItsTextKeepsTheFocusThere) {
       {"typing", [this] { return !app.UserType(*edits[2], "typed"); }},
       {"keys elsewhere", [this] { return !app.UserKeys(*edits[2], "x"); }},
   };
-  app.UserType(*edits[0], "95.5");
+  app.UserType(*edits[0], "95x");
   std::size_t shown = 0;
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
@@ -145,9 +145,9 @@ TEST_F(FocusTest, AnExitFailingOnItsTextKeepsTheFocusThere) {
     const bool attempted = std::string(way.name) != "keys elsewhere";
     if (attempted) ++shown;
     ASSERT_EQ(ports.messages.size(), shown);
-    EXPECT_EQ(ports.messages.back().text, "'95.5' is not a valid floating point value.");
+    EXPECT_EQ(ports.messages.back().text, "'95x' is not a valid floating point value.");
     EXPECT_TRUE(edits[0]->Focused());
-    EXPECT_EQ(edits[0]->SelText(), attempted ? "95.5" : "9");
+    EXPECT_EQ(edits[0]->SelText(), attempted ? "95x" : "9");
     EXPECT_EQ(edits[2]->Text(), "");
     // Neither the other control's enter nor the button's click happened.
     EXPECT_EQ(log, (std::vector<std::string>{}));
