@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QString>
-
-class QLineEdit;
 #include <exception>
 #include <functional>
 #include <vector>
 
 #include "qtview/qt_view.h"
+
+class QLineEdit;
 
 namespace zardi {
 class Application;

@@ -17,16 +17,16 @@
 
 namespace zardi {
 
+// How the user moved the focus into a control: a click puts the caret where the mouse is, Tab
+// selects the whole text of an edit or a combo box.
+enum class FocusMove { Click, Tab };
+
 // The program's one application object: it owns the forms, talks to the ports and is where
 // every event from outside enters. The program's code changes controls through their setters;
 // a renderer or the scenario runner reports what the user did through the User... functions,
 // which apply the user's rules (usable controls only, MaxLength, focus moves) and catch what a
 // handler throws: the message is shown in an error box titled with Title() and the handler
 // simply stops there.
-// How the user moved the focus into a control: a click puts the caret where the mouse is, Tab
-// selects the whole text of an edit or a combo box.
-enum class FocusMove { Click, Tab };
-
 class Application {
  public:
   Application();
