@@ -428,8 +428,21 @@ class Session:
         main.activate()
         self.key("alt+F4")
 
-    def quit_program(self, main):
+    def quit_program(self, main, unsaved=False):
+        """Closes the main window and sees the program end. With UNSAVED edits (a collection,
+        a price step) the program first asks whether to save them; the answer is «Нет»."""
+        before = self.windows()
         self.close_main(main)
+        if unsaved:
+            question = self.wait_for(lambda: [w for w in self.windows() if w not in before],
+                                     "the question whether to save the edits", 10)[0]
+            self.x("xdotool", "windowactivate", str(question))
+            self.settle(0.5)
+            window = Window(self, question)
+            buttons = self.buttons(window)
+            check(len(buttons) == 3, "the question has %d buttons, not Да / Нет / Отмена"
+                  % len(buttons))
+            window.click(*buttons[1])
         code = self.program_ended()
         check(code is not None, "the program still runs after its window was closed")
         check(code == 0, "the program ended with %d" % code)

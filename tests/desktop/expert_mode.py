@@ -68,7 +68,7 @@ def test(s):
     check(tooltip(s, main, "right") != locked,
           "the right code at the second try did not open expert mode: the attendance hint is "
           "still the locked one after a price change")
-    s.quit_program(main)
+    s.quit_program(main, unsaved=True)
 
 
 run(test)

@@ -45,7 +45,7 @@ def test(s):
     check(733 in again, "the second collection asked for no page of club 733: cuid=%s" % again)
     check(set(again) == {520, 733}, "the second collection asked for clubs %s, not 520 and "
           "the typed 733" % sorted(set(again)))
-    s.quit_program(main)
+    s.quit_program(main, unsaved=True)
 
 
 run(test)
