@@ -110,20 +110,24 @@ std::string TForm1::SummaryLine(int i) const {
          "% (" + IntToStr(m.Attendance) + ")";
 }
 
+// Without charts (fewer than three matches) nothing else works the points out, so the readouts
+// would show those of the season before; and there is no point to sum up.
 void TForm1::ShowIncomeReadout(int i) {
+  if (season.Header.MatchCount <= 2) ComputeChartPoints(season, ChartPoints);
   const TChartPoint& p = ChartPoints[static_cast<size_t>(i)];
   HoveredMatch = i;
   Label51->SetCaption(RealText(Hundredths(p.Kf49)));
   Label52->SetCaption(RealText(p.Income));
-  Label53->SetCaption(SummaryLine(i));
+  Label53->SetCaption(season.Header.MatchCount > 2 ? SummaryLine(i) : "");
 }
 
 void TForm1::ShowPriceReadout(int i) {
+  if (season.Header.MatchCount <= 2) ComputeChartPoints(season, ChartPoints);
   const TChartPoint& p = ChartPoints[static_cast<size_t>(i)];
   HoveredMatch = i;
   Label56->SetCaption(RealText(p.Price));
   Label57->SetCaption(RealText(Hundredths(p.SpectatorsPerKf49)));
-  Label53->SetCaption(SummaryLine(i));
+  Label53->SetCaption(season.Header.MatchCount > 2 ? SummaryLine(i) : "");
 }
 
 // The values under the cursor; over a point, that match's values. Where points overlap, the last
