@@ -1,0 +1,411 @@
+// The whole-file write every save goes through: the season, the memo, the report, the export.
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <random>
+#include <system_error>
+
+#include "season/file_io.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <share.h>
+#include <sys/stat.h>
+
+#ifndef NOMINMAX
+#define NOMINMAX  // std::min, not the macro
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace zardi {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What errno says, or `otherwise` when the library left it unset.
+std::string SystemReason(int error, const char* otherwise) {
+  return error != 0 ? std::generic_category().message(error) : std::string(otherwise);
+}
+
+// An error in the words of errno, on every system: Windows's own texts of its error codes come in
+// the ANSI code page and the user's language, not in UTF-8.
+std::string Reason(const std::error_code& ec) { return ec.default_error_condition().message(); }
+
+bool Fail(std::string* reason, std::string text) {
+  if (reason != nullptr) *reason = std::move(text);
+  return false;
+}
+
+void Reached(const WriteHooks& hooks, WriteStep step) {
+  if (hooks.step) hooks.step(step);
+}
+
+constexpr int kNameAttempts = 16;
+constexpr int kMostLinks = 40;  // as many as the system itself follows
+
+// Names for temporary files that neither another save of this run nor another run picks: a
+// number drawn once per run and a counter. IsTemporaryNameOf knows them by this shape.
+std::string TemporarySuffix() {
+  static const unsigned run = std::random_device{}();
+  static std::atomic<unsigned> counter{0};
+  char buf[40];
+  std::snprintf(buf, sizeof buf, ".~%08x-%u.tmp", run, counter++);
+  return buf;
+}
+
+fs::path FolderOf(const fs::path& file) {
+  fs::path folder = file.parent_path();
+  return folder.empty() ? fs::path(".") : folder;
+}
+
+// The file a chain of links ends at: a save replaces that file, not the link, which the user made
+// to keep the season somewhere else.
+bool FollowLinks(const fs::path& path, fs::path& target, std::string* reason) {
+  target = path;
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(target, ec)) || ec) return true;
+    const fs::path to = fs::read_symlink(target, ec);
+    if (ec) return Fail(reason, Reason(ec));
+    target = to.is_absolute() ? to : target.parent_path() / to;
+  }
+  return Fail(reason, std::make_error_code(std::errc::too_many_symbolic_link_levels).message());
+}
+
+struct Existing {
+  bool exists = false;
+  fs::perms perms = fs::perms::none;
+};
+
+// Decided before anything is written: replacing a pipe, a device or a folder by a file would
+// break what the user has there, and a read-only file is one the user meant not to change.
+bool CheckTarget(const fs::path& target, Existing& existing, std::string* reason) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(target, ec);
+  if (status.type() == fs::file_type::not_found) return true;
+  if (ec) return Fail(reason, Reason(ec));
+  switch (status.type()) {
+    case fs::file_type::regular:
+      break;
+    case fs::file_type::directory:
+      return Fail(reason, std::make_error_code(std::errc::is_a_directory).message());
+    case fs::file_type::fifo:
+      return Fail(reason, "not a regular file (a named pipe)");
+    case fs::file_type::character:
+    case fs::file_type::block:
+      return Fail(reason, "not a regular file (a device)");
+    case fs::file_type::socket:
+      return Fail(reason, "not a regular file (a socket)");
+    default:
+      return Fail(reason, "not a regular file");
+  }
+  constexpr fs::perms anyWrite =
+      fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  if ((status.permissions() & anyWrite) == fs::perms::none) {
+    return Fail(reason, "the file is read-only");
+  }
+  // The new file would take the name of one link only and the others would keep the old content;
+  // writing into the shared file instead could be cut off halfway.
+  const std::uintmax_t links = fs::hard_link_count(target, ec);
+  if (!ec && links > 1) return Fail(reason, "the file has other hard links");
+  existing.exists = true;
+  existing.perms = status.permissions();
+  return true;
+}
+
+#ifdef _WIN32
+
+// A temporary file that a save still writes is open without sharing its deletion, so only a
+// leftover of a program that has ended can be removed.
+void RemoveIfStale(const fs::path& leftover) { DeleteFileW(leftover.c_str()); }
+
+// Not shared at all while it is open: another save sees that it is held.
+int CreateTemporary(const fs::path& target, fs::path& temp, std::string* reason) {
+  for (int i = 0; i < kNameAttempts; ++i) {
+    temp = target;
+    temp += TemporarySuffix();
+    errno = 0;
+    const int fd = _wsopen(temp.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _SH_DENYRW,
+                           _S_IREAD | _S_IWRITE);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) {
+      Fail(reason, SystemReason(errno, "the file cannot be created"));
+      return -1;
+    }
+  }
+  Fail(reason, std::make_error_code(std::errc::file_exists).message());
+  return -1;
+}
+
+// Windows refuses a rename onto an existing file unless told to replace it, and may otherwise copy
+// across drives, which is no one step; write-through returns only once the rename itself is on the
+// disk.
+std::error_code RenameOver(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    ec.assign(static_cast<int>(GetLastError()), std::system_category());
+  }
+  return ec;
+}
+
+bool WriteBeside(const fs::path& target, const Existing&, std::string_view bytes,
+                 std::string* reason, const WriteHooks& hooks) {
+  fs::path temp;
+  const int fd = CreateTemporary(target, temp, reason);
+  if (fd < 0) return false;
+  Reached(hooks, WriteStep::Created);
+  Reached(hooks, WriteStep::Named);
+  std::FILE* f = _fdopen(fd, "wb");
+  const auto discard = [&temp, reason](std::string why) {
+    _wremove(temp.c_str());
+    return Fail(reason, std::move(why));
+  };
+  if (f == nullptr) {
+    const int error = errno;
+    _close(fd);
+    return discard(SystemReason(error, "the file cannot be written"));
+  }
+  errno = 0;
+  bool written = hooks.write(f, bytes.data(), bytes.size()) == bytes.size() && std::fflush(f) == 0;
+  if (written) Reached(hooks, WriteStep::Written);
+  written = written && _commit(_fileno(f)) == 0;
+  if (written) Reached(hooks, WriteStep::Synced);
+  const int writeError = errno;
+  errno = 0;
+  // Closed before the rename: Windows renames no file that is open without sharing.
+  const bool closed = std::fclose(f) == 0;
+  const int closeError = errno;
+  if (!written) return discard(SystemReason(writeError, "the file cannot be written"));
+  if (!closed) return discard(SystemReason(closeError, "the file cannot be written"));
+  if (const std::error_code ec = RenameOver(temp, target)) return discard(Reason(ec));
+  Reached(hooks, WriteStep::Replaced);
+  return true;
+}
+
+#else
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A save holds a lock on its temporary file from before the file has a name until it has the
+// target's, so a leftover that can be locked belongs to no running program.
+void RemoveIfStale(const fs::path& leftover) {
+  const int fd = open(leftover.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat held {};
+  struct stat named {};
+  if (fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      lstat(leftover.c_str(), &named) == 0 && SameFile(held, named)) {
+    unlink(leftover.c_str());
+  }
+  close(fd);
+}
+
+// A named temporary file, locked. Another save may find it in the moment between its creation
+// and the lock and remove it as stale; the name is then no longer this file's, and another is
+// taken.
+int CreateTemporary(const fs::path& target, fs::path& temp, std::string* reason) {
+  for (int i = 0; i < kNameAttempts; ++i) {
+    temp = target;
+    temp += TemporarySuffix();
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      Fail(reason, SystemReason(errno, "the file cannot be created"));
+      return -1;
+    }
+    flock(fd, LOCK_EX);
+    struct stat held {};
+    struct stat named {};
+    if (fstat(fd, &held) == 0 && lstat(temp.c_str(), &named) == 0 && SameFile(held, named)) {
+      return fd;
+    }
+    close(fd);
+  }
+  Fail(reason, std::make_error_code(std::errc::file_exists).message());
+  return -1;
+}
+
+// A file in `folder` that has no name, so that a save cut off before it is complete leaves
+// nothing behind; -1 with errno when the system or the file system has no such files.
+int OpenUnnamed(const fs::path& folder) {
+#ifdef O_TMPFILE
+  // Without /proc the file could never be given a name.
+  if (access("/proc/self/fd", F_OK) != 0) {
+    errno = EOPNOTSUPP;
+    return -1;
+  }
+  return open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+#else
+  (void)folder;
+  errno = EOPNOTSUPP;
+  return -1;
+#endif
+}
+
+// A kernel without unnamed files takes the flag for a folder's, a file system without them says so.
+bool NoUnnamedFiles(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
+
+// There is no call that gives an unnamed file a name that is taken: it gets a free one beside the
+// target first.
+bool GiveName(int fd, const fs::path& target, fs::path& temp, std::string* reason) {
+  char self[40];
+  std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+  for (int i = 0; i < kNameAttempts; ++i) {
+    fs::path name = target;
+    name += TemporarySuffix();
+    if (linkat(AT_FDCWD, self, AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      temp = std::move(name);
+      return true;
+    }
+    if (errno != EEXIST) return Fail(reason, SystemReason(errno, "the file cannot be named"));
+  }
+  return Fail(reason, std::make_error_code(std::errc::file_exists).message());
+}
+
+// The rename itself is a change of the folder; it is flushed too.
+void SyncFolder(const fs::path& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+bool WriteBeside(const fs::path& target, const Existing& existing, std::string_view bytes,
+                 std::string* reason, const WriteHooks& hooks) {
+  const fs::path folder = FolderOf(target);
+  fs::path temp;
+  int fd = -1;
+  if (hooks.unnamedTemporary) {
+    fd = OpenUnnamed(folder);
+    if (fd < 0 && !NoUnnamedFiles(errno)) {
+      return Fail(reason, SystemReason(errno, "the file cannot be created"));
+    }
+    if (fd >= 0) flock(fd, LOCK_EX);  // before it has a name, so no save ever sees it unlocked
+  }
+  const bool unnamed = fd >= 0;
+  if (!unnamed) {
+    fd = CreateTemporary(target, temp, reason);
+    if (fd < 0) return false;
+  }
+  std::FILE* f = fdopen(fd, "wb");
+  if (f == nullptr) close(fd);
+  // Closing last: the lock goes with it.
+  const auto discard = [&temp, f, reason](std::string why) {
+    if (!temp.empty()) unlink(temp.c_str());
+    if (f != nullptr) std::fclose(f);
+    return Fail(reason, std::move(why));
+  };
+  if (f == nullptr) return discard(SystemReason(errno, "the file cannot be written"));
+  Reached(hooks, WriteStep::Created);
+  if (!unnamed) Reached(hooks, WriteStep::Named);
+  if (existing.exists && fchmod(fd, static_cast<mode_t>(existing.perms & fs::perms::all)) != 0) {
+    return discard(SystemReason(errno, "the permissions cannot be kept"));
+  }
+  errno = 0;
+  // The bytes reach the disk before the new file takes the old one's name, so that a crash or a
+  // power cut leaves one whole file or the other.
+  if (hooks.write(f, bytes.data(), bytes.size()) != bytes.size() || std::fflush(f) != 0) {
+    return discard(SystemReason(errno, "the file cannot be written"));
+  }
+  Reached(hooks, WriteStep::Written);
+  if (fsync(fd) != 0) return discard(SystemReason(errno, "the file cannot be written"));
+  Reached(hooks, WriteStep::Synced);
+  if (unnamed) {
+    if (!GiveName(fd, target, temp, reason)) return discard(reason != nullptr ? *reason : "");
+    Reached(hooks, WriteStep::Named);
+  }
+  std::error_code ec;
+  fs::rename(temp, target, ec);
+  if (ec) return discard(Reason(ec));
+  temp.clear();
+  Reached(hooks, WriteStep::Replaced);
+  SyncFolder(folder);
+  // Every byte is on the disk already, and the file has its name: nothing a close could report
+  // would change the save.
+  std::fclose(f);
+  return true;
+}
+
+#endif
+
+// Leftovers of saves of this target that were cut off (a kill, a power cut).
+void RemoveLeftovers(const fs::path& target) {
+  const std::string name = target.filename().u8string();
+  std::error_code ec;
+  for (fs::directory_iterator it(FolderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path entry = it->path();
+    std::error_code ignored;
+    if (IsTemporaryNameOf(entry.filename().u8string(), name) &&
+        fs::is_regular_file(fs::symlink_status(entry, ignored))) {
+      RemoveIfStale(entry);
+    }
+  }
+}
+
+bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+bool IsTemporaryNameOf(const std::string& name, const std::string& target) {
+  const std::string head = target + ".~";
+  const std::string tail = ".tmp";
+  constexpr std::size_t kRunDigits = 8;
+  if (name.size() < head.size() + kRunDigits + 2 + tail.size()) return false;
+  if (name.compare(0, head.size(), head) != 0) return false;
+  if (name.compare(name.size() - tail.size(), tail.size(), tail) != 0) return false;
+  std::size_t i = head.size();
+  for (std::size_t end = i + kRunDigits; i < end; ++i) {
+    if (!IsHex(name[i])) return false;
+  }
+  if (name[i++] != '-') return false;
+  const std::size_t counterEnd = name.size() - tail.size();
+  if (i == counterEnd) return false;
+  for (; i < counterEnd; ++i) {
+    if (!IsDigit(name[i])) return false;
+  }
+  return true;
+}
+
+bool WriteFileWhole(const std::filesystem::path& path, std::string_view bytes,
+                    std::string* reason) {
+  return WriteFileWholeWith(path, bytes, reason, WriteHooks{});
+}
+
+bool WriteFileWholeThrough(const std::filesystem::path& path, std::string_view bytes,
+                           std::string* reason, const WriteBytes& write) {
+  WriteHooks hooks;
+  hooks.write = write;
+  return WriteFileWholeWith(path, bytes, reason, hooks);
+}
+
+bool WriteFileWholeWith(const std::filesystem::path& path, std::string_view bytes,
+                        std::string* reason, const WriteHooks& given) {
+  if (path.empty()) {
+    return Fail(reason, std::make_error_code(std::errc::no_such_file_or_directory).message());
+  }
+  WriteHooks hooks = given;
+  if (!hooks.write) {
+    hooks.write = [](std::FILE* f, const char* data, std::size_t n) {
+      return std::fwrite(data, 1, n, f);
+    };
+  }
+  fs::path target;
+  if (!FollowLinks(path, target, reason)) return false;
+  Existing existing;
+  if (!CheckTarget(target, existing, reason)) return false;
+  RemoveLeftovers(target);
+  return WriteBeside(target, existing, bytes, reason, hooks);
+}
+
+}  // namespace zardi
