@@ -82,7 +82,7 @@ CoreCommands::CoreCommands(CLI::App& app) : options_(std::make_unique<Options>()
 
   o.report = app.add_subcommand("report", "write the HTML report of a season file");
   o.report->add_option("FILE", o.reportPath, "season file (.kom)")->required();
-  o.report->add_option("-o,--output", o.reportOutput, "the report file (default: match.htm here)");
+  o.report->add_option("-o,--output", o.reportOutput, "the report file, - for standard output (default: match.htm here)");
 
   o.advise = app.add_subcommand("advise",
                                 "every ticket price of a match, the best one, the fitted constant");
@@ -93,7 +93,7 @@ CoreCommands::CoreCommands(CLI::App& app) : options_(std::make_unique<Options>()
   o.exportCsv = app.add_subcommand("export", "every stored match as CSV for spreadsheets");
   o.exportCsv->add_option("FILE", o.exportPath, "season file (.kom)")->required();
   o.exportCsv->add_option("-o,--output", o.exportOutput,
-                          "CSV file to write (default: standard output)");
+                          "CSV file to write, - for standard output (default: standard output)");
 
   ParseCommandOptions& p = o.parseOptions;
   o.parse = app.add_subcommand(
@@ -119,7 +119,7 @@ std::optional<int> CoreCommands::Run(char decimalSeparator, std::ostream& out,
     return RunForecastCommand(o.forecastPath, o.forecastJson, decimalSeparator, out, err);
   }
   if (o.report->parsed()) {
-    return RunReportCommand(o.reportPath, o.reportOutput, decimalSeparator, err);
+    return RunReportCommand(o.reportPath, o.reportOutput, decimalSeparator, out, err);
   }
   if (o.advise->parsed()) {
     return RunAdviseCommand(o.advisePath, o.adviseMatch, o.adviseJson, decimalSeparator, out, err);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "cli/season_loading.h"
+#include "cli/output_file.h"
 #include "model/forecast.h"
-#include "season/file_io.h"
 #include "text/convert.h"
 
 namespace zardi {
@@ -88,16 +88,9 @@ int RunExportCommand(const std::string& path, const std::optional<std::string>& 
   Season season;
   if (!LoadSeasonAsAtStartUp(path, season, err)) return 1;
   const std::string csv = SeasonCsv(season);
-  if (!output) {
-    out << csv;
-    return 0;
-  }
-  std::string reason;
-  if (!WriteFileWhole(PathFromUtf8(*output), csv, &reason)) {
-    err << "zardi-ticket: cannot write '" << *output << "': " << reason << "\n";
-    return 1;
-  }
-  return 0;
+  return WriteCommandOutput(path, output.value_or(kStandardOutput), csv, "the export", out, err)
+             ? 0
+             : 1;
 }
 
 }  // namespace zardi

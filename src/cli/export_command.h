@@ -15,7 +15,8 @@ namespace zardi {
 std::string SeasonCsv(const Season& season);
 
 // `export FILE [-o OUT.csv]`: the season file, loaded as at start-up, as CSV on standard output
-// or into OUT (written whole or not at all). Returns the exit code.
+// (no OUT, or "-") or into OUT (written whole or not at all, never over the season file itself).
+// Returns the exit code.
 int RunExportCommand(const std::string& path, const std::optional<std::string>& output,
                      std::ostream& out, std::ostream& err);
 
