@@ -82,7 +82,8 @@ CoreCommands::CoreCommands(CLI::App& app) : options_(std::make_unique<Options>()
 
   o.report = app.add_subcommand("report", "write the HTML report of a season file");
   o.report->add_option("FILE", o.reportPath, "season file (.kom)")->required();
-  o.report->add_option("-o,--output", o.reportOutput, "the report file, - for standard output (default: match.htm here)");
+  o.report->add_option("-o,--output", o.reportOutput,
+                       "the report file, - for standard output (default: match.htm here)");
 
   o.advise = app.add_subcommand("advise",
                                 "every ticket price of a match, the best one, the fitted constant");

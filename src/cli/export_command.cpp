@@ -3,8 +3,8 @@
 #include <ostream>
 #include <vector>
 
-#include "cli/season_loading.h"
 #include "cli/output_file.h"
+#include "cli/season_loading.h"
 #include "model/forecast.h"
 #include "text/convert.h"
 
