@@ -43,14 +43,6 @@ WriteHooks Hooks(bool unnamed) {
   return hooks;
 }
 
-std::vector<std::string> TemporariesOf(const TempDir& dir, const std::string& target) {
-  std::vector<std::string> found;
-  for (const std::string& name : dir.Entries()) {
-    if (IsTemporaryNameOf(name, target)) found.push_back(name);
-  }
-  return found;
-}
-
 TEST(WriteFileWhole, ARefusedTargetIsLeftAsItWasAndTheReasonNamesIt) {
   struct Case {
     const char* name;
@@ -151,6 +143,14 @@ TEST(WriteFileWhole, ARefusedTargetIsLeftAsItWasAndTheReasonNamesIt) {
 }
 
 #ifndef _WIN32
+std::vector<std::string> TemporariesOf(const TempDir& dir, const std::string& target) {
+  std::vector<std::string> found;
+  for (const std::string& name : dir.Entries()) {
+    if (IsTemporaryNameOf(name, target)) found.push_back(name);
+  }
+  return found;
+}
+
 mode_t ModeOf(const std::string& path) {
   struct stat st {};
   EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
