@@ -48,7 +48,7 @@ enum class WriteStep {
   Created,   // the new file exists (without a name where the system allows it)
   Written,   // it holds every byte
   Synced,    // and they are on the disk
-  Named,     // it has a temporary name beside the target
+  Named,     // it has a temporary name beside the target (at once where it cannot be unnamed)
   Replaced,  // it has the target's name
 };
 

@@ -272,6 +272,15 @@ bool GiveName(int fd, const fs::path& target, fs::path& temp, std::string* reaso
   return Fail(reason, std::make_error_code(std::errc::file_exists).message());
 }
 
+// The owner and group too, where this process may give them (root saving a user's file), so that a
+// save does not take the file from the one it belongs to; an ordinary user keeps at least the group
+// where it is one of the user's. Neither is worth failing the save for.
+void KeepOwner(int fd, const fs::path& target) {
+  struct stat old {};
+  if (stat(target.c_str(), &old) != 0 || fchown(fd, old.st_uid, old.st_gid) == 0) return;
+  if (fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) return;
+}
+
 // The rename itself is a change of the folder; it is flushed too.
 void SyncFolder(const fs::path& folder) {
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -308,6 +317,7 @@ bool WriteBeside(const fs::path& target, const Existing& existing, std::string_v
   if (f == nullptr) return discard(SystemReason(errno, "the file cannot be written"));
   Reached(hooks, WriteStep::Created);
   if (!unnamed) Reached(hooks, WriteStep::Named);
+  if (existing.exists) KeepOwner(fd, target);
   if (existing.exists && fchmod(fd, static_cast<mode_t>(existing.perms & fs::perms::all)) != 0) {
     return discard(SystemReason(errno, "the permissions cannot be kept"));
   }

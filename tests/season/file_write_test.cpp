@@ -226,6 +226,26 @@ TEST(WriteFileWhole, WritesIntoTheFileALinkPointsToWithItsPermissionBits) {
   }
 }
 
+// Root saving a user's season must not take it from the user.
+TEST(WriteFileWhole, AFileKeepsItsOwnerWhereThisProcessMayGiveIt) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  for (const bool unnamed : kTemporaryKinds) {
+    SCOPED_TRACE(unnamed ? "unnamed" : "named");
+    TempDir dir;
+    const std::string file = dir.File("season.kom");
+    WriteBytes(file, "old contents");
+    const uid_t user = 4321;
+    const gid_t group = 4322;
+    ASSERT_EQ(chown(file.c_str(), user, group), 0);
+    ASSERT_TRUE(WriteFileWholeWith(PathFromUtf8(file), "new", nullptr, Hooks(unnamed)));
+    struct stat st {};
+    ASSERT_EQ(stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, user);
+    EXPECT_EQ(st.st_gid, group);
+    EXPECT_EQ(ReadBytes(file), "new");
+  }
+}
+
 // Whether this folder's file system can make unnamed files: where it cannot, a save names its new
 // file from the start.
 bool HasUnnamedFiles(const fs::path& folder) {
