@@ -18,4 +18,10 @@ bool AccessCodeMatches(std::string_view typed, const std::string& hash);
 // The most characters the password dialog admits, and so the longest code that can be typed.
 constexpr int kAccessCodeMaxChars = 19;
 
+// Why `code` could never be typed into the password dialog, or empty when it could: a stored
+// code that no one can type locks expert mode for good. The dialog gives UTF-8 text of 1 to
+// kAccessCodeMaxChars characters, counted as characters, and no key types a control character
+// into it.
+std::string AccessCodeProblem(std::string_view code);
+
 }  // namespace zardi

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "access/access_code.h"
-#include "text/utf8.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -17,6 +16,9 @@
 
 namespace zardi {
 namespace {
+
+static_assert(kMaxCodeLineBytes >= 4 * kAccessCodeMaxChars + 2,
+              "the line must hold the longest code of four-byte characters and a CR LF");
 
 // Keeps what the user types off the screen while it lives.
 class HiddenTyping {
@@ -57,6 +59,20 @@ class HiddenTyping {
 #endif
 };
 
+// The first line of `in` without its line end, into `line`; false as soon as it runs past
+// kMaxCodeLineBytes, so that an endless input (a device, a pipe that never ends the line) is
+// refused after a few hundred bytes instead of being read to the end.
+bool ReadCodeLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::istream::int_type c;
+  while ((c = in.get()) != std::istream::traits_type::eof()) {
+    if (c == '\n') return true;
+    if (line.size() == kMaxCodeLineBytes) return false;
+    line += std::istream::traits_type::to_char_type(c);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool StandardInputIsTerminal() {
@@ -74,21 +90,22 @@ int RunSetAccessCodeCommand(const CliHooks& hooks, std::istream& in, bool fromTe
     return 1;
   }
   std::string code;
+  bool whole = false;
   {
     if (fromTerminal) err << "New access code (not shown): " << std::flush;
     HiddenTyping hidden(fromTerminal);
-    std::getline(in, code);
+    whole = ReadCodeLine(in, code);
     if (fromTerminal) err << '\n';
   }
-  if (!code.empty() && code.back() == '\r') code.pop_back();
-  if (code.empty()) {
-    err << "zardi-ticket: the access code is empty; nothing is changed\n";
+  if (!whole) {
+    err << "zardi-ticket: the input is longer than " << kMaxCodeLineBytes
+        << " bytes before its line end, and no access code is that long; nothing is changed\n";
     return 1;
   }
-  const std::size_t length = utf8::Length(code);
-  if (length > static_cast<std::size_t>(kAccessCodeMaxChars)) {
-    err << "zardi-ticket: the access code has " << length << " characters; the password dialog"
-        << " admits at most " << kAccessCodeMaxChars << "; nothing is changed\n";
+  if (!code.empty() && code.back() == '\r') code.pop_back();
+  const std::string problem = AccessCodeProblem(code);
+  if (!problem.empty()) {
+    err << "zardi-ticket: " << problem << "; nothing is changed\n";
     return 1;
   }
   if (!hooks.storeAccessCodeHash(HashAccessCode(code), err)) return 1;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 #include "access/access_code.h"
@@ -16,19 +19,29 @@ struct Outcome {
   std::string err;
 };
 
-Outcome SetCode(const std::string& input) {
+Outcome SetCode(std::istream& in) {
   Outcome o;
   CliHooks hooks;
   hooks.storeAccessCodeHash = [&o](const std::string& hash, std::ostream&) {
     o.stored = hash;
     return true;
   };
-  std::istringstream in(input);
   std::ostringstream out, err;
   o.code = RunSetAccessCodeCommand(hooks, in, false, out, err);
   o.out = out.str();
   o.err = err.str();
   return o;
+}
+
+Outcome SetCode(const std::string& input) {
+  std::istringstream in(input);
+  return SetCode(in);
+}
+
+std::string Repeat(const std::string& character, int times) {
+  std::string s;
+  for (int i = 0; i < times; ++i) s += character;
+  return s;
 }
 
 // One line is the code: the line end (either kind) is not part of it, nor what follows.
@@ -41,22 +54,87 @@ TEST(SetAccessCode, StoresTheHashOfTheFirstLineOnly) {
   }
 }
 
-TEST(SetAccessCode, RefusesWhatTheDialogCannotTakeAndStoresNothing) {
+// Nineteen characters are the most the dialog's edit holds, however many bytes each takes.
+TEST(SetAccessCode, TakesUpToNineteenCharactersOfAnyWidth) {
+  for (const std::string& code : {std::string("x"), Repeat("Ё", 19), Repeat("€", 19),
+                                  Repeat("😀", 19), std::string("Код ;=\"\\ 7")}) {
+    const Outcome o = SetCode(code + "\r\n");
+    EXPECT_EQ(o.code, 0) << code << ": " << o.err;
+    EXPECT_TRUE(AccessCodeMatches(code, o.stored)) << code;
+  }
+}
+
+// Whatever the password dialog cannot produce would lock expert mode for good: refused, with
+// one line that says why, and nothing stored.
+TEST(SetAccessCode, RefusesWhatTheDialogCannotProduce) {
   const struct {
-    const char* input;
+    std::string input;
     const char* says;
-  } cases[] = {{"\n", "empty"},
-               {"", "empty"},
-               {"12345678901234567890\n", "20 characters"},
-               {"ЁЁЁЁЁЁЁЁЁЁЁЁЁЁЁЁЁЁЁЁ\n", "20 characters"}};
+  } cases[] = {
+      {"\n", "the access code is empty"},
+      {"", "the access code is empty"},
+      {"\r\n", "the access code is empty"},
+      {"\xC7\xE0\xF0\xE4\xE8\n", "not UTF-8"},  // "Зарди" in Windows-1251
+      {"ab\xFF\xFE\n", "not UTF-8"},
+      {"code\xD0\n", "not UTF-8"},      // a sequence cut short
+      {"\xC0\xAF\n", "not UTF-8"},      // an overlong "/"
+      {"\xED\xA0\x80\n", "not UTF-8"},  // a surrogate
+      {std::string("ab\0cd\n", 6), "control character"},
+      {"ab\x1B[0m\n", "control character"},  // ESC
+      {"ding\a\n", "control character"},     // BEL
+      {"tab\there\n", "control character"},
+      {"del\x7F\n", "control character"},
+      {"c1\xC2\x85\n", "control character"},  // U+0085, a control character in UTF-8 form
+      {"code\r\r\n", "control character"},    // only one CR belongs to the line end
+      {Repeat("1", 20) + "\n", "has 20 characters; the password dialog admits at most 19"},
+      {Repeat("Ё", 20) + "\n", "has 20 characters"},
+      {Repeat("😀", 20) + "\n", "has 20 characters"},
+  };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.input));
     const Outcome o = SetCode(c.input);
     EXPECT_EQ(o.code, 1);
     EXPECT_EQ(o.stored, "");
+    EXPECT_EQ(o.out, "");
     EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+    EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
   }
-  // Nineteen characters, Cyrillic ones too, are the most the dialog admits: taken.
-  EXPECT_EQ(SetCode("ЁЁЁЁЁЁЁЁЁЁЁЁЁЁЁЁЁЁЁ\n").code, 0);
+}
+
+// An input that never ends its line (/dev/zero, a runaway pipe), and counts what is taken of it.
+class EndlessInput : public std::streambuf {
+ public:
+  explicit EndlessInput(char fill) { std::fill(std::begin(chunk_), std::end(chunk_), fill); }
+  std::size_t taken = 0;
+
+ protected:
+  int_type underflow() override {
+    taken += sizeof chunk_;
+    setg(chunk_, chunk_, chunk_ + sizeof chunk_);
+    return traits_type::to_int_type(chunk_[0]);
+  }
+
+ private:
+  char chunk_[64];
+};
+
+TEST(SetAccessCode, AnOversizedInputIsRefusedWithoutReadingItToTheEnd) {
+  for (const char fill : {'\0', 'a'}) {
+    SCOPED_TRACE(static_cast<int>(fill));
+    EndlessInput endless(fill);
+    std::istream in(&endless);
+    const Outcome o = SetCode(in);
+    EXPECT_EQ(o.code, 1);
+    EXPECT_EQ(o.stored, "");
+    EXPECT_NE(o.err.find("longer than " + std::to_string(kMaxCodeLineBytes) + " bytes"),
+              std::string::npos)
+        << o.err;
+    EXPECT_LE(endless.taken, kMaxCodeLineBytes + 64);
+  }
+  // A line that ends, but only after the limit, is refused the same way.
+  const Outcome o = SetCode(std::string(kMaxCodeLineBytes + 1, 'a') + "\n");
+  EXPECT_EQ(o.code, 1);
+  EXPECT_NE(o.err.find("longer than"), std::string::npos) << o.err;
 }
 
 TEST(SetAccessCode, AFailedWriteIsAFailure) {
