@@ -32,7 +32,7 @@ class TForm1 : public Form {
   std::string stampedPath_;
   FileStamp stamp_;
   bool ExpertMode = false;
-  // What was last confirmed in the password dialog.
+  // What was confirmed in the password dialog, until Label5DblClick checks it.
   std::string TypedPassword;
   // The opponent's club id last typed in the collect dialog; kept for the next collection.
   int32_t OpponentId = 0;

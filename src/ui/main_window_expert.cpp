@@ -10,11 +10,15 @@ namespace zardi {
 
 void TForm1::Label5DblClick(Control*) {
   auto* dialog = dynamic_cast<TForm5*>(App().FindForm("Form5"));
-  if (dialog == nullptr || dialog->ShowModal() != ModalResult::Ok) return;
+  const bool confirmed = dialog != nullptr && dialog->ShowModal() == ModalResult::Ok;
+  // Checked once; the run keeps no copy of what was typed.
+  std::string typed;
+  typed.swap(TypedPassword);
+  if (!confirmed) return;
   const std::string hash =
       settings.currentCodeHash ? settings.currentCodeHash() : settings.expertCodeHash;
   // Without a code set, no typed text opens the mode.
-  ExpertMode = AccessCodeMatches(TypedPassword, hash);
+  ExpertMode = AccessCodeMatches(typed, hash);
   if (ExpertMode) return;
   Edit42->SetHint("Max. " + IntToStr(UpDown3->Position() * 1200));
   App().MessageDlg(hash.empty() ? "Код доступа не задан: его задаёт команда "

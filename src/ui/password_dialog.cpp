@@ -25,4 +25,10 @@ TForm5::TForm5(Application& app, TForm1& form1) : Form(app, "Form5"), Form1(form
 // All of it: the edit admits no more than the longest code.
 void TForm5::BitBtn1Click(Control*) { Form1.TypedPassword = Edit1->Text(); }
 
+void TForm5::SetVisible(bool v) {
+  Form::SetVisible(v);
+  // Every way out (OK, Escape, closing it) hides the dialog.
+  if (!v && Edit1 != nullptr) Edit1->SetText("");
+}
+
 }  // namespace zardi

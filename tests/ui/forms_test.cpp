@@ -807,12 +807,13 @@ TEST_F(BindingTest, PasswordDialogMasksTheCodeAndEndsWithOk) {
   app.ShowMainForm();
   ports.modal = [&](Form&) {
     EXPECT_TRUE(app.UserType(*form5.Edit1, "абвгдежзийклмнопрстуфх"));
+    EXPECT_EQ(form5.Edit1->Text(), "абвгдежзийклмнопрст");
+    EXPECT_EQ(form5.Edit1->DisplayText(), std::string(19, '#'));
     EXPECT_TRUE(app.UserClick(*form5.BitBtn1));
     return form5.ModalResult();
   };
   EXPECT_EQ(form5.ShowModal(), ModalResult::Ok);
-  EXPECT_EQ(form5.Edit1->Text(), "абвгдежзийклмнопрст");
-  EXPECT_EQ(form5.Edit1->DisplayText(), std::string(19, '#'));
+  EXPECT_EQ(form5.calls, std::vector<std::string>{"BitBtn1Click"});
   EXPECT_FALSE(form5.SystemMenu());
 }
 

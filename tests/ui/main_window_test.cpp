@@ -2,6 +2,7 @@
 // history or a broken disk produce, and what the program returns when it ends.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -213,6 +214,45 @@ TEST_F(MainWindowTest, ExpertModeReadsTheCodeSetWhileTheProgramRuns) {
   ASSERT_EQ(ports.messages.size(), 2u);
   EXPECT_EQ(ports.messages[1].text, "Неверный код доступа.");
   EXPECT_EQ(ports.messages[1].icon, MsgIcon::Error);
+}
+
+// The dialog lives for the whole run: whichever way it is left, the typed code must not stay in
+// its edit, nor in the main window once it has been checked.
+TEST_F(MainWindowTest, ThePasswordDialogKeepsNoCodeOnceClosed) {
+  const std::string code = "Зарди-2026";
+  const std::string hash = HashAccessCode(code);
+  settings.currentCodeHash = [&hash] { return hash; };
+  const struct {
+    const char* way;
+    std::function<bool(Application&, Form&)> leave;
+    bool opens;
+  } cases[] = {
+      {"Enter", [](Application& a, Form& f) { return a.UserPressEnter(f); }, true},
+      {"the OK button",
+       [](Application& a, Form& f) { return a.UserClick(*f.FindControl("BitBtn1")); }, true},
+      {"Escape", [](Application& a, Form& f) { return a.UserPressEscape(f); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.way);
+    Start();
+    ASSERT_TRUE(app->UserClick(*app->FindForm("Form3")->FindControl("Button1")));
+    ASSERT_TRUE(app->UserClick(*form1->Button1));
+    Form& dialog = *app->FindForm("Form5");
+    Edit& edit = *static_cast<Edit*>(dialog.FindControl("Edit1"));
+    ports.modal = [&](Form& form) {
+      EXPECT_EQ(&form, &dialog);
+      EXPECT_TRUE(app->UserType(edit, code));
+      EXPECT_EQ(edit.Text(), code);  // else the emptiness below proves nothing
+      EXPECT_TRUE(c.leave(*app, form));
+      return form.ModalResult();
+    };
+    ASSERT_TRUE(app->UserDblClick(*form1->Label5));
+    EXPECT_EQ(form1->ExpertMode, c.opens);
+    EXPECT_FALSE(dialog.Visible());
+    EXPECT_EQ(edit.Text(), "");
+    EXPECT_EQ(edit.DisplayText(), "");
+    EXPECT_EQ(form1->TypedPassword, "");
+  }
 }
 
 // A decimal point where the locale has a comma, or a comma where it has a point, is read as the
