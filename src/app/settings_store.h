@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 
@@ -13,16 +14,24 @@ namespace zardi {
 // (QStandardPaths::GenericConfigLocation: ~/.config on Linux, %LOCALAPPDATA% on Windows).
 QString SettingsFilePath();
 
+// The most bytes a settings file may hold; a handful of short keys take a few hundred.
+constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
+
 // The settings in `file` over the shipped defaults. A file that is missing gives the defaults;
-// a value that fails its key's check is ignored, the default kept, with one line on `warnings`
-// saying which key, where and why. The decimal separator and the start-up folder are left at
-// their defaults: they come from the locale and the current folder, not from the file.
+// so, with one line on `warnings`, does one that is not a regular file (a FIFO, a device, a
+// folder: none is opened) or is larger than kMaxSettingsFileBytes. A value that fails its key's
+// check is ignored, the default kept, with one line on `warnings` saying which key, where and
+// why. The decimal separator and the start-up folder are left at their defaults: they come from
+// the locale and the current folder, not from the file.
 ProgramSettings LoadSettings(const QString& file, std::ostream& warnings);
 
 // Sets `key` to `value` (UTF-8) in `file`, creating the file and its folder when they are
-// missing, and keeping the file's other keys. An unknown key, the code hash, a value that fails
-// the key's check, a file that cannot be read whole or cannot be written: false, with one line on
-// `err`, and the file is left as it was.
+// missing, and keeping the file's other keys. The new file replaces the old one whole once it
+// is on the disk (fsync); a file it creates has mode 0600 (it may hold the code's hash), an
+// existing one keeps its mode, and a link to one stays a link. An unknown key, the code hash, a
+// value that fails the key's check, a file that LoadSettings would not read or that cannot be read
+// whole, a write, fsync or rename that fails: false, with one line on `err`, and the file is left
+// as it was.
 bool StoreSetting(const QString& file, const std::string& key, const std::string& value,
                   std::ostream& err);
 

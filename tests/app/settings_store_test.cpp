@@ -3,7 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <future>
 #include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/temp_dir.h"
 
@@ -111,12 +122,50 @@ TEST(LoadSettings, ABadValueKeepsItsDefaultAndSaysSoOnce) {
   }
 }
 
-TEST(LoadSettings, AnUnreadableFileGivesTheShippedSettingsWithOneLine) {
+// A settings file that is not a small regular file is not handed to QSettings: a FIFO would
+// hang every start, a huge file cost its whole size at each one.
+TEST(LoadSettings, OnlyASmallRegularFileIsRead) {
   testing::TempDir dir;
+  const std::string padding = "[padding]\nfill=";
+  const std::string keys = "[site]\ntimeout=77\n";
+  const auto sized = [&](std::size_t size) {
+    return keys + padding + std::string(size - keys.size() - padding.size() - 1, 'x') + "\n";
+  };
+  ASSERT_EQ(::mkfifo(dir.File("fifo.ini").c_str(), 0600), 0);
+  WriteBytes(dir.File("limit.ini"), sized(kMaxSettingsFileBytes));
+  WriteBytes(dir.File("over.ini"), sized(kMaxSettingsFileBytes + 1));
   std::filesystem::create_directory(dir.path() / "folder.ini");
-  const Loaded l = Load(dir.File("folder.ini"));
-  ExpectDefaults(l.settings);
-  EXPECT_NE(l.warnings.find("cannot read the settings file"), std::string::npos) << l.warnings;
+  const struct {
+    std::string name;
+    const char* says;  // empty: read
+  } cases[] = {
+      {"limit.ini", ""},
+      {"over.ini", "is larger than 64 KiB"},
+      {"fifo.ini", "is not a regular file"},
+      {"folder.ini", "is not a regular file"},
+      {"/dev/zero", "is not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = c.name[0] == '/' ? c.name : dir.File(c.name);
+    // A load that blocks fails the test instead of hanging it: opening the FIFO's other end
+    // frees the reader.
+    auto load = std::async(std::launch::async, [&] { return Load(path); });
+    if (load.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << "reading " << path << " did not end";
+      const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+    }
+    const Loaded l = load.get();
+    if (*c.says == '\0') {
+      EXPECT_EQ(l.warnings, "");
+      EXPECT_EQ(l.settings.siteTimeoutSeconds, 77);
+      continue;
+    }
+    ExpectDefaults(l.settings);
+    EXPECT_EQ(l.warnings, "zardi-ticket: the settings file " + path + " " + c.says +
+                              "; the shipped settings are used\n");
+  }
 }
 
 struct Stored {
@@ -211,7 +260,7 @@ TEST(StoreSetting, AFileThatCannotBeWrittenIsReported) {
     std::string path, says;
   } cases[] = {
       {(dir.path() / "plain" / "settings.ini").u8string(), "cannot create the folder"},
-      {dir.File("folder.ini"), "cannot be read"},
+      {dir.File("folder.ini"), "is not a regular file; it is left as it is"},
   };
   for (const auto& c : cases) {
     const Stored s = Store(c.path, "site/timeout", "60");
@@ -230,6 +279,115 @@ TEST(StoreSetting, AFailedWriteIsReported) {
   const Stored s = Store(path, "site/timeout", "60");
   EXPECT_FALSE(s.ok);
   EXPECT_EQ(s.err, "zardi-ticket: cannot write the settings file " + path + "\n");
+}
+
+// The file may hold the code's hash: one the program creates is the user's alone; one that
+// exists keeps the mode its owner gave it.
+TEST(StoreSetting, ANewFileIsTheUsersAloneAndAnExistingOneKeepsItsMode) {
+  const mode_t mask = ::umask(022);
+  const struct {
+    bool exists;
+    mode_t before, after;
+  } cases[] = {{false, 0, 0600}, {true, 0644, 0644}, {true, 0640, 0640}, {true, 0600, 0600}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.before));
+    testing::TempDir dir;
+    const std::string path = dir.File("settings.ini");
+    if (c.exists) {
+      WriteBytes(path, "[developer]\ncode=1234\n");
+      std::filesystem::permissions(path, static_cast<std::filesystem::perms>(c.before));
+    }
+    std::ostringstream err;
+    ASSERT_TRUE(StoreAccessCodeHash(Q(path), "$argon2id$hash", err)) << err.str();
+    ASSERT_TRUE(Store(path, "site/timeout", "45").ok);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.after);
+    EXPECT_EQ(Load(path).settings.expertCodeHash, "$argon2id$hash");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"settings.ini"}) << "nothing else is left";
+  }
+  ::umask(mask);
+}
+
+// A settings file kept elsewhere and linked to stays a link; the file it names is written.
+TEST(StoreSetting, ALinkedFileIsWrittenWhereTheLinkPoints) {
+  testing::TempDir dir;
+  std::filesystem::create_directory(dir.path() / "dotfiles");
+  const std::string real = (dir.path() / "dotfiles" / "zardi-ticket.ini").u8string();
+  WriteBytes(real, "[developer]\ncode=1234\n");
+  const std::string link = dir.File("settings.ini");
+  std::filesystem::create_symlink(real, link);
+  ASSERT_TRUE(Store(link, "site/timeout", "45").ok);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(Load(real).settings.siteTimeoutSeconds, 45);
+  EXPECT_EQ(Load(real).settings.developerCode, "1234");
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"dotfiles", "settings.ini"}));
+}
+
+// A write that fails part way is reported, and the old file stays whole, wherever it fails: in
+// the copy of the old file, or in QSettings' writing of the new one, where it sees some short
+// writes and takes others for whole. A process limit on the size of the files it writes fails
+// a write (EFBIG) as a full disk would.
+TEST(StoreSetting, AWriteThatFailsPartWayLeavesTheOldFile) {
+  const std::string shortFile = "[developer]\ncode=1234\n";
+  const std::string longFile = shortFile + "[other]\nnote=" + std::string(60, 'n') + "\n";
+  const struct {
+    const char* where;
+    std::string before;
+    rlim_t limit;
+  } cases[] = {
+      {"the copy", longFile, 50},
+      {"the new file, the first write cut short", shortFile, 30},
+      {"the new file, a later write cut short", longFile, 100},
+      {"the new file, cut in its last section", longFile, 120},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    testing::TempDir dir;
+    const std::string path = dir.File("settings.ini");
+    WriteBytes(path, c.before);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = c.limit;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const Stored s = Store(path, "site/address", "https://zardi.example:8080");
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(s.ok);
+    EXPECT_EQ(s.err, "zardi-ticket: cannot write the settings file " + path + "\n");
+    EXPECT_EQ(ReadBytes(path), c.before);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"settings.ini"}) << "nothing else is left";
+  }
+}
+
+// A file that set-access-code or config could only half read, or would hang on, is left alone.
+TEST(StoreSetting, AFileThatLoadingWouldRefuseIsNotRewritten) {
+  testing::TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("fifo.ini").c_str(), 0600), 0);
+  const std::string big =
+      "[site]\ntimeout=60\n[padding]\nfill=" + std::string(kMaxSettingsFileBytes, 'x') + "\n";
+  WriteBytes(dir.File("big.ini"), big);
+  const struct {
+    std::string name, says;
+  } cases[] = {{"fifo.ini", "is not a regular file"}, {"big.ini", "is larger than 64 KiB"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.File(c.name);
+    auto store = std::async(std::launch::async, [&] { return Store(path, "site/timeout", "90"); });
+    if (store.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << "writing " << path << " did not end";
+      const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+    }
+    const Stored s = store.get();
+    EXPECT_FALSE(s.ok);
+    EXPECT_EQ(s.err,
+              "zardi-ticket: the settings file " + path + " " + c.says + "; it is left as it is\n");
+  }
+  EXPECT_EQ(ReadBytes(dir.File("big.ini")), big);
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"big.ini", "fifo.ini"}));
 }
 
 }  // namespace
