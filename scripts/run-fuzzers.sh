@@ -7,6 +7,16 @@ build=${1:?build folder}
 seconds=${2:?seconds per target}
 root=$(cd "$(dirname "$0")/.." && pwd)
 failed=0
+
+# -max_len for a target whose inputs can be longer than libFuzzer's guess from the seeds: a
+# season file of 48 matches is 71 + 48 * 200 = 9671 bytes, and the loader must also meet files
+# longer than a season.
+max_len() {
+  case $1 in
+    season_file) echo 12288 ;;
+  esac
+}
+
 for target in "$build"/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
@@ -14,7 +24,10 @@ for target in "$build"/fuzz/fuzz_*; do
   rm -rf "$corpus"
   mkdir -p "$corpus" "$build/fuzz/crashes"
   cp -r "$root/fuzz/corpus/${name#fuzz_}/." "$corpus/" 2>/dev/null || true
-  if "$target" -max_total_time="$seconds" -print_final_stats=0 \
+  options=()
+  len=$(max_len "${name#fuzz_}")
+  [ -z "$len" ] || options+=(-max_len="$len")
+  if "$target" -max_total_time="$seconds" -print_final_stats=0 "${options[@]}" \
       -artifact_prefix="$build/fuzz/crashes/$name-" "$corpus" > "$build/fuzz/$name.log" 2>&1; then
     echo "fuzz $name: clean for ${seconds}s ($(grep -c '' "$build/fuzz/$name.log") log lines)"
   else
