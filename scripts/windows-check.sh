@@ -14,6 +14,18 @@ winexe="$build/src/app/zardi-ticket.exe"
 # Wine's own state lives in the build folder; no dialogs for .NET or a browser engine, which
 # nothing here needs.
 export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
+# So do the temporary files of the check, Wine's server folder among them: they are removed when
+# the check ends, however it ends, so that a run leaves nothing in the system's temporary folder.
+scratch="$build/tmp"
+rm -rf "$scratch"
+mkdir -p "$scratch"
+export TMPDIR="$scratch" TEMP="$scratch" TMP="$scratch"
+finish() {
+  # The server of this prefix goes first: its socket is in the folder.
+  timeout 60 wineserver -w >/dev/null 2>&1 || wineserver -k >/dev/null 2>&1
+  rm -rf "$scratch"
+}
+trap finish EXIT
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "windows: setting up the Wine prefix (once)"
   wine wineboot --init >/dev/null 2>&1
