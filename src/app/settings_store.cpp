@@ -37,6 +37,8 @@ enum class FileState { Missing, Small, NotRegular, TooLarge, Unknown };
 struct FileCheck {
   FileState state = FileState::Missing;
   mode_t mode = 0;
+  uid_t owner = 0;
+  gid_t group = 0;
 };
 
 // stat opens nothing, so a FIFO is seen for what it is without blocking.
@@ -45,10 +47,12 @@ FileCheck CheckFile(const QByteArray& path) {
   if (::stat(path.constData(), &st) != 0) {
     return {errno == ENOENT ? FileState::Missing : FileState::Unknown, 0};
   }
-  const mode_t mode = st.st_mode & 07777;
-  if (!S_ISREG(st.st_mode)) return {FileState::NotRegular, mode};
-  if (st.st_size > static_cast<off_t>(kMaxSettingsFileBytes)) return {FileState::TooLarge, mode};
-  return {FileState::Small, mode};
+  FileCheck check{FileState::Small, st.st_mode & 07777, st.st_uid, st.st_gid};
+  if (!S_ISREG(st.st_mode)) check.state = FileState::NotRegular;
+  if (check.state == FileState::Small && st.st_size > static_cast<off_t>(kMaxSettingsFileBytes)) {
+    check.state = FileState::TooLarge;
+  }
+  return check;
 }
 
 // Why the file is not handed to QSettings, as the end of a sentence; empty when it may be.
@@ -234,6 +238,12 @@ bool WriteValue(const QString& file, const char* keyName, const QString& text, s
     return false;
   }
   Fd durable(::open(written.Path().constData(), O_RDWR | O_CLOEXEC));
+  // As a season save does: the owner and group stay where the process may give them (a user
+  // cannot give a file away, and that is no reason to fail).
+  if (durable.get() >= 0 && check.state == FileState::Small) {
+    const int given = ::fchown(durable.get(), check.owner, check.group);
+    static_cast<void>(given);
+  }
   if (durable.get() < 0 || ::fchmod(durable.get(), mode) != 0 || ::fsync(durable.get()) != 0 ||
       !durable.Close() || !written.RenameOver(target)) {
     err << "zardi-ticket: cannot write the settings file " << where << "\n";

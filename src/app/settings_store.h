@@ -28,10 +28,10 @@ ProgramSettings LoadSettings(const QString& file, std::ostream& warnings);
 // Sets `key` to `value` (UTF-8) in `file`, creating the file and its folder when they are
 // missing, and keeping the file's other keys. The new file replaces the old one whole once it
 // is on the disk (fsync); a file it creates has mode 0600 (it may hold the code's hash), an
-// existing one keeps its mode, and a link to one stays a link. An unknown key, the code hash, a
-// value that fails the key's check, a file that LoadSettings would not read or that cannot be read
-// whole, a write, fsync or rename that fails: false, with one line on `err`, and the file is left
-// as it was.
+// existing one keeps its mode (and its owner where the process may give it), and a link to one
+// stays a link. An unknown key, the code hash, a value that fails the key's check, a file that
+// LoadSettings would not read or that cannot be read whole, a write, fsync or rename that
+// fails: false, with one line on `err`, and the file is left as it was.
 bool StoreSetting(const QString& file, const std::string& key, const std::string& value,
                   std::ostream& err);
 

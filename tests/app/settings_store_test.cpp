@@ -309,6 +309,24 @@ TEST(StoreSetting, ANewFileIsTheUsersAloneAndAnExistingOneKeepsItsMode) {
   ::umask(mask);
 }
 
+// Only a process that may give a file away (root, editing a user's file) can keep its owner;
+// there the file stays the user's.
+TEST(StoreSetting, AnExistingFileKeepsItsOwnerWhereTheProcessMayGiveIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  testing::TempDir dir;
+  const std::string path = dir.File("settings.ini");
+  WriteBytes(path, "[developer]\ncode=1234\n");
+  const uid_t user = 54321;
+  const gid_t group = 54322;
+  ASSERT_EQ(::chown(path.c_str(), user, group), 0);
+  ASSERT_TRUE(Store(path, "site/timeout", "45").ok);
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, user);
+  EXPECT_EQ(st.st_gid, group);
+  EXPECT_EQ(Load(path).settings.siteTimeoutSeconds, 45);
+}
+
 // A settings file kept elsewhere and linked to stays a link; the file it names is written.
 TEST(StoreSetting, ALinkedFileIsWrittenWhereTheLinkPoints) {
   testing::TempDir dir;
