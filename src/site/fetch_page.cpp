@@ -52,11 +52,12 @@ PageOutcome ParseSitePageResponse(const SiteContext& site, const SitePage& page,
   if (!found.Usable()) {
     outcome.fillCount = filledCount;
     outcome.homeGameFound = false;
-    outcome.failure = PageFailure{
-        PageTitle(page.kind, page.clubId, page.season),
-        PageUrl(site.address, page.kind, page.clubId, page.season).value_or(""),
-        found.markers == 0 ? "на ней нет данных этой страницы" : "на ней числа, которые не числа",
-        true};
+    outcome.failure =
+        PageFailure{PageTitle(page.kind, page.clubId, page.season),
+                    PageUrl(site.address, page.kind, page.clubId, page.season).value_or(""),
+                    found.markers == 0 ? "на ней нет данных этой страницы"
+                                       : "на ней вместо чисел nan или бесконечность",
+                    true};
     return outcome;
   }
   staging = scraped;

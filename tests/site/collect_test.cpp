@@ -258,7 +258,7 @@ TEST(Collect, APageWithoutItsDataStopsAndLeavesTheStaging) {
   } cases[] = {
       {SitePageKind::LeagueRatings, 520, "", "на ней нет данных этой страницы"},
       {SitePageKind::LeagueRatings, 520, portal, "на ней нет данных этой страницы"},
-      {SitePageKind::LeagueRatings, 520, ratingsNan, "на ней числа, которые не числа"},
+      {SitePageKind::LeagueRatings, 520, ratingsNan, "на ней вместо чисел nan или бесконечность"},
       {SitePageKind::ClubTournament, 520, "garbage", "на ней нет данных этой страницы"},
       {SitePageKind::ClubBase, 520, portal, "на ней нет данных этой страницы"},
       {SitePageKind::ClubGames, 520, portal, "на ней нет данных этой страницы"},

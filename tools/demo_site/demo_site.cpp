@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -103,6 +104,50 @@ struct DemoSite::Impl {
                   [this] { return stopping; });
   }
 
+  void Fail(const std::string& file, httplib::Response& res) {
+    using FailWith = DemoSiteOptions::FailWith;
+    std::string bytes;
+    switch (options.failWith) {
+      case FailWith::Http500:
+        res.status = 500;
+        res.set_content("the demo site fails this page on purpose", "text/plain");
+        break;
+      case FailWith::Empty:
+        res.status = 200;
+        res.set_content("", "text/html; charset=windows-1251");
+        break;
+      case FailWith::NoContent:
+        res.status = 204;
+        break;
+      case FailWith::OtherSite:
+        res.status = 200;
+        res.set_content(
+            "<html><head><title>Wi-Fi</title></head><body><h1>Welcome</h1>"
+            "<p>Please accept the terms to use the network.</p></body></html>",
+            "text/html; charset=utf-8");
+        break;
+      case FailWith::NotANumber:
+        // The page as it is, every figure with a decimal point made "nan".
+        ReadFileWhole(options.pages / file, bytes);
+        for (std::size_t at = 0; at < bytes.size(); ++at) {
+          if (bytes[at] != '.' || at == 0 || at + 1 >= bytes.size()) continue;
+          if (!std::isdigit(static_cast<unsigned char>(bytes[at - 1])) ||
+              !std::isdigit(static_cast<unsigned char>(bytes[at + 1]))) {
+            continue;
+          }
+          std::size_t begin = at;
+          while (begin > 0 && std::isdigit(static_cast<unsigned char>(bytes[begin - 1]))) --begin;
+          std::size_t end = at + 1;
+          while (end < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[end]))) ++end;
+          bytes.replace(begin, end - begin, "nan");
+          at = begin + 2;
+        }
+        res.status = 200;
+        res.set_content(bytes, "text/html; charset=windows-1251");
+        break;
+    }
+  }
+
   void Answer(const httplib::Request& req, httplib::Response& res) {
     constexpr std::string_view moved = "/moved/";
     if (req.target.compare(0, moved.size(), moved) == 0) {
@@ -117,9 +162,9 @@ struct DemoSite::Impl {
     if (!file) {
       res.status = 404;
       res.set_content("no such page", "text/plain");
-    } else if (kind == options.failingKind) {
-      res.status = 500;
-      res.set_content("the demo site fails this page on purpose", "text/plain");
+    } else if ((options.failingKind && kind == options.failingKind) ||
+               (!options.failingFile.empty() && *file == options.failingFile)) {
+      Fail(*file, res);
     } else if (ReadFileWhole(options.pages / *file, bytes) != ReadResult::Read) {
       res.status = 404;
       res.set_content("the demo site has no page " + *file, "text/plain");

@@ -18,8 +18,14 @@ struct DemoSiteOptions {
   std::filesystem::path pages;
   // Every page is answered this late (a slow site).
   int delayMilliseconds = 0;
-  // Pages of this kind are answered with HTTP 500.
+  // Pages of this kind, or the one page of this file name, are answered as `failWith` says.
   std::optional<SitePageKind> failingKind;
+  std::string failingFile;
+  // How a failing page is answered: HTTP 500; or, as a site that answers but with nothing usable
+  // does, 200 with an empty body, 204, another site's page (a captive portal), or the page with
+  // "nan" for its figures.
+  enum class FailWith { Http500, Empty, NoContent, OtherSite, NotANumber };
+  FailWith failWith = FailWith::Http500;
   // Pages go out in UTF-8, saying so in their header and <meta> tag.
   bool utf8 = false;
   // Told one line for every request: "GET /modules.php?... 200".

@@ -2,6 +2,8 @@
 // command without the real site and for the tests.
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <string>
+#include <utility>
 #include <csignal>
 #include <iostream>
 #include <thread>
@@ -33,6 +35,13 @@ int main(int argc, char** argv) {
   app.add_option("--fail", failing,
                  "answer pages of this kind with HTTP 500: LeagueRatings, ClubTournament, "
                  "ClubBase or ClubGames");
+  std::string failWith = "500";
+  app.add_option("--fail-page", options.failingFile,
+                 "fail only the page of this file name (tourn-733.htm, ...)");
+  app.add_option("--fail-with", failWith,
+                 "how a failing page is answered: 500, empty (200 without a body), 204, other "
+                 "(another site's page) or nan (its figures made \"nan\")")
+      ->capture_default_str();
   app.add_flag("--utf8", options.utf8, "send the pages in UTF-8");
   app.add_option("--port-file", portFile, "write the port there once listening");
   app.add_option("--lifetime", lifetimeSeconds, "stop by itself after this many seconds");
@@ -47,6 +56,24 @@ int main(int argc, char** argv) {
                 << failing << "'\n";
       return 1;
     }
+  }
+  using FailWith = zardi::demo::DemoSiteOptions::FailWith;
+  const std::pair<const char*, FailWith> ways[] = {{"500", FailWith::Http500},
+                                                   {"empty", FailWith::Empty},
+                                                   {"204", FailWith::NoContent},
+                                                   {"other", FailWith::OtherSite},
+                                                   {"nan", FailWith::NotANumber}};
+  bool known = false;
+  for (const auto& [name, way] : ways) {
+    if (failWith == name) {
+      options.failWith = way;
+      known = true;
+    }
+  }
+  if (!known) {
+    std::cerr << "zardi-demo-site: --fail-with takes 500, empty, 204, other or nan, not '"
+              << failWith << "'\n";
+    return 1;
   }
   if (!std::filesystem::is_directory(pages)) {
     std::cerr << "zardi-demo-site: no folder of pages at '" << pages << "'\n";
