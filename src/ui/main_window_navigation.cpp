@@ -17,6 +17,9 @@ void TForm1::Edit10Change(Control*) {
   // Every match shows what it holds: only "Добавить" fills a match as a new one, so what the user
   // typed into an incomplete match stays when it is shown again.
   ShowStoredMatch(i);
+  // The actual income follows the attendance's and the price's changes; a match whose values
+  // the controls already showed changed neither, so it is shown here.
+  ShowIncome();
   const TCoefficientRow& row = season.Coefficients[static_cast<size_t>(i)];
   for (int k = 1; k <= 21; ++k) CoefficientEdit(k).SetText(RealText(row[static_cast<size_t>(k)]));
   UpdateForecast(i);
