@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "season/file_reasons.h"
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -25,19 +27,9 @@ std::FILE* OpenFile(const std::filesystem::path& path, const char* mode) {
 #endif
 }
 
-// What errno says, or `otherwise` when the library left it unset.
-std::string SystemReason(int error, const char* otherwise) {
-  return error != 0 ? std::generic_category().message(error) : std::string(otherwise);
-}
-
-// An error in the words of errno, on every system: Windows's own texts of its error codes come in
-// the ANSI code page and the user's language, not in UTF-8.
-std::string Reason(const std::error_code& ec) { return ec.default_error_condition().message(); }
-
-bool Fail(std::string* reason, std::string text) {
-  if (reason != nullptr) *reason = std::move(text);
-  return false;
-}
+using file_reasons::Fail;
+using file_reasons::Reason;
+using file_reasons::SystemReason;
 
 // Only a regular file is read: a folder has no bytes, and a device or a pipe may never end or
 // never answer.

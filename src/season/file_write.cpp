@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "season/file_io.h"
+#include "season/file_reasons.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -30,19 +31,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What errno says, or `otherwise` when the library left it unset.
-std::string SystemReason(int error, const char* otherwise) {
-  return error != 0 ? std::generic_category().message(error) : std::string(otherwise);
-}
-
-// An error in the words of errno, on every system: Windows's own texts of its error codes come in
-// the ANSI code page and the user's language, not in UTF-8.
-std::string Reason(const std::error_code& ec) { return ec.default_error_condition().message(); }
-
-bool Fail(std::string* reason, std::string text) {
-  if (reason != nullptr) *reason = std::move(text);
-  return false;
-}
+using file_reasons::Fail;
+using file_reasons::Reason;
+using file_reasons::SystemReason;
 
 void Reached(const WriteHooks& hooks, WriteStep step) {
   if (hooks.step) hooks.step(step);
