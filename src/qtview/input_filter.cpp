@@ -123,7 +123,7 @@ bool InputFilter::OnKey(Control& c, const QKeyEvent& key) {
     return true;
   }
   if (key.key() == Qt::Key_Escape) {
-    input_.Shortcut(c, "Escape");
+    input_.PressEscape(c);
     return true;
   }
   if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;

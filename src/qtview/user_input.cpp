@@ -61,6 +61,10 @@ void UserInput::PressEnter(Control& at) {
   Hand(at, [&] { return app_.UserPressEnter(at.OwnerForm()); });
 }
 
+void UserInput::PressEscape(Control& at) {
+  Hand(at, [&] { return app_.UserPressEscape(at.OwnerForm()); });
+}
+
 void UserInput::Focus(Control& c, FocusMove how) {
   Form& form = c.OwnerForm();
   if (form.ActiveControl() == &c && app_.ActiveForm() == &form) return;

@@ -45,6 +45,8 @@ class UserInput {
   void Step(Control& upDown, bool up);
   // Enter, pressed in `at`.
   void PressEnter(Control& at);
+  // Escape, pressed in `at`.
+  void PressEscape(Control& at);
   void Shortcut(Control& at, const std::string& key);
   // The caret or the selection of the control's line edit moved; not counted as an input, as
   // it never runs a handler.

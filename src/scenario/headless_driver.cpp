@@ -32,6 +32,8 @@ bool HeadlessDriver::MouseMove(Control& image, int x, int y) {
 }
 
 bool HeadlessDriver::Key(Form& form, const std::string& key) {
+  // Escape is every window's own key, not a shortcut of one.
+  if (key == "Escape") return app_.UserPressEscape(form);
   return app_.UserShortcut(form, key);
 }
 

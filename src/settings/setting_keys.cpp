@@ -1,6 +1,7 @@
 #include "settings/setting_keys.h"
 
 #include <climits>
+#include <cstddef>
 
 #include "text/convert.h"
 #include "text/utf8.h"
@@ -8,15 +9,21 @@
 namespace zardi {
 namespace {
 
-// A timeout is a plain count of seconds: digits only, at least one second, and it must fit an int.
-bool ParseSeconds(const std::string& text, int& seconds) {
-  if (text.empty() || text.size() > 10) return false;
-  long long n = 0;
+// A plain count: digits only, no sign, at most `maxDigits` of them.
+bool ParseDigits(const std::string& text, std::size_t maxDigits, long long& n) {
+  if (text.empty() || text.size() > maxDigits) return false;
+  n = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return false;
     n = n * 10 + (c - '0');
   }
-  if (n < 1 || n > INT_MAX) return false;
+  return true;
+}
+
+// A timeout is a count of seconds: at least one second, and it must fit an int.
+bool ParseSeconds(const std::string& text, int& seconds) {
+  long long n = 0;
+  if (!ParseDigits(text, 10, n) || n < 1 || n > INT_MAX) return false;
   seconds = static_cast<int>(n);
   return true;
 }
@@ -28,13 +35,8 @@ bool IsHostByte(unsigned char c) {
 }
 
 bool IsPort(const std::string& text) {
-  if (text.empty() || text.size() > 5) return false;
-  long n = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    n = n * 10 + (c - '0');
-  }
-  return n <= 65535;
+  long long n = 0;
+  return ParseDigits(text, 5, n) && n <= 65535;
 }
 
 // Scheme and host only, a port after the host allowed: the site's page paths are joined to it,

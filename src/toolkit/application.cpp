@@ -8,6 +8,15 @@ namespace zardi {
 
 namespace {
 
+// The form's first usable button that is its default (Enter) or its cancel (Escape) one.
+Button* FirstUsableButton(Form& form, bool (Button::*role)() const) {
+  for (Control* c : form.Controls()) {
+    auto* button = dynamic_cast<Button*>(c);
+    if (button != nullptr && (button->*role)() && button->Usable()) return button;
+  }
+  return nullptr;
+}
+
 // A single-line field holds no control character: the keys that make one move the focus or
 // press a button instead, and the Qt widgets drop any that arrives as text. A typed text loses
 // them here too, so that typing ends the same with a display and without one.
@@ -381,32 +390,24 @@ bool Application::UserMouseMove(Control& control, int x, int y) {
 bool Application::UserPressEnter(Form& form) {
   if (!TakesInput(form)) return false;
   BringForward(form);
-  for (Control* c : form.Controls()) {
-    auto* button = dynamic_cast<Button*>(c);
-    if (button != nullptr && button->Default() && button->Usable()) {
-      Dispatch([button] { button->Click(); });
-      return true;
-    }
-  }
-  return false;
+  Button* button = FirstUsableButton(form, &Button::Default);
+  if (button == nullptr) return false;
+  Dispatch([button] { button->Click(); });
+  return true;
 }
 
 bool Application::UserPressEscape(Form& form) {
   if (!TakesInput(form) || &form == MainForm()) return false;
   BringForward(form);
-  for (Control* c : form.Controls()) {
-    auto* button = dynamic_cast<Button*>(c);
-    if (button != nullptr && button->Cancel() && button->Usable()) {
-      Dispatch([button] { button->Click(); });
-      return true;
-    }
+  if (Button* button = FirstUsableButton(form, &Button::Cancel)) {
+    Dispatch([button] { button->Click(); });
+  } else {
+    Dispatch([&form] { form.Close(); });
   }
-  Dispatch([&form] { form.Close(); });
   return true;
 }
 
 bool Application::UserShortcut(Form& form, const std::string& key) {
-  if (key == "Escape") return UserPressEscape(form);
   if (!TakesInput(form)) return false;
   const NotifyEvent* handler = form.FindShortcut(key);
   if (handler == nullptr || !*handler) return false;

@@ -124,7 +124,6 @@ class Application {
   // Enter on a form presses its usable default button, without moving the focus.
   bool UserPressEnter(Form& form);
   // Escape: a window other than the main one presses its cancel button, or closes without one.
-  // A scenario's "key Escape" comes here too.
   bool UserPressEscape(Form& form);
   // A key the form has a shortcut for ("F9"): its handler runs, the focus stays.
   bool UserShortcut(Form& form, const std::string& key);

@@ -34,6 +34,10 @@ TForm1::TForm1(Application& app, const ProgramSettings& programSettings)
   OnDestroy = Bind(this, &TForm1::FormDestroy);
 }
 
+void TForm1::PressIfUsable(Button& button) {
+  if (button.Usable()) button.Click();
+}
+
 void TForm1::BuildHeaderRow() {
   LayoutBuilder window(*this, *this);
 

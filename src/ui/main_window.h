@@ -295,6 +295,9 @@ class TForm1 : public Form {
   void FactorBreakdown(int i);
   // The price adviser, when it is open, shows the current match anew.
   void FollowInAdviser();
+  // Match i's chart point for a readout, made current where no chart made it; also marks the
+  // match as the one the readouts show and writes its summary line.
+  const TChartPoint& ReadoutOf(int i);
   std::string SummaryLine(int i) const;
 
   // Number texts in the user's decimal separator.

@@ -28,18 +28,21 @@ void Circle(Canvas& canvas, long double u, long double v, int outer, int inner) 
   canvas.Ellipse(Pixel(u + outer), Pixel(v + outer), Pixel(u + inner), Pixel(v + inner));
 }
 
+// The whole image white in a black frame: what a drawing starts from.
+void WhiteChart(Canvas& canvas) {
+  canvas.SetPenColor(clBlack);
+  canvas.SetBrushColor(clWhite);
+  canvas.Rectangle(0, 0, 204, 204);
+}
+
 long double Hundredths(long double value) { return std::floor(value * 100) * X(0.01); }
 long double HundredthsUp(long double value) { return std::ceil(value * 100) * X(0.01); }
 
 }  // namespace
 
 void TForm1::BlankCharts() {
-  for (Image* image : {Image1, Image2}) {
-    Canvas& c = image->Canvas();
-    c.SetPenColor(clBlack);
-    c.SetBrushColor(clWhite);
-    c.Rectangle(0, 0, 204, 204);
-  }
+  WhiteChart(Image1->Canvas());
+  WhiteChart(Image2->Canvas());
   Label53->SetCaption("");
 }
 
@@ -50,11 +53,8 @@ void TForm1::DrawCharts(int selected) {
 
   Canvas& income = Image1->Canvas();
   Canvas& price = Image2->Canvas();
-  for (Canvas* c : {&income, &price}) {
-    c->SetPenColor(clBlack);
-    c->SetBrushColor(clWhite);
-    c->Rectangle(0, 0, 204, 204);
-  }
+  WhiteChart(income);
+  WhiteChart(price);
   // A range with a single value has no scale: the charts stay blank and the readouts keep the
   // previous scales.
   if (!ScaleChartRanges(ChartRanges)) return;
@@ -112,22 +112,24 @@ std::string TForm1::SummaryLine(int i) const {
 
 // Without charts (fewer than three matches) nothing else works the points out, so the readouts
 // would show those of the season before; and there is no point to sum up.
-void TForm1::ShowIncomeReadout(int i) {
-  if (season.Header.MatchCount <= 2) ComputeChartPoints(season, ChartPoints);
-  const TChartPoint& p = ChartPoints[static_cast<size_t>(i)];
+const TChartPoint& TForm1::ReadoutOf(int i) {
+  const bool charted = season.Header.MatchCount > 2;
+  if (!charted) ComputeChartPoints(season, ChartPoints);
   HoveredMatch = i;
+  Label53->SetCaption(charted ? SummaryLine(i) : "");
+  return ChartPoints[static_cast<size_t>(i)];
+}
+
+void TForm1::ShowIncomeReadout(int i) {
+  const TChartPoint& p = ReadoutOf(i);
   Label51->SetCaption(RealText(Hundredths(p.Kf49)));
   Label52->SetCaption(RealText(p.Income));
-  Label53->SetCaption(season.Header.MatchCount > 2 ? SummaryLine(i) : "");
 }
 
 void TForm1::ShowPriceReadout(int i) {
-  if (season.Header.MatchCount <= 2) ComputeChartPoints(season, ChartPoints);
-  const TChartPoint& p = ChartPoints[static_cast<size_t>(i)];
-  HoveredMatch = i;
+  const TChartPoint& p = ReadoutOf(i);
   Label56->SetCaption(RealText(p.Price));
   Label57->SetCaption(RealText(Hundredths(p.SpectatorsPerKf49)));
-  Label53->SetCaption(season.Header.MatchCount > 2 ? SummaryLine(i) : "");
 }
 
 // The values under the cursor; over a point, that match's values. Where points overlap, the last

@@ -1,5 +1,5 @@
 // The collect command: the selected match filled from the game site's pages in one click.
-#include <cstring>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -37,9 +37,8 @@ std::string FailureText(const PageFailure& failure) {
 class TForm1::CollectionLock {
  public:
   explicit CollectionLock(TForm1& form) : form_(form) {
-    for (Control* c : {static_cast<Control*>(form.UpDown6), static_cast<Control*>(form.Button3),
-                       static_cast<Control*>(form.Button4), static_cast<Control*>(form.Button5),
-                       static_cast<Control*>(form.Button1)}) {
+    for (Control* c : std::initializer_list<Control*>{form.UpDown6, form.Button3, form.Button4,
+                                                      form.Button5, form.Button1}) {
       was_.emplace_back(c, c->Enabled());
       c->SetEnabled(false);
     }

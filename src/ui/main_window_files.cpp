@@ -145,10 +145,6 @@ void TForm1::OpenSeasonAtStart(const std::string& path) {
 
 void TForm1::Button5Click(Control*) { SaveWithDialog(); }
 
-void TForm1::PressIfUsable(Button& button) {
-  if (button.Usable() && button.OnClick) button.OnClick(&button);
-}
-
 bool TForm1::SaveWithDialog() {
   if (!SaveDialog1->Execute()) return false;
   std::string path = SaveDialog1->FileName();

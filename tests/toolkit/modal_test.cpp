@@ -71,7 +71,7 @@ TEST_F(ModalTest, EscapePressesCancelOrClosesTheWindow) {
   // A window that is not modal is hidden.
   dialog->Show();
   ASSERT_TRUE(dialog->Visible());
-  EXPECT_TRUE(app.UserShortcut(*dialog, "Escape"));
+  EXPECT_TRUE(app.UserPressEscape(*dialog));
   EXPECT_FALSE(dialog->Visible());
 
   auto* cancel = dialog->Add<BitBtn>("BitBtn2");
