@@ -1,9 +1,10 @@
-# The Windows core build: the core modules (text, season, model, advice, report and the site's
-# page parsers and addresses), the command line's window-free sub-commands in a
-# zardi-ticket.exe, and the core's GoogleTest suites, cross-built with cmake/mingw-w64.cmake and
-# run under Wine (scripts/windows-check.sh). Qt for Windows is not packaged here, so the window
-# layer stays out, and with it what only the window program uses: libcurl (the page source of
-# the site collection) and libsodium (the access code of expert mode, which the windows use).
+# The Windows build: the core modules (text, season, model, advice, report and the site's page
+# parsers and addresses), the window layer with the program's forms drawn by the system's own
+# controls (win32view/) and the scenario runner, the window-free sub-commands, all in one static
+# zardi-ticket.exe, and the GoogleTest suites, cross-built with cmake/mingw-w64.cmake and run
+# under Wine (scripts/windows-check.sh). Qt is not needed on Windows; what the Linux program
+# takes from libcurl (the site's pages) and libsodium (the access code of expert mode) this
+# build has not got yet: the window program says so where it would need them.
 
 # The header-only libraries come from the build machine, each through a folder of its own that
 # holds nothing else, so that no other header of the machine reaches the Windows build.
@@ -29,6 +30,12 @@ add_subdirectory(src/model)
 add_subdirectory(src/advice)
 add_subdirectory(src/report)
 add_subdirectory(src/site)
+add_subdirectory(src/access)
+add_subdirectory(src/toolkit)
+add_subdirectory(src/ui)
+add_subdirectory(src/scenario)
+add_subdirectory(src/win32view)
+add_subdirectory(src/scenario/win32)
 add_subdirectory(src/cli)
 add_subdirectory(src/app)
 

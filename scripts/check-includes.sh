@@ -22,6 +22,8 @@ declare -A allowed=(
   [cli]="text season settings model site report advice"
   [qtview]="toolkit text"
   [scenario/qt]="scenario qtview toolkit"
+  [win32view]="toolkit text"
+  [scenario/win32]="scenario win32view toolkit"
   [app]="*"
 )
 # The folders where Qt may be included.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the Windows build under Wine: every GoogleTest suite it built, then command-line checks
-# that hold the Windows zardi-ticket.exe against the Linux one, byte for byte. Its last line is
+# that hold the Windows zardi-ticket.exe against the Linux one, byte for byte, then the window
+# program on a virtual display (scripts/windows-check-window.sh). Its last line is
 # "windows: N passed, M failed" (the suites' cases and the checks), and it fails when M > 0.
 #
 #   scripts/windows-check.sh BUILD_WINDOWS LINUX_ZARDI_TICKET
@@ -220,14 +221,8 @@ same "a report into a missing folder" point report sample.kom -o "нет/match.h
 same "an option no command has" comma forecast --frobnicate sample.kom
 same "the version" comma --version
 
-# The window's commands are not part of this build, and it says so.
-run windows comma script anything.scn
-if [ "$(cat "$work/windows.rc")" = 1 ] && [ ! -s "$work/windows.out" ] &&
-  [ "$(cat "$work/windows.err")" = "zardi-ticket: unknown command 'script'; see zardi-ticket --help" ]; then
-  ok "script is no command of the Windows build"
-else
-  fail "script is no command of the Windows build" "$(head -c 300 "$work/windows.err")"
-fi
+# The window program: its scenarios headless and through the Win32 controls, its executable.
+source "$root/scripts/windows-check-window.sh"
 
 [ "$skipped" -gt 0 ] && echo "($skipped cases skipped by their suites: see $logs)"
 echo "windows: $passed passed, $failed failed"

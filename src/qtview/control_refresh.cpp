@@ -20,6 +20,7 @@
 #include "qtview/widgets.h"
 #include "text/utf8.h"
 #include "toolkit/controls.h"
+#include "toolkit/look_rules.h"
 
 namespace zardi {
 
@@ -50,19 +51,8 @@ void RefreshPassword(const Edit& edit, QLineEdit* e) {
   QCoreApplication::sendEvent(e, &styleChange);
 }
 
-// Labels, check boxes and group boxes of the classic library take their container's colour
-// unless given one of their own; the toolkit starts every control at the face colour, so that
-// colour means "the container's". Panels keep their own.
-bool Fills(const Control& c) {
-  switch (c.Kind()) {
-    case ControlKind::Label:
-    case ControlKind::CheckBox:
-    case ControlKind::GroupBox:
-      return c.Color() != clBtnFace;
-    default:
-      return true;
-  }
-}
+// A control that takes its container's colour lets the container's background show.
+bool Fills(const Control& c) { return !TakesContainerColor(c); }
 
 }  // namespace
 

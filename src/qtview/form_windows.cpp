@@ -11,6 +11,7 @@
 #include "qtview/widget_registry.h"
 #include "qtview/window_activation.h"
 #include "toolkit/application.h"
+#include "toolkit/look_rules.h"
 
 namespace zardi {
 
@@ -125,14 +126,9 @@ void FormWindows::ApplyGeometry(Form& form) {
   QWidget* w = registry_.WidgetFor(form);
   const QMargins frame = FrameOf(*w);
   frames_[&form] = frame;
-  constexpr int kMargin = 8;
-  int right = 0;
-  int bottom = 0;
-  for (Control* c : form.Controls()) {
-    if (c->Parent() != &form || !c->Visible()) continue;
-    right = std::max(right, c->Left() + c->Width() + kMargin);
-    bottom = std::max(bottom, c->Top() + c->Height() + kMargin);
-  }
+  const ContentExtent content = ContentExtentOf(form);
+  const int right = content.width;
+  const int bottom = content.height;
   const int designedWidth = form.Width() - frame.left() - frame.right();
   const int designedHeight = form.Height() - frame.top() - frame.bottom();
   // Only a frame larger than the layout's own may take room from the content.

@@ -123,6 +123,19 @@ Control* Form::NextFocusTarget(const Control* from) const {
   return nullptr;
 }
 
+Control* Form::PreviousFocusTarget(const Control* from) const {
+  const std::vector<Control*> order = TabOrder();
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (order[i] == from) start = i;
+  }
+  for (std::size_t k = 1; k <= order.size(); ++k) {
+    Control* c = order[(start + order.size() - k % order.size()) % order.size()];
+    if (c != from && c->Focusable() && c->Usable() && c->TabStop()) return c;
+  }
+  return nullptr;
+}
+
 void Form::SetVisible(bool v) {
   if (v) {
     Control::SetVisible(true);

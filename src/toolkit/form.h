@@ -79,6 +79,9 @@ class Form : public Control {
   // Where the focus goes when it leaves `from`: the next usable control in tab order with a tab
   // stop, else any other usable focusable control, else nullptr.
   Control* NextFocusTarget(const Control* from) const;
+  // Where Shift+Tab takes the focus from `from`: the usable control with a tab stop before it
+  // in tab order, from the last one round when it is the first; nullptr when there is none.
+  Control* PreviousFocusTarget(const Control* from) const;
   // Every control of the form in tab order: depth first, siblings in creation order, so a
   // container's controls come right after it.
   std::vector<Control*> TabOrder() const;

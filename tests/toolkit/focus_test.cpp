@@ -178,5 +178,16 @@ TEST_F(FocusTest, ProgramMovingTheFocusRunsExitToo) {
   EXPECT_THROW(main->SetActiveControl(label), std::logic_error);
 }
 
+TEST_F(FocusTest, ShiftTabGoesBackAlongTabStopsAndRoundFromTheFirst) {
+  // Edit2 and the button have no tab stop; a disabled edit is passed over too.
+  Edit* locked = main->Add<Edit>("Edit4");
+  locked->SetEnabled(false);
+  EXPECT_EQ(main->PreviousFocusTarget(edits[2]), edits[0]);
+  EXPECT_EQ(main->PreviousFocusTarget(edits[0]), edits[2]);
+  EXPECT_EQ(main->PreviousFocusTarget(nullptr), edits[2]);
+  edits[2]->Hide();
+  EXPECT_EQ(main->PreviousFocusTarget(edits[0]), nullptr);
+}
+
 }  // namespace
 }  // namespace zardi::test

@@ -1,0 +1,95 @@
+# The window program of the Windows build under Wine, sourced by windows-check.sh (which has set
+# up $build, $root, $winexe, $scratch, $logs, Wine's prefix, ok, fail and winpath): every window
+# scenario of tests/ui/ headless and through the real Win32 controls (script --win32), with the
+# expectations the Linux runs have, on a virtual display of its own; the scenarios that collect
+# from the site are left out, as this build fetches no pages. Then the view's own suite on that
+# display, and a look at the executable: one file that needs only the system's DLLs.
+
+window_display_pid=""
+window_display_stop() {
+  if [ -n "$window_display_pid" ]; then
+    kill "$window_display_pid" 2>/dev/null
+    wait "$window_display_pid" 2>/dev/null
+    window_display_pid=""
+  fi
+}
+
+# Xvfb on a display number it finds free itself, written to the file once it listens.
+window_display_start() {
+  local file="$scratch/display" i
+  : >"$file"
+  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$file" \
+    >"$logs/xvfb.log" 2>&1 &
+  window_display_pid=$!
+  for i in $(seq 100); do
+    [ -s "$file" ] && break
+    sleep 0.1
+  done
+  [ -s "$file" ] || return 1
+  export DISPLAY=":$(tr -d '[:space:]' <"$file")"
+}
+
+# window_scenario MODE SCENARIO: runs one scenario as tests/ui/run_scenario.cmake does on Linux
+# (a fresh start-up folder with the scenario's fixtures, its settings file or none, its printed
+# output held against NAME.out); prints nothing and returns 0 when it passed, else says why.
+window_scenario() {
+  local mode=$1 scenario=$2 dir name work rc
+  dir=$(dirname "$scenario")
+  name=$(basename "$scenario" .scn)
+  work="$build/window-checks/${mode:-headless}/$name"
+  rm -rf "$work"
+  mkdir -p "$work/run"
+  [ -f "$dir/$name.ini" ] && cp "$dir/$name.ini" "$work/settings.ini"
+  [ -d "$dir/$name.files" ] && cp -r "$dir/$name.files/." "$work/run/"
+  (cd "$work/run" && ZARDI_TICKET_SETTINGS="$(winpath "$work/settings.ini")" \
+    timeout 300 wine "$winexe" script $mode "$(winpath "$scenario")") \
+    >"$work/printed.out" 2>"$work/errors.txt"
+  rc=$?
+  if [ "$rc" -ne 0 ]; then
+    echo "exit $rc: $(head -c 400 "$work/errors.txt" | tr '\n' ' ')"
+    return 1
+  fi
+  if [ -f "$dir/$name.out" ] && ! cmp -s "$dir/$name.out" "$work/printed.out"; then
+    echo "printed output differs from $name.out: $(diff "$dir/$name.out" "$work/printed.out" | head -n 4 | tr '\n' ' ')"
+    return 1
+  fi
+  return 0
+}
+
+if window_display_start; then
+  for scenario in "$root"/tests/ui/*.scn; do
+    name=$(basename "$scenario" .scn)
+    # What collects needs the site's pages, which this build does not fetch.
+    [ -f "${scenario%.scn}.site" ] && continue
+    for mode in "" --win32; do
+      label="scenario ${mode:+$mode }$name"
+      if why=$(window_scenario "$mode" "$scenario"); then ok "$label"; else fail "$label" "$why"; fi
+    done
+  done
+  if [ -f "$build/tests/win32view/win32view_tests.exe" ]; then
+    log="$logs/win32view_tests.log"
+    (cd "$build/tests/win32view" && timeout 600 wine ./win32view_tests.exe) >"$log" 2>&1
+    rc=$?
+    p=$(summary PASSED "$log")
+    f=$(summary FAILED "$log")
+    p=${p:-0} f=${f:-0}
+    if [ "$rc" -ne 0 ] && [ "$f" -eq 0 ]; then f=1; echo "win32view_tests: ended with exit code $rc, see $log"; fi
+    [ "$f" -gt 0 ] && grep -E '^\[  FAILED  \] [A-Za-z]' "$log" | sort -u
+    echo "win32view_tests: $p passed, $f failed"
+    passed=$((passed + p))
+    failed=$((failed + f))
+  fi
+  timeout 60 wineserver -w >/dev/null 2>&1
+  window_display_stop
+else
+  window_display_stop
+  fail "a virtual display for the window program" "Xvfb did not start: $(head -c 300 "$logs/xvfb.log")"
+fi
+
+# One executable, and what it imports is the system's.
+dlls=$(x86_64-w64-mingw32-objdump -p "$winexe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
+foreign=$(echo "$dlls" | grep -v -x -E 'kernel32\.dll|user32\.dll|gdi32\.dll|comctl32\.dll|comdlg32\.dll|shell32\.dll|msvcrt\.dll|advapi32\.dll|ole32\.dll|winhttp\.dll|bcrypt\.dll|ws2_32\.dll')
+if [ -z "$foreign" ]; then ok "zardi-ticket.exe needs only the system's DLLs"
+else fail "zardi-ticket.exe needs only the system's DLLs" "$(echo $foreign)"; fi
+if [ -z "$(find "$(dirname "$winexe")" -maxdepth 1 -iname '*.dll')" ]; then ok "no DLL beside zardi-ticket.exe"
+else fail "no DLL beside zardi-ticket.exe" "$(ls "$(dirname "$winexe")"/*.dll)"; fi

@@ -1,0 +1,196 @@
+#include "win32view/win32_ports.h"
+
+#include <algorithm>
+
+#include "toolkit/application.h"
+#include "win32view/win32_text.h"
+#include "win32view/win32_view.h"
+
+namespace zardi {
+
+namespace {
+
+constexpr DWORD kMessageWaitMilliseconds = 10;
+
+struct ButtonSet {
+  std::vector<ModalResult> results;
+  UINT type;
+};
+
+const ButtonSet kButtonSets[] = {
+    {{ModalResult::Ok}, MB_OK},
+    {{ModalResult::Ok, ModalResult::Cancel}, MB_OKCANCEL},
+    {{ModalResult::Yes, ModalResult::No}, MB_YESNO},
+    {{ModalResult::Yes, ModalResult::No, ModalResult::Cancel}, MB_YESNOCANCEL},
+    {{ModalResult::Retry, ModalResult::Cancel}, MB_RETRYCANCEL},
+    {{ModalResult::Abort, ModalResult::Retry, ModalResult::Ignore}, MB_ABORTRETRYIGNORE},
+};
+
+UINT IconFlag(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::Error:
+      return MB_ICONERROR;
+    case MsgIcon::Warning:
+      return MB_ICONWARNING;
+    case MsgIcon::Information:
+      return MB_ICONINFORMATION;
+    case MsgIcon::Confirmation:
+      return MB_ICONQUESTION;
+    case MsgIcon::None:
+      break;
+  }
+  return 0;
+}
+
+ModalResult ResultOf(int id) {
+  switch (id) {
+    case IDOK:
+      return ModalResult::Ok;
+    case IDCANCEL:
+      return ModalResult::Cancel;
+    case IDABORT:
+      return ModalResult::Abort;
+    case IDRETRY:
+      return ModalResult::Retry;
+    case IDIGNORE:
+      return ModalResult::Ignore;
+    case IDYES:
+      return ModalResult::Yes;
+    case IDNO:
+      return ModalResult::No;
+    default:
+      return ModalResult::None;
+  }
+}
+
+// The window speaks Russian whatever the system's language: the box's buttons are renamed as it
+// opens.
+HHOOK captionHook = nullptr;
+
+LRESULT CALLBACK RenameButtons(int code, WPARAM wp, LPARAM lp) {
+  if (code == HCBT_ACTIVATE) {
+    auto box = reinterpret_cast<HWND>(wp);
+    SetDlgItemTextW(box, IDYES, L"&Да");
+    SetDlgItemTextW(box, IDNO, L"&Нет");
+    SetDlgItemTextW(box, IDCANCEL, L"Отмена");
+    UnhookWindowsHookEx(captionHook);
+    captionHook = nullptr;
+  }
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+}  // namespace
+
+std::wstring DialogFilter(const std::string& filter) {
+  std::wstring out;
+  std::wstring part;
+  for (wchar_t ch : Wide(filter)) {
+    if (ch == L'|') {
+      out += part;
+      out.push_back(L'\0');
+      part.clear();
+    } else {
+      part.push_back(ch);
+    }
+  }
+  if (!part.empty()) {
+    out += part;
+    out.push_back(L'\0');
+  }
+  out.push_back(L'\0');
+  return out;
+}
+
+HWND Win32Ports::OwnerWindow() const {
+  Form* active = view_.App().ActiveForm();
+  HWND w = active != nullptr ? view_.WindowFor(*active) : nullptr;
+  return w != nullptr && IsWindowVisible(w) ? w : nullptr;
+}
+
+ModalResult Win32Ports::MessageBox(const MessageRequest& request) {
+  std::vector<ModalResult> buttons = request.buttons;
+  if (buttons.empty()) buttons.push_back(ModalResult::Ok);
+  UINT type = MB_OK;
+  for (const ButtonSet& set : kButtonSets) {
+    if (std::is_permutation(set.results.begin(), set.results.end(), buttons.begin(),
+                            buttons.end())) {
+      type = set.type;
+    }
+  }
+  captionHook = SetWindowsHookExW(WH_CBT, RenameButtons, nullptr, GetCurrentThreadId());
+  const int pressed = MessageBoxW(OwnerWindow(), Wide(request.text).c_str(),
+                                  Wide(request.title).c_str(), type | IconFlag(request.icon));
+  if (captionHook != nullptr) {
+    UnhookWindowsHookEx(captionHook);
+    captionHook = nullptr;
+  }
+  const ModalResult result = ResultOf(pressed);
+  if (std::find(buttons.begin(), buttons.end(), result) != buttons.end()) return result;
+  // Closed without a button of its own: as its cancel button would, or its last one.
+  const bool cancels =
+      std::find(buttons.begin(), buttons.end(), ModalResult::Cancel) != buttons.end();
+  return cancels ? ModalResult::Cancel : buttons.back();
+}
+
+std::optional<std::string> Win32Ports::FileDialog(const FileDialogRequest& request) {
+  const bool open = request.kind == FileDialogRequest::Kind::Open;
+  std::wstring file(32768, L'\0');
+  const std::wstring name = Wide(request.fileName);
+  name.copy(file.data(), std::min(name.size(), file.size() - 1));
+  const std::wstring filter = DialogFilter(request.filter);
+  const std::wstring dir = Wide(request.initialDir);
+  const std::wstring title = Wide(request.title);
+  std::wstring ext = Wide(request.defaultExt);
+  if (!ext.empty() && ext.front() == L'.') ext.erase(0, 1);
+
+  OPENFILENAMEW ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = OwnerWindow();
+  ofn.lpstrFilter = request.filter.empty() ? nullptr : filter.c_str();
+  ofn.nFilterIndex = 1;
+  ofn.lpstrFile = file.data();
+  ofn.nMaxFile = static_cast<DWORD>(file.size());
+  ofn.lpstrInitialDir = dir.empty() ? nullptr : dir.c_str();
+  ofn.lpstrTitle = title.empty() ? nullptr : title.c_str();
+  ofn.lpstrDefExt = ext.empty() ? nullptr : ext.c_str();
+  ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST |
+              (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
+  const BOOL chosen = open ? GetOpenFileNameW(&ofn) : GetSaveFileNameW(&ofn);
+  if (!chosen) return std::nullopt;
+  return Utf8(file.c_str(), static_cast<int>(wcslen(file.c_str())));
+}
+
+ModalResult Win32Ports::RunModal(Form& form) {
+  Application& app = view_.App();
+  HWND self = view_.WindowFor(form);
+  // The other windows take no input while the form is up.
+  std::vector<HWND> disabled;
+  for (Form* other : app.Forms()) {
+    if (other == &form) continue;
+    HWND w = view_.WindowFor(*other);
+    if (w != nullptr && IsWindowVisible(w) && IsWindowEnabled(w)) {
+      EnableWindow(w, FALSE);
+      disabled.push_back(w);
+    }
+  }
+  while (form.ModalResult() == ModalResult::None && form.Visible() && !app.Terminated() &&
+         !view_.HasPendingError()) {
+    if (!view_.PumpOne(true)) break;
+  }
+  // Enabled again before the form goes, so that the activation comes back to them.
+  for (HWND w : disabled) EnableWindow(w, TRUE);
+  (void)self;
+  view_.RethrowPendingError();
+  const ModalResult r = form.ModalResult();
+  return r == ModalResult::None ? ModalResult::Cancel : r;
+}
+
+void Win32Ports::ProcessOneMessage() {
+  // The caller also waits for a page between these turns: the wait for a window message ends
+  // soon, so that an idle window never holds the page up.
+  MsgWaitForMultipleObjectsEx(0, nullptr, kMessageWaitMilliseconds, QS_ALLINPUT,
+                              MWMO_INPUTAVAILABLE);
+  view_.PumpOne(false);
+}
+
+}  // namespace zardi

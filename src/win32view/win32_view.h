@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "toolkit/application.h"
+#include "win32view/win32_api.h"
+
+namespace zardi {
+
+// Draws the forms of an application as the system's own windows, one top-level window per form
+// and one child window per control, chosen by the control's kind alone, and keeps them in step
+// with the toolkit. What the user does to them goes back through the application's User...
+// entry points; where the toolkit ignores an input, the control is put back as the toolkit has
+// it. The toolkit is the truth: focus, activation, texts and states shown are always its own.
+//
+// A form's window is built when the form is first shown or activated, or when someone asks for
+// it; a hidden control's window, with everything in it, when it is first shown or asked for.
+// One view per process at a time; it must not outlive the application.
+class Win32View {
+ public:
+  explicit Win32View(Application& app);
+  Win32View(const Win32View&) = delete;
+  Win32View& operator=(const Win32View&) = delete;
+  ~Win32View();
+
+  Application& App() const;
+
+  // A form's window or the window that shows a control, built now if it is not there yet.
+  HWND WindowFor(const Control& control) const;
+  // Where the text of an edit or a combo box is typed: the edit, or the combo box's own edit.
+  HWND TextWindowFor(const Control& control) const;
+  // The control a window (or one of its inner parts) shows; nullptr for any other window.
+  Control* ControlFor(HWND window) const;
+  // The screen's dots per inch; the layouts are drawn at 96.
+  int Dpi() const;
+
+  // How many user inputs the toolkit took or ignored so far, input stopped at the window of an
+  // unusable control counting as ignored.
+  struct InputCount {
+    int accepted = 0;
+    int ignored = 0;
+  };
+  InputCount Inputs() const;
+  // Runs after each user input has been handed on and the windows have caught up with it.
+  void AddInputListener(std::function<void()> listener);
+
+  // Brings the form's window forward as the user would.
+  void ActivateAsUser(Form& form);
+
+  // Handles one window message, waiting for one when `wait` and none is pending. False when
+  // there was none to handle, or the message loop is to end (WM_QUIT, which is left queued).
+  bool PumpOne(bool wait);
+  // Handles every message pending now.
+  void PumpPending();
+
+  // An exception that left the toolkit while the view handed it input cannot travel through the
+  // system's window procedures; it waits here.
+  bool HasPendingError() const;
+  void RethrowPendingError();
+
+  class Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace zardi
