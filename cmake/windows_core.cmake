@@ -56,7 +56,7 @@ set_property(GLOBAL PROPERTY ZARDI_WINDOWS_SUITES)
 function(zardi_test name)
   cmake_parse_arguments(T "" "ENV" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} zardi_test_files GTest::gtest GTest::gtest_main
+  target_link_libraries(${name} PRIVATE ${T_LIBS} zardi_test_support GTest::gtest GTest::gtest_main
                         GTest::gmock)
   get_filename_component(data ${CMAKE_CURRENT_SOURCE_DIR}/../data ABSOLUTE)
   target_compile_definitions(${name} PRIVATE
@@ -73,6 +73,8 @@ add_subdirectory(tests/advice)
 add_subdirectory(tests/report)
 add_subdirectory(tests/site)
 add_subdirectory(tests/cli)
+add_subdirectory(tests/toolkit)
+add_subdirectory(tests/win32view)
 
 get_property(suites GLOBAL PROPERTY ZARDI_WINDOWS_SUITES)
 list(JOIN suites "\n" suite_lines)

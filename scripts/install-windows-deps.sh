@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs what the Windows cross build and its run under Wine need: the mingw-w64 compiler (the
 # POSIX-threads variant, whose C++ library has std::thread and std::mutex), Wine to run the
-# programs, a virtual display for the window program under Wine, and the GoogleTest sources to build the test framework for Windows. Quiet and quick
-# when everything is already there.
+# programs, a virtual display and Wine's own fonts (a Windows system's fonts, the title bar's
+# glyphs) for the window program under Wine, and the GoogleTest sources to build the test
+# framework for Windows. Quiet and quick when everything is already there.
 set -euo pipefail
 
 packages=(
   g++-mingw-w64-x86-64-posix
   wine wine64
   xvfb
+  fonts-wine
   googletest
   cmake
 )

@@ -660,6 +660,8 @@ HWND Win32View::WindowFor(const Control& control) const {
   return impl_->Window(control);
 }
 
+bool Win32View::HasWindow(const Control& control) const { return impl_->Has(control); }
+
 HWND Win32View::TextWindowFor(const Control& control) const {
   impl_->EnsureBuilt(control);
   return impl_->Text(control);

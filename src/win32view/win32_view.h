@@ -28,6 +28,8 @@ class Win32View {
 
   // A form's window or the window that shows a control, built now if it is not there yet.
   HWND WindowFor(const Control& control) const;
+  // Whether the control's (or form's) window has been built, without building it.
+  bool HasWindow(const Control& control) const;
   // Where the text of an edit or a combo box is typed: the edit, or the combo box's own edit.
   HWND TextWindowFor(const Control& control) const;
   // The control a window (or one of its inner parts) shows; nullptr for any other window.

@@ -318,7 +318,9 @@ bool Win32InputDriver::Shot(Form& form, const std::string& pngPath) {
   bool copied = false;
   if (dib != nullptr) {
     HGDIOBJ old = SelectObject(dc, dib);
-    copied = BitBlt(dc, 0, 0, image.width, image.height, screen, r.left, r.top, SRCCOPY) != FALSE;
+    HDC own = GetWindowDC(w);
+    copied = BitBlt(dc, 0, 0, image.width, image.height, own, 0, 0, SRCCOPY) != FALSE;
+    ReleaseDC(w, own);
     GdiFlush();
     SelectObject(dc, old);
     if (copied) {

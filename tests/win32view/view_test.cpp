@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "scenario/win32/synthetic_messages.h"
+#include "support/fake_ports.h"
+#include "toolkit/application.h"
+#include "toolkit/controls.h"
+#include "win32view/gdi_look.h"
+#include "win32view/win32_ports.h"
+#include "win32view/win32_text.h"
+#include "win32view/win32_view.h"
+
+namespace zardi::test {
+namespace {
+
+// One control of every kind; a panel that starts hidden, with an edit inside.
+class TestForm : public Form {
+ public:
+  explicit TestForm(Application& app) : Form(app, "Form1") {
+    SetBounds({40, 40, 420, 320});
+    SetCaption("Test window");
+    label = Add<Label>("Label1", {8, 8, 0, 0});
+    label->SetCaption("Имя:");
+    edit1 = Add<Edit>("Edit1", {70, 4, 100, 21});
+    edit1->SetText("alpha");
+    edit1->SetMaxLength(6);
+    edit1->SetTabStop(true);
+    edit2 = Add<Edit>("Edit2", {180, 4, 100, 21});
+    edit2->SetTabStop(true);
+    locked = Add<Edit>("Locked", {290, 4, 80, 21});
+    locked->SetTabStop(true);
+    locked->SetEnabled(false);
+    combo = Add<ComboBox>("ComboBox1", {8, 32, 100, 21});
+    combo->SetItems({"Ясно", "Дождь"});
+    combo->SetItemIndex(1);
+    combo->SetTabStop(true);
+    number = Add<Edit>("Number", {120, 32, 40, 21});
+    upDown = Add<UpDown>("UpDown1", {160, 32, 16, 21});
+    upDown->SetMax(5);
+    upDown->SetAssociate(number);
+    check = Add<CheckBox>("CheckBox1", {190, 34, 80, 17});
+    button = Add<Button>("Button1", {290, 30, 75, 25});
+    group = Add<GroupBox>("GroupBox1", {8, 60, 180, 80});
+    group->SetCaption("Группа");
+    panel = Add<Panel>("Panel1", {200, 60, 180, 80});
+    panel->Hide();
+    inPanel = Add<Edit>("InPanel", *panel, {10, 20, 80, 21});
+    image = Add<Image>("Image1", {8, 150, 100, 100});
+    progress = Add<ProgressBar>("ProgressBar1", {120, 150, 100, 17});
+    web = Add<WebView>("WebView1", {120, 180, 100, 50});
+    ok = Add<BitBtn>("BitBtn1", {290, 250, 75, 25});
+    ok->SetGlyphKind(BitBtnKind::Ok);
+  }
+
+  Label* label;
+  Edit* edit1;
+  Edit* edit2;
+  Edit* locked;
+  ComboBox* combo;
+  Edit* number;
+  UpDown* upDown;
+  CheckBox* check;
+  Button* button;
+  GroupBox* group;
+  Panel* panel;
+  Edit* inPanel;
+  Image* image;
+  ProgressBar* progress;
+  WebView* web;
+  BitBtn* ok;
+};
+
+class Win32ViewTest : public ::testing::Test {
+ protected:
+  Win32ViewTest() {
+    app.SetPorts(&ports);
+    view = std::make_unique<Win32View>(app);
+    form = &app.CreateForm<TestForm>();
+    app.ShowMainForm();
+    view->PumpPending();
+  }
+
+  int S(int v) const { return MulDiv(v, view->Dpi(), 96); }
+  HWND W(const Control& c) const { return view->WindowFor(c); }
+  static std::wstring ClassOf(HWND w) {
+    wchar_t name[64] = {};
+    GetClassNameW(w, name, 64);
+    return name;
+  }
+  static std::string TextOf(HWND w) {
+    wchar_t text[256] = {};
+    GetWindowTextW(w, text, 256);
+    return Utf8(std::wstring(text));
+  }
+  // The control's place inside its container's window.
+  static RECT PlaceOf(HWND w) {
+    RECT r;
+    GetWindowRect(w, &r);
+    MapWindowPoints(nullptr, GetParent(w), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  }
+
+  testing::FakePorts ports;
+  Application app;
+  TestForm* form = nullptr;
+  std::unique_ptr<Win32View> view;
+};
+
+TEST_F(Win32ViewTest, EachKindGetsItsSystemControlAtItsScaledPlaceInsideItsContainer) {
+  struct Case {
+    Control* control;
+    std::wstring windowClass;
+    LONG style;  // a style bit the window must have, or 0
+  };
+  const Case cases[] = {
+      {form->edit1, L"Edit", ES_AUTOHSCROLL},
+      {form->combo, L"ComboBox", CBS_DROPDOWN},
+      {form->upDown, L"msctls_updown32", 0},
+      {form->check, L"Button", BS_CHECKBOX},
+      {form->button, L"Button", 0},
+      {form->ok, L"Button", BS_OWNERDRAW},
+      {form->group, L"ZardiContainer", 0},
+      {form->image, L"ZardiImage", 0},
+      {form->progress, L"msctls_progress32", 0},
+      {form->web, L"ZardiPage", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control->Name());
+    HWND w = W(*c.control);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(ClassOf(w), c.windowClass);
+    if (c.style != 0) {
+      EXPECT_EQ(GetWindowLongW(w, GWL_STYLE) & c.style, c.style);
+    }
+    EXPECT_EQ(GetParent(w), W(*c.control->Parent()));
+    EXPECT_TRUE(IsWindowVisible(w));
+    const RECT r = PlaceOf(w);
+    EXPECT_EQ(r.left, S(c.control->Left()));
+    EXPECT_EQ(r.top, S(c.control->Top()));
+    EXPECT_EQ(r.right - r.left, S(c.control->Width()));
+    if (c.control != form->combo) {
+      EXPECT_EQ(r.bottom - r.top, S(c.control->Height()));
+    }
+  }
+  EXPECT_EQ(view->ControlFor(W(*form->edit1)), form->edit1);
+  EXPECT_EQ(TextOf(W(*form)), "Test window");
+  EXPECT_EQ(TextOf(W(*form->group)), "Группа");
+}
+
+TEST_F(Win32ViewTest, AHiddenControlIsBuiltWhenFirstShownWithWhatItWasToldMeanwhile) {
+  EXPECT_FALSE(view->HasWindow(*form->panel));
+  EXPECT_FALSE(view->HasWindow(*form->inPanel));
+  form->inPanel->SetText("позже");
+  form->panel->Show();
+  ASSERT_TRUE(view->HasWindow(*form->inPanel));
+  HWND inPanel = W(*form->inPanel);
+  EXPECT_EQ(GetParent(inPanel), W(*form->panel));
+  EXPECT_TRUE(IsWindowVisible(inPanel));
+  EXPECT_EQ(TextOf(inPanel), "позже");
+  form->panel->Hide();
+  EXPECT_FALSE(IsWindowVisible(inPanel));
+}
+
+TEST_F(Win32ViewTest, TabAndShiftTabFollowTheToolkitsChainPastADisabledField) {
+  form->SetActiveControl(form->edit1);
+  view->PumpPending();
+  ASSERT_EQ(GetFocus(), W(*form->edit1));
+  synthetic::KeyPress(GetFocus(), VK_TAB);
+  EXPECT_EQ(form->ActiveControl(), form->edit2);
+  EXPECT_EQ(GetFocus(), W(*form->edit2));
+  // The locked field has a tab stop but takes no focus: the combo box's own edit has it next.
+  synthetic::KeyPress(GetFocus(), VK_TAB);
+  EXPECT_EQ(form->ActiveControl(), form->combo);
+  EXPECT_EQ(GetFocus(), view->TextWindowFor(*form->combo));
+  synthetic::KeyPress(GetFocus(), VK_TAB, /*ctrl=*/false, /*shift=*/true);
+  EXPECT_EQ(form->ActiveControl(), form->edit2);
+  EXPECT_EQ(GetFocus(), W(*form->edit2));
+  // A field entered by Tab has its whole text selected.
+  form->edit1->SetText("gamma");
+  synthetic::KeyPress(GetFocus(), VK_TAB, false, true);
+  DWORD start = 0, end = 0;
+  SendMessageW(W(*form->edit1), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 5u);
+}
+
+TEST_F(Win32ViewTest, TypedKeysReachTheToolkitAndWhatItRefusesIsPutBack) {
+  form->SetActiveControl(form->edit1);
+  view->PumpPending();
+  HWND edit = W(*form->edit1);
+  SendMessageW(edit, EM_SETSEL, 0, -1);
+  synthetic::TypeText(edit, "Жёлтый");
+  EXPECT_EQ(form->edit1->Text(), "Жёлтый");
+  // At its MaxLength the edit takes no more keys, as the toolkit would not.
+  synthetic::TypeText(edit, "!");
+  EXPECT_EQ(form->edit1->Text(), "Жёлтый");
+  EXPECT_EQ(TextOf(edit), "Жёлтый");
+  // The arrow keys in an up-down's edit step the up-down.
+  form->SetActiveControl(form->number);
+  synthetic::KeyPress(W(*form->number), VK_UP);
+  EXPECT_EQ(form->upDown->Position(), 1);
+  EXPECT_EQ(TextOf(W(*form->number)), "1");
+}
+
+TEST_F(Win32ViewTest, FontsAndColoursAreTheControlsOwn) {
+  form->label->SetFontBold(true);
+  form->label->SetFontHeight(-13);
+  form->label->SetFontColor(clRed);
+  form->edit2->SetColor(clFuchsia);
+  form->SetColor(clWhite);
+  struct Case {
+    Control* control;
+    UINT message;
+    COLORREF background;
+    COLORREF text;
+  };
+  const Case cases[] = {
+      // A label takes its container's colour.
+      {form->label, WM_CTLCOLORSTATIC, RGB(255, 255, 255), RGB(255, 0, 0)},
+      {form->edit2, WM_CTLCOLOREDIT, RGB(255, 0, 255), ColorRef(clWindowText)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control->Name());
+    HWND w = W(*c.control);
+    HDC dc = GetDC(w);
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
+        GetParent(w), c.message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(w)));
+    LOGBRUSH lb{};
+    ASSERT_NE(GetObjectW(brush, sizeof lb, &lb), 0);
+    EXPECT_EQ(lb.lbColor, c.background);
+    EXPECT_EQ(GetBkColor(dc), c.background);
+    EXPECT_EQ(GetTextColor(dc), c.text);
+    ReleaseDC(w, dc);
+  }
+  LOGFONTW lf{};
+  auto font = reinterpret_cast<HFONT>(SendMessageW(W(*form->label), WM_GETFONT, 0, 0));
+  ASSERT_NE(GetObjectW(font, sizeof lf, &lf), 0);
+  EXPECT_EQ(lf.lfWeight, FW_BOLD);
+  EXPECT_EQ(lf.lfHeight, -S(13));
+  // An auto-sized label is as wide as its text in that font.
+  HDC dc = GetDC(W(*form->label));
+  HGDIOBJ old = SelectObject(dc, font);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, L"Имя:", 4, &size);
+  SelectObject(dc, old);
+  ReleaseDC(W(*form->label), dc);
+  RECT r;
+  GetClientRect(W(*form->label), &r);
+  EXPECT_EQ(r.right, size.cx);
+}
+
+TEST_F(Win32ViewTest, ClicksAndArrowsReachTheirHandlersOnlyWhenTheControlIsUsable) {
+  int clicks = 0;
+  form->button->OnClick = [&clicks](Control*) { ++clicks; };
+  RECT r;
+  GetClientRect(W(*form->button), &r);
+  synthetic::MouseClick(W(*form->button), POINT{r.right / 2, r.bottom / 2});
+  EXPECT_EQ(clicks, 1);
+  form->group->SetEnabled(false);
+  form->button->SetEnabled(false);
+  const Win32View::InputCount before = view->Inputs();
+  synthetic::MouseClick(W(*form->button), POINT{r.right / 2, r.bottom / 2});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(view->Inputs().ignored, before.ignored + 1);
+
+  GetClientRect(W(*form->upDown), &r);
+  synthetic::MouseClick(W(*form->upDown), POINT{r.right / 2, r.bottom / 4});
+  synthetic::MouseClick(W(*form->upDown), POINT{r.right / 2, r.bottom / 4});
+  EXPECT_EQ(form->upDown->Position(), 2);
+  synthetic::MouseClick(W(*form->upDown), POINT{r.right / 2, r.bottom * 3 / 4});
+  EXPECT_EQ(form->upDown->Position(), 1);
+}
+
+TEST(DialogFilter, PairsOfTextsEachEndedByAZeroAndTheWholeByAnother) {
+  struct Case {
+    std::string filter;
+    std::wstring expected;
+  };
+  const Case cases[] = {
+      {"Старый формат|*.kom", std::wstring(L"Старый формат\0*.kom\0\0", 21)},
+      {"A|*.a;*.b|Все|*.*", std::wstring(L"A\0*.a;*.b\0Все\0*.*\0\0", 19)},
+      {"", std::wstring(L"\0", 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.filter);
+    EXPECT_EQ(DialogFilter(c.filter), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace zardi::test
