@@ -2,8 +2,9 @@
 # up $build, $root, $winexe, $scratch, $logs, Wine's prefix, ok, fail and winpath): every window
 # scenario of tests/ui/ headless and through the real Win32 controls (script --win32), with the
 # expectations the Linux runs have, on a virtual display of its own; the scenarios that collect
-# from the site are left out, as this build fetches no pages. Then the view's own suite on that
-# display, and a look at the executable: one file that needs only the system's DLLs.
+# from the site are left out, as this build fetches no pages, and so are those with a settings file
+# of their own while the build reads none (it has no `config` command then). Then the view's own
+# suite on that display, and a look at the executable: one file that needs only the system's DLLs.
 
 window_display_pid=""
 window_display_stop() {
@@ -56,11 +57,21 @@ window_scenario() {
   return 0
 }
 
+# Wine's server and its desktop live as long as a program of the prefix runs, and know the display
+# they were started on: the suites before ran without one.
+timeout 60 wineserver -w >/dev/null 2>&1
 if window_display_start; then
+  reads_settings=1
+  (cd "$scratch" && wine "$winexe" config >/dev/null 2>&1) || reads_settings=0
   for scenario in "$root"/tests/ui/*.scn; do
     name=$(basename "$scenario" .scn)
     # What collects needs the site's pages, which this build does not fetch.
     [ -f "${scenario%.scn}.site" ] && continue
+    if [ "$reads_settings" -eq 0 ] && [ -f "${scenario%.scn}.ini" ]; then
+      echo "skip scenario $name: it needs its settings file, which this build does not read"
+      skipped=$((skipped + 2))
+      continue
+    fi
     for mode in "" --win32; do
       label="scenario ${mode:+$mode }$name"
       if why=$(window_scenario "$mode" "$scenario"); then ok "$label"; else fail "$label" "$why"; fi

@@ -224,6 +224,6 @@ same "the version" comma --version
 # The window program: its scenarios headless and through the Win32 controls, its executable.
 source "$root/scripts/windows-check-window.sh"
 
-[ "$skipped" -gt 0 ] && echo "($skipped cases skipped by their suites: see $logs)"
+[ "$skipped" -gt 0 ] && echo "($skipped cases skipped: said above, and in the suites' logs in $logs)"
 echo "windows: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -230,7 +230,7 @@ class Run {
       case ScriptVerb::Shot: {
         Form& form = Window(step.target);
         if (!driver_->Shot(form, ExpandPath(step.text, scenarioDir_))) {
-          Fail("no screenshot of " + form.Name() + " was saved (screenshots need --qt)");
+          Fail("no screenshot of " + form.Name() + " was saved (screenshots need --qt or --win32)");
         }
         return true;
       }

@@ -583,12 +583,22 @@ void Win32View::Impl::SyncCombo(const ComboBox& combo) {
       SendMessageW(w, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
     }
   }
+  HWND e = Text(combo);
+  const std::wstring before = e != nullptr ? TextOf(e) : std::wstring();
+  DWORD start = 0;
+  DWORD end = 0;
+  if (e != nullptr) {
+    SendMessageW(e, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  }
+  // Choosing the index rewrites the text and selects it all.
   if (SendMessageW(w, CB_GETCURSEL, 0, 0) != combo.ItemIndex()) {
     SendMessageW(w, CB_SETCURSEL, static_cast<WPARAM>(combo.ItemIndex()), 0);
   }
-  HWND e = Text(combo);
+  if (e == nullptr) return;
   const std::wstring text = Wide(combo.Text());
-  if (e != nullptr && TextOf(e) != text) SetLineText(e, text);
+  if (TextOf(e) != text) SetLineText(e, text);
+  // The text the user is typing stays under the caret where it was.
+  if (TextOf(e) == before) SendMessageW(e, EM_SETSEL, start, static_cast<LPARAM>(end));
 }
 
 DWORD Win32View::Impl::FormStyle(const Form& form) const {

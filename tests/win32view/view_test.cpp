@@ -200,6 +200,18 @@ TEST_F(Win32ViewTest, TypedKeysReachTheToolkitAndWhatItRefusesIsPutBack) {
   synthetic::TypeText(edit, "!");
   EXPECT_EQ(form->edit1->Text(), "Жёлтый");
   EXPECT_EQ(TextOf(edit), "Жёлтый");
+  // A typed text that is one of a combo box's items selects it, and the next key goes after it,
+  // not over it.
+  form->combo->SetItems({"1", "10"});
+  form->SetActiveControl(form->combo);
+  HWND field = view->TextWindowFor(*form->combo);
+  SendMessageW(field, EM_SETSEL, 0, -1);
+  synthetic::TypeText(field, "1");
+  EXPECT_EQ(form->combo->ItemIndex(), 0);
+  synthetic::TypeText(field, "0");
+  EXPECT_EQ(form->combo->Text(), "10");
+  EXPECT_EQ(form->combo->ItemIndex(), 1);
+  EXPECT_EQ(TextOf(field), "10");
   // The arrow keys in an up-down's edit step the up-down.
   form->SetActiveControl(form->number);
   synthetic::KeyPress(W(*form->number), VK_UP);
