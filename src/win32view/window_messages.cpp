@@ -334,8 +334,12 @@ LRESULT Win32View::Impl::ControlMessage(Control& c, HWND w, UINT msg, WPARAM wp,
         handled = true;
         return r;
       }
-      if (IsButtonKind(c)) {
-        // The press gives the button the system's focus; the toolkit decides with the click.
+      return 0;
+    case WM_LBUTTONUP:
+      if (IsButtonKind(c) && !Quiet()) {
+        // The press gave the button the system's focus, and the release its click, which moves
+        // the toolkit's; a press let go elsewhere clicks nothing, and the focus goes back. Not
+        // sooner: a button that loses the focus while pressed forgets the press.
         const LRESULT r = DefSubclassProc(w, msg, wp, lp);
         PostMessageW(Window(c.OwnerForm()), kSyncFocusMessage, 0, 0);
         handled = true;

@@ -273,11 +273,21 @@ TEST_F(Win32ViewTest, ClicksAndArrowsReachTheirHandlersOnlyWhenTheControlIsUsabl
   GetClientRect(W(*form->button), &r);
   synthetic::MouseClick(W(*form->button), POINT{r.right / 2, r.bottom / 2});
   EXPECT_EQ(clicks, 1);
+  // As the mouse does it, with the focus in an edit: the press, whatever the window handles
+  // meanwhile, then the release.
+  form->SetActiveControl(form->edit1);
+  view->PumpPending();
+  const LPARAM middle = MAKELPARAM(r.right / 2, r.bottom / 2);
+  PostMessageW(W(*form->button), WM_LBUTTONDOWN, MK_LBUTTON, middle);
+  view->PumpPending();
+  PostMessageW(W(*form->button), WM_LBUTTONUP, 0, middle);
+  view->PumpPending();
+  EXPECT_EQ(clicks, 2);
   form->group->SetEnabled(false);
   form->button->SetEnabled(false);
   const Win32View::InputCount before = view->Inputs();
   synthetic::MouseClick(W(*form->button), POINT{r.right / 2, r.bottom / 2});
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(clicks, 2);
   EXPECT_EQ(view->Inputs().ignored, before.ignored + 1);
 
   GetClientRect(W(*form->upDown), &r);
