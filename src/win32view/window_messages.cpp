@@ -82,9 +82,10 @@ bool IsButtonKind(const Control& c) {
          c.Kind() == ControlKind::CheckBox;
 }
 
+// One user input each; the character a key writes comes with the key and is not another.
 bool IsInput(UINT msg) {
   return msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDOWN ||
-         msg == WM_KEYDOWN || msg == WM_CHAR;
+         msg == WM_KEYDOWN;
 }
 
 void PaintGlyph(HDC dc, BitBtnKind kind, int left, int top, int size) {
@@ -274,6 +275,14 @@ bool Win32View::Impl::OnKey(Control& at, WPARAM key) {
 
 LRESULT Win32View::Impl::ControlMessage(Control& c, HWND w, UINT msg, WPARAM wp, LPARAM lp,
                                         bool& handled) {
+  // The character of a key that ran something goes nowhere, even when what ran took the control
+  // away (Escape hid its window).
+  if (msg == WM_CHAR && swallowChar) {
+    swallowChar = false;
+    handled = true;
+    return 0;
+  }
+  if (msg == WM_KEYUP) swallowChar = false;
   // A control inside a disabled container looks usable (as the classic library draws it) but is
   // not; input the toolkit would not take anyway stops at the window.
   if (!c.Usable() && c.Kind() != ControlKind::Form) {
@@ -282,7 +291,7 @@ LRESULT Win32View::Impl::ControlMessage(Control& c, HWND w, UINT msg, WPARAM wp,
       handled = true;
       return 0;
     }
-    if (msg == WM_LBUTTONUP || msg == WM_KEYUP) {
+    if (msg == WM_LBUTTONUP || msg == WM_KEYUP || msg == WM_CHAR) {
       handled = true;
       return 0;
     }
@@ -290,6 +299,7 @@ LRESULT Win32View::Impl::ControlMessage(Control& c, HWND w, UINT msg, WPARAM wp,
   const bool textPart = IsTextKind(c) && w == Text(c);
   switch (msg) {
     case WM_KEYDOWN:
+      swallowChar = false;
       if (Quiet()) return 0;
       if (OnKey(c, wp)) {
         swallowChar = true;
@@ -297,7 +307,6 @@ LRESULT Win32View::Impl::ControlMessage(Control& c, HWND w, UINT msg, WPARAM wp,
       }
       return 0;
     case WM_KEYUP: {
-      swallowChar = false;
       if (!textPart) return 0;
       const LRESULT r = DefSubclassProc(w, msg, wp, lp);
       Select(c, w);
@@ -305,11 +314,6 @@ LRESULT Win32View::Impl::ControlMessage(Control& c, HWND w, UINT msg, WPARAM wp,
       return r;
     }
     case WM_CHAR:
-      if (swallowChar) {
-        swallowChar = false;
-        handled = true;
-        return 0;
-      }
       // A single-line field takes no control character but Backspace and the clipboard's keys.
       if (textPart && wp < 0x20 && wp != 0x08 && wp != 0x03 && wp != 0x16 && wp != 0x18 &&
           wp != 0x1A) {
@@ -494,7 +498,10 @@ LRESULT Win32View::Impl::FormMessage(Form& form, HWND w, UINT msg, WPARAM wp, LP
       return 0;
     case WM_KEYDOWN:
       handled = true;
-      if (!Quiet() && OnKey(form, wp)) swallowChar = true;
+      swallowChar = !Quiet() && OnKey(form, wp);
+      return 0;
+    case WM_KEYUP:
+      swallowChar = false;
       return 0;
     case WM_CHAR:
       handled = swallowChar;

@@ -8,6 +8,22 @@ namespace {
 
 LPARAM At(POINT p) { return MAKELPARAM(p.x, p.y); }
 
+// Input arrives through the thread's queue, behind whatever the windows posted meanwhile, and is
+// handled before the next comes: posted, then every pending message handled (keys translated to
+// their characters on the way, as the message loop does).
+void Deliver(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  PostMessageW(w, msg, wp, lp);
+  MSG m;
+  for (int i = 0; i < 10000 && PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE); ++i) {
+    if (m.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(m.wParam));
+      break;
+    }
+    TranslateMessage(&m);
+    DispatchMessageW(&m);
+  }
+}
+
 // The thread's own idea of the keys held, which GetKeyState reads while the message is handled.
 class HeldKeys {
  public:
@@ -36,26 +52,26 @@ class HeldKeys {
 void KeyPress(HWND w, UINT virtualKey, bool ctrl, bool shift) {
   const HeldKeys held(ctrl, shift);
   const UINT scan = MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
-  SendMessageW(w, WM_KEYDOWN, virtualKey, static_cast<LPARAM>(1 | (scan << 16)));
-  SendMessageW(w, WM_KEYUP, virtualKey, static_cast<LPARAM>(1 | (scan << 16) | (3u << 30)));
+  Deliver(w, WM_KEYDOWN, virtualKey, static_cast<LPARAM>(1 | (scan << 16)));
+  Deliver(w, WM_KEYUP, virtualKey, static_cast<LPARAM>(1 | (scan << 16) | (3u << 30)));
 }
 
 void TypeText(HWND w, const std::string& utf8) {
   const HeldKeys held(false, false);
-  for (wchar_t unit : Wide(utf8)) SendMessageW(w, WM_CHAR, unit, 1);
+  for (wchar_t unit : Wide(utf8)) Deliver(w, WM_CHAR, unit, 1);
 }
 
-void MouseDown(HWND w, POINT at) { SendMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, At(at)); }
+void MouseDown(HWND w, POINT at) { Deliver(w, WM_LBUTTONDOWN, MK_LBUTTON, At(at)); }
 
-void MouseUp(HWND w, POINT at) { SendMessageW(w, WM_LBUTTONUP, 0, At(at)); }
+void MouseUp(HWND w, POINT at) { Deliver(w, WM_LBUTTONUP, 0, At(at)); }
 
 void MouseClick(HWND w, POINT at) {
   MouseDown(w, at);
   MouseUp(w, at);
 }
 
-void MouseDoubleClick(HWND w, POINT at) { SendMessageW(w, WM_LBUTTONDBLCLK, MK_LBUTTON, At(at)); }
+void MouseDoubleClick(HWND w, POINT at) { Deliver(w, WM_LBUTTONDBLCLK, MK_LBUTTON, At(at)); }
 
-void MouseMove(HWND w, POINT at) { SendMessageW(w, WM_MOUSEMOVE, 0, At(at)); }
+void MouseMove(HWND w, POINT at) { Deliver(w, WM_MOUSEMOVE, 0, At(at)); }
 
 }  // namespace zardi::synthetic

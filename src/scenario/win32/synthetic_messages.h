@@ -4,9 +4,10 @@
 
 #include "win32view/win32_api.h"
 
-// The keyboard and the mouse as the window messages the system sends a window for them, sent
-// straight to it: a key's down and up with the modifiers held meanwhile, characters as the
-// translated keys give them, a press and its release, the second press of a double click.
+// The keyboard and the mouse as the window messages the system queues for a window, each handled
+// with what it sets off before the next comes: a key's down and up with the modifiers held
+// meanwhile, characters as the translated keys give them, a press and its release, the second
+// press of a double click.
 namespace zardi::synthetic {
 
 // A key with Ctrl (and/or Shift) held: the thread's keyboard state says so while it is sent.
