@@ -61,6 +61,9 @@ window_scenario() {
 # they were started on: the suites before ran without one.
 timeout 60 wineserver -w >/dev/null 2>&1
 if window_display_start; then
+  # No window manager runs on the display: Wine draws the windows' frames itself, so that a
+  # screenshot shows them as Windows does.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   reads_settings=1
   (cd "$scratch" && wine "$winexe" config >/dev/null 2>&1) || reads_settings=0
   for scenario in "$root"/tests/ui/*.scn; do
@@ -77,6 +80,20 @@ if window_display_start; then
       if why=$(window_scenario "$mode" "$scenario"); then ok "$label"; else fail "$label" "$why"; fi
     done
   done
+  # A screenshot is the window's pixels in a PNG file as large as the window.
+  shots="$build/window-checks/shot"
+  rm -rf "$shots"
+  mkdir -p "$shots/run"
+  printf 'shot Form1 $SCENARIO_DIR/form1.png\n' >"$shots/shot.scn"
+  (cd "$shots/run" && ZARDI_TICKET_SETTINGS="$(winpath "$shots/none.ini")" \
+    timeout 120 wine "$winexe" script --win32 "$(winpath "$shots/shot.scn")") >/dev/null 2>"$shots/errors.txt"
+  size=$(od -An -tu1 -j16 -N8 "$shots/form1.png" 2>/dev/null | awk '{print $3*256+$4 "x" $7*256+$8}')
+  if [ "$(head -c 8 "$shots/form1.png" 2>/dev/null | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] &&
+    [ -n "$size" ] && [ "${size%x*}" -ge 513 ] && [ "${size#*x}" -ge 518 ]; then
+    ok "shot saves the main window as a PNG ($size)"
+  else
+    fail "shot saves the main window as a PNG" "${size:-no file}: $(head -c 300 "$shots/errors.txt")"
+  fi
   if [ -f "$build/tests/win32view/win32view_tests.exe" ]; then
     log="$logs/win32view_tests.log"
     (cd "$build/tests/win32view" && timeout 600 wine ./win32view_tests.exe) >"$log" 2>&1
