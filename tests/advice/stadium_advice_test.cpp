@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "advice/stadium_advice.h"
+#include "season/season.h"
+
+namespace zardi {
+namespace {
+
+// Matches whose every coefficient is 1 but their K9: the forecast at price p in a stadium of S
+// thousand is K4(p) * (250 - S) * 0,005 * K9. The stadium each match was played in does not
+// matter; only the last one's says which stadium the club has now.
+Season PlainSeason(const std::vector<double>& constants, int stadium = 48) {
+  Season s;
+  s.Header.MatchCount = static_cast<int>(constants.size());
+  for (size_t i = 0; i < constants.size(); ++i) {
+    s.Coefficients[i].fill(1.0);
+    s.Coefficients[i][9] = constants[i];
+    s.Matches[i].Stadium = static_cast<uint8_t>(stadium);
+  }
+  return s;
+}
+
+const StadiumSize& At(const StadiumAdvice& a, int stadium) {
+  return a.sizes[static_cast<size_t>(stadium - kSmallestStadium)];
+}
+
+// Demand far below every cap: 10$ is best everywhere (24,584 - 0,00604 * p * p falls with the
+// price), and every thousand seats more takes 0,005 off the stadium coefficient.
+// 10 thousand: 2,398 * 1,2 * 1000 = 2877,6 -> 28770; 11: 2,398 * 1,195 * 1000 -> 28650;
+// 200: 2,398 * 0,25 * 1000 = 599,5 -> 5990.
+TEST(StadiumAdvice, DemandBelowEveryCapMakesTheSmallestStadiumBest) {
+  const StadiumAdvice a = SizeStadium(PlainSeason({1000}));
+  ASSERT_EQ(a.sizes.size(), 191u);
+  EXPECT_EQ(a.sizes.front().stadium, 10);
+  EXPECT_EQ(a.sizes.back().stadium, 200);
+  const struct {
+    int stadium;
+    long long income;
+  } cases[] = {{10, 28770}, {11, 28650}, {200, 5990}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(At(a, c.stadium).seasonIncome, c.income) << c.stadium;
+    EXPECT_EQ(At(a, c.stadium).bestPrices, std::vector<int>{10}) << c.stadium;
+  }
+  EXPECT_EQ(a.bestStadium, 10);
+  EXPECT_EQ(a.bestSeasonIncome, 28770);
+  EXPECT_EQ(a.matches, std::vector<int>{0});
+}
+
+// K9 10000. At 19 thousand (coefficient 1,155, 22800 seats) 12$ draws 1,976187 * 1,155 * 10000
+// = 22824 and fills the stadium: 273600; 13$ draws only 20935 (272155). One thousand fewer
+// (21600 seats): 12$ would fill it but brings 259200, 13$ draws 21025 for 273325. One more
+// (24000 seats): 12$ draws 22726 of them, 272712. At 21 thousand 11$ draws 24828, 273108.
+TEST(StadiumAdvice, TheBestStadiumIsWhereTheCapMeetsTheDemand) {
+  const StadiumAdvice a = SizeStadium(PlainSeason({10000}));
+  EXPECT_EQ(a.bestStadium, 19);
+  EXPECT_EQ(a.bestSeasonIncome, 273600);
+  EXPECT_EQ(At(a, 19).bestPrices, std::vector<int>{12});
+  const struct {
+    int stadium;
+    int price;
+    long long income;
+  } neighbours[] = {{18, 13, 273325}, {20, 12, 272712}, {21, 11, 273108}};
+  for (const auto& n : neighbours) {
+    EXPECT_EQ(At(a, n.stadium).bestPrices, std::vector<int>{n.price}) << n.stadium;
+    EXPECT_EQ(At(a, n.stadium).seasonIncome, n.income) << n.stadium;
+  }
+}
+
+// The match above with a second one of K9 4612, whose 10$ fills nothing from 12 thousand on:
+// at 18 thousand 2,398 * 1,16 * 4612 = 12829 spectators (128290) beside 273325 make 401615;
+// at 19 thousand 127730 beside 273600 make only 401330. Skipped, it counts for nothing, and the
+// first match alone decides as above; the last match's stadium stays the club's.
+TEST(StadiumAdvice, ASkippedMatchIsLeftOutAndChangesTheAnswer) {
+  Season s = PlainSeason({10000, 4612}, 30);
+  const StadiumAdvice both = SizeStadium(s);
+  EXPECT_EQ(both.matches, (std::vector<int>{0, 1}));
+  EXPECT_EQ(both.bestStadium, 18);
+  EXPECT_EQ(both.bestSeasonIncome, 401615);
+  EXPECT_EQ(At(both, 18).bestPrices, (std::vector<int>{13, 10}));
+  EXPECT_EQ(At(both, 19).seasonIncome, 401330);
+
+  s.Matches[1].Skip = 1;
+  const StadiumAdvice one = SizeStadium(s);
+  EXPECT_EQ(one.matches, std::vector<int>{0});
+  EXPECT_EQ(one.bestStadium, 19);
+  EXPECT_EQ(one.bestSeasonIncome, 273600);
+  EXPECT_EQ(At(one, 19).bestPrices, std::vector<int>{12});
+  EXPECT_EQ(one.currentStadium, 30);
+  EXPECT_EQ(one.currentSeasonIncome, At(one, 30).seasonIncome);
+}
+
+// K9 4612. 10 thousand: 11$ draws 2,168469 * 1,2 * 4612 = 12001 and fills all 12000 seats,
+// 132000 (12$ draws 10937, 131244). 11 thousand: 10$ draws 13216 and fills all 13200, 132000
+// again (11$ draws 11951, 131461). The smaller stadium wins the tie. With no spectators at any
+// price every size and every price ties at nothing: 10 thousand at 10$.
+TEST(StadiumAdvice, TiesGoToTheSmallestStadiumAndTheLowestPrice) {
+  const StadiumAdvice a = SizeStadium(PlainSeason({4612}));
+  EXPECT_EQ(At(a, 10).seasonIncome, 132000);
+  EXPECT_EQ(At(a, 11).seasonIncome, 132000);
+  EXPECT_EQ(At(a, 10).bestPrices, std::vector<int>{11});
+  EXPECT_EQ(At(a, 11).bestPrices, std::vector<int>{10});
+  EXPECT_EQ(a.bestStadium, 10);
+  EXPECT_EQ(a.bestSeasonIncome, 132000);
+
+  const StadiumAdvice none = SizeStadium(PlainSeason({-5, 0.1}));
+  EXPECT_EQ(none.bestStadium, 10);
+  EXPECT_EQ(none.bestSeasonIncome, 0);
+  for (const StadiumSize& size : none.sizes) {
+    EXPECT_EQ(size.seasonIncome, 0) << size.stadium;
+    EXPECT_EQ(size.bestPrices, (std::vector<int>{10, 10})) << size.stadium;
+  }
+}
+
+// The club's stadium is the last stored match's, skipped or not, whatever the file holds: a
+// ground the stadium control would not allow is worked out like the others. 220 thousand: the
+// coefficient 0,15, and 10$ draws 2,398 * 0,15 * 10000 = 3597 of 264000 seats.
+TEST(StadiumAdvice, TheCurrentStadiumIsTheLastStoredMatchsWhateverItsSize) {
+  const struct {
+    int stadium;
+    long long income;
+  } cases[] = {{19, 273600}, {220, 35970}, {0, 0}};
+  for (const auto& c : cases) {
+    Season s = PlainSeason({10000, 99999}, 100);
+    s.Matches[1].Stadium = static_cast<uint8_t>(c.stadium);
+    s.Matches[1].Skip = 1;
+    const StadiumAdvice a = SizeStadium(s);
+    EXPECT_EQ(a.currentStadium, c.stadium);
+    EXPECT_EQ(a.currentSeasonIncome, c.income) << c.stadium;
+  }
+}
+
+}  // namespace
+}  // namespace zardi
