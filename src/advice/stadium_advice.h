@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "season/season.h"
@@ -31,5 +33,25 @@ struct StadiumAdvice {
 // coefficient of that size and the price coefficient of every price, all its other coefficients
 // as its row holds them; the attendance the forecast within the size's maximum.
 StadiumAdvice SizeStadium(const Season& season);
+
+// The same answers for a window that asks after every edit: what each match brings at every size
+// is kept with the coefficients it came from, so that only the matches whose coefficients changed
+// since the last question are swept again (an edit changes one; the constant changes them all).
+class StadiumSizer {
+ public:
+  StadiumAdvice Size(const Season& season);
+
+  struct Best {
+    int price = 0;
+    long long income = 0;
+  };
+
+ private:
+  struct Match {
+    TCoefficientRow row;      // as swept: K4, K8 and the forecast slot left out
+    std::vector<Best> sizes;  // kSmallestStadium..kLargestStadium
+  };
+  std::array<std::optional<Match>, kMaxMatches> matches_;
+};
 
 }  // namespace zardi

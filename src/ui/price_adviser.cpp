@@ -130,10 +130,9 @@ void TForm6::ShowAdvice() {
   suggested_ = c.constant.value_or(constant);
   Button1->SetEnabled(c.constant.has_value() && *c.constant != constant);
 
-  stadiums_ = SizeStadium(season);
+  stadiums_ = sizer_.Size(season);
   DrawStadiums();
-  Label6->SetCaption("Доход за сезон по " +
-                     IntToStr(static_cast<long long>(stadiums_.matches.size())) +
+  Label6->SetCaption("По " + IntToStr(static_cast<long long>(stadiums_.matches.size())) +
                      " матчам в счёт, каждый по своей лучшей цене");
   Label7->SetCaption(BestStadiumText(stadiums_));
   ShowStadiumReadout();

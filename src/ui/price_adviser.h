@@ -54,6 +54,7 @@ class TForm6 : public Form {
   void DrawStadiums();
   void ShowStadiumReadout();
   int suggested_ = 0;
+  StadiumSizer sizer_;
   StadiumAdvice stadiums_;
   // The size the mouse last pointed at; its figures follow the season's edits.
   std::optional<int> readStadium_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "advice/stadium_advice.h"
@@ -128,6 +129,59 @@ TEST(StadiumAdvice, TheCurrentStadiumIsTheLastStoredMatchsWhateverItsSize) {
     const StadiumAdvice a = SizeStadium(s);
     EXPECT_EQ(a.currentStadium, c.stadium);
     EXPECT_EQ(a.currentSeasonIncome, c.income) << c.stadium;
+  }
+}
+
+void ExpectSame(const StadiumAdvice& kept, const StadiumAdvice& fresh, const std::string& after) {
+  EXPECT_EQ(kept.matches, fresh.matches) << after;
+  EXPECT_EQ(kept.currentStadium, fresh.currentStadium) << after;
+  EXPECT_EQ(kept.currentSeasonIncome, fresh.currentSeasonIncome) << after;
+  EXPECT_EQ(kept.bestStadium, fresh.bestStadium) << after;
+  EXPECT_EQ(kept.bestSeasonIncome, fresh.bestSeasonIncome) << after;
+  ASSERT_EQ(kept.sizes.size(), fresh.sizes.size()) << after;
+  for (size_t n = 0; n < kept.sizes.size(); ++n) {
+    EXPECT_EQ(kept.sizes[n].stadium, fresh.sizes[n].stadium) << after;
+    EXPECT_EQ(kept.sizes[n].seasonIncome, fresh.sizes[n].seasonIncome) << after << " " << n;
+    EXPECT_EQ(kept.sizes[n].bestPrices, fresh.sizes[n].bestPrices) << after << " " << n;
+  }
+}
+
+// The window's sizer keeps what each match brought; after every kind of edit it must answer as a
+// sizer that starts afresh, never with a match's figures from before.
+TEST(StadiumSizer, AnswersAfterEveryEditAsIfAskedAfresh) {
+  Season s = PlainSeason({10000, 4612, 1000}, 40);
+  StadiumSizer sizer;
+  ExpectSame(sizer.Size(s), SizeStadium(s), "the first question");
+  const struct {
+    const char* edit;
+    void (*apply)(Season&);
+  } edits[] = {
+      {"a coefficient of one match", [](Season& e) { e.Coefficients[1][5] = 2.0; }},
+      {"its price and stadium coefficients only",
+       [](Season& e) {
+         e.Coefficients[1][4] = 0.19;
+         e.Coefficients[1][8] = 0.25;
+       }},
+      {"a match skipped", [](Season& e) { e.Matches[0].Skip = 1; }},
+      {"its coefficients changed while skipped", [](Season& e) { e.Coefficients[0][9] = 50000; }},
+      {"counted again", [](Season& e) { e.Matches[0].Skip = 0; }},
+      {"a match added",
+       [](Season& e) {
+         e.Coefficients[3] = e.Coefficients[2];
+         e.Coefficients[3][2] = 3.0;
+         e.Matches[3].Stadium = 25;
+         e.Header.MatchCount = 4;
+       }},
+      {"the last match's ground beyond the control", [](Season& e) { e.Matches[3].Stadium = 230; }},
+      {"a new constant in every row",
+       [](Season& e) {
+         for (auto& row : e.Coefficients) row[9] = 7000;
+       }},
+      {"a shorter season", [](Season& e) { e.Header.MatchCount = 2; }},
+  };
+  for (const auto& e : edits) {
+    e.apply(s);
+    ExpectSame(sizer.Size(s), SizeStadium(s), e.edit);
   }
 }
 
