@@ -94,8 +94,10 @@ TEST(StadiumAdvice, ASkippedMatchIsLeftOutAndChangesTheAnswer) {
 
 // K9 4612. 10 thousand: 11$ draws 2,168469 * 1,2 * 4612 = 12001 and fills all 12000 seats,
 // 132000 (12$ draws 10937, 131244). 11 thousand: 10$ draws 13216 and fills all 13200, 132000
-// again (11$ draws 11951, 131461). The smaller stadium wins the tie. With no spectators at any
-// price every size and every price ties at nothing: 10 thousand at 10$.
+// again (11$ draws 11951, 131461). The smaller stadium wins the tie. K9 6028 at 10 thousand: 14$
+// draws 1,67144 * 1,2 * 6028 = 12090 and fills the stadium, 168000; 15$ draws 11200, 168000 too:
+// the lower price is the one given. With no spectators at any price every size and every price
+// ties at nothing: 10 thousand at 10$.
 TEST(StadiumAdvice, TiesGoToTheSmallestStadiumAndTheLowestPrice) {
   const StadiumAdvice a = SizeStadium(PlainSeason({4612}));
   EXPECT_EQ(At(a, 10).seasonIncome, 132000);
@@ -104,6 +106,10 @@ TEST(StadiumAdvice, TiesGoToTheSmallestStadiumAndTheLowestPrice) {
   EXPECT_EQ(At(a, 11).bestPrices, std::vector<int>{10});
   EXPECT_EQ(a.bestStadium, 10);
   EXPECT_EQ(a.bestSeasonIncome, 132000);
+
+  const StadiumAdvice prices = SizeStadium(PlainSeason({6028}));
+  EXPECT_EQ(At(prices, 10).seasonIncome, 168000);
+  EXPECT_EQ(At(prices, 10).bestPrices, std::vector<int>{14});
 
   const StadiumAdvice none = SizeStadium(PlainSeason({-5, 0.1}));
   EXPECT_EQ(none.bestStadium, 10);
