@@ -19,6 +19,10 @@ std::string BestStadiumText(const StadiumAdvice& a) {
          IntToStr(a.currentSeasonIncome) + ")";
 }
 
+std::string MatchesAfterPo(long long n) {
+  return IntToStr(n) + (n % 10 == 1 && n % 100 != 11 ? " матчу" : " матчам");
+}
+
 std::string CalibrationText(const Calibration& c, int constant, char sep) {
   if (!c.constant) {
     return "Для подбора константы нужно не меньше " + IntToStr(kCalibrationMinMatches) +

@@ -68,7 +68,8 @@ nlohmann::ordered_json StadiumToJson(const StadiumAdvice& a) {
 
 // Every tenth size is enough to see the curve; the best one is put in its place among them.
 void PrintStadiumAdvice(const StadiumAdvice& a, std::ostream& out) {
-  out << "Доход за сезон по " << a.matches.size() << " матчам в счёт при каждом стадионе\n";
+  out << "Доход за сезон по " << MatchesAfterPo(static_cast<long long>(a.matches.size()))
+      << " в счёт при каждом стадионе\n";
   std::vector<std::vector<std::string>> rows{{"Стадион", "Доход за сезон", ""}};
   for (const StadiumSize& s : a.sizes) {
     const bool best = s.stadium == a.bestStadium;

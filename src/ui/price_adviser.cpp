@@ -132,8 +132,8 @@ void TForm6::ShowAdvice() {
 
   stadiums_ = sizer_.Size(season);
   DrawStadiums();
-  Label6->SetCaption("По " + IntToStr(static_cast<long long>(stadiums_.matches.size())) +
-                     " матчам в счёт, каждый по своей лучшей цене");
+  Label6->SetCaption("По " + MatchesAfterPo(static_cast<long long>(stadiums_.matches.size())) +
+                     " в счёт, каждый по своей лучшей цене");
   Label7->SetCaption(BestStadiumText(stadiums_));
   ShowStadiumReadout();
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "advice/advice_text.h"
 #include "advice/stadium_advice.h"
 #include "season/season.h"
 
@@ -189,6 +190,16 @@ TEST(StadiumSizer, AnswersAfterEveryEditAsIfAskedAfresh) {
     e.apply(s);
     ExpectSame(sizer.Size(s), SizeStadium(s), e.edit);
   }
+}
+
+// "по 1 матчу", but "по 11 матчам": the count decides the ending, its last two digits first.
+TEST(StadiumAdviceText, TheMatchesCountedTakeTheEndingTheirNumberNeeds) {
+  const struct {
+    long long count;
+    const char* text;
+  } cases[] = {{1, "1 матчу"},  {2, "2 матчам"},     {11, "11 матчам"}, {21, "21 матчу"},
+               {0, "0 матчам"}, {111, "111 матчам"}, {41, "41 матчу"},  {48, "48 матчам"}};
+  for (const auto& c : cases) EXPECT_EQ(MatchesAfterPo(c.count), c.text) << c.count;
 }
 
 }  // namespace
