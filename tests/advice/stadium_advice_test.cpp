@@ -13,7 +13,7 @@ namespace {
 // Matches whose every coefficient is 1 but their K9: the forecast at price p in a stadium of S
 // thousand is K4(p) * (250 - S) * 0,005 * K9. The stadium each match was played in does not
 // matter; only the last one's says which stadium the club has now.
-Season PlainSeason(const std::vector<double>& constants, int stadium = 48) {
+Season PlainSeason(const std::vector<double>& constants, int stadium = 40) {
   Season s;
   s.Header.MatchCount = static_cast<int>(constants.size());
   for (size_t i = 0; i < constants.size(); ++i) {
@@ -28,8 +28,8 @@ const StadiumSize& At(const StadiumAdvice& a, int stadium) {
   return a.sizes[static_cast<size_t>(stadium - kSmallestStadium)];
 }
 
-// Demand far below every cap: 10$ is best everywhere (24,584 - 0,00604 * p * p falls with the
-// price), and every thousand seats more takes 0,005 off the stadium coefficient.
+// Demand far below every cap: 10$ is best everywhere (price times K4, 24,584 - 0,00604 * p * p,
+// falls with the price), and every thousand seats more takes 0,005 off the stadium coefficient.
 // 10 thousand: 2,398 * 1,2 * 1000 = 2877,6 -> 28770; 11: 2,398 * 1,195 * 1000 -> 28650;
 // 200: 2,398 * 0,25 * 1000 = 599,5 -> 5990.
 TEST(StadiumAdvice, DemandBelowEveryCapMakesTheSmallestStadiumBest) {
