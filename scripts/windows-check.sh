@@ -158,6 +158,7 @@ for separator in comma point; do
     same "forecast --json $season ($separator)" $separator forecast --json $season
     same "advise $season ($separator)" $separator advise $season
     same "advise --json --match 2 $season ($separator)" $separator advise --json --match 2 $season
+    same "advise --stadium --json $season ($separator)" $separator advise --stadium --json $season
     same "export $season ($separator)" $separator export $season
     written "report $season ($separator)" $separator "$work/linux/$season.htm" \
       "$work/windows/$season.htm" report $season -o "linux/$season.htm" \

@@ -65,6 +65,7 @@ struct CoreCommands::Options {
   std::string advisePath;
   std::optional<int> adviseMatch;
   bool adviseJson = false;
+  bool adviseStadium = false;
 
   CLI::App* exportCsv = nullptr;
   std::string exportPath;
@@ -90,6 +91,10 @@ CoreCommands::CoreCommands(CLI::App& app) : options_(std::make_unique<Options>()
   o.advise->add_option("FILE", o.advisePath, "season file (.kom)")->required();
   o.advise->add_option("--match", o.adviseMatch, "match number, 1-based (default: the last one)");
   o.advise->add_flag("--json", o.adviseJson, "one JSON document instead of a table");
+  o.advise
+      ->add_flag("--stadium", o.adviseStadium,
+                 "the season's income at every stadium size instead, and the best size")
+      ->excludes("--match");
 
   o.exportCsv = app.add_subcommand("export", "every stored match as CSV for spreadsheets");
   o.exportCsv->add_option("FILE", o.exportPath, "season file (.kom)")->required();
@@ -123,6 +128,7 @@ std::optional<int> CoreCommands::Run(char decimalSeparator, std::ostream& out,
     return RunReportCommand(o.reportPath, o.reportOutput, decimalSeparator, out, err);
   }
   if (o.advise->parsed()) {
+    if (o.adviseStadium) return RunStadiumAdviseCommand(o.advisePath, o.adviseJson, out, err);
     return RunAdviseCommand(o.advisePath, o.adviseMatch, o.adviseJson, decimalSeparator, out, err);
   }
   if (o.exportCsv->parsed()) return RunExportCommand(o.exportPath, o.exportOutput, out, err);
