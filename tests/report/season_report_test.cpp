@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "model/forecast.h"
 #include "report/tournament_short_names.h"
+#include "season/season_file.h"
 #include "support/temp_dir.h"
 #include "text/cp1251.h"
 
@@ -91,6 +93,32 @@ TEST(SeasonReport, MatchesTheHandWrittenReports) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     EXPECT_EQ(BuildSeasonReport(c.season, c.separator), Expected(c.file));
+  }
+}
+
+// The season fixtures loaded as the program loads them at start-up (every match recalculated,
+// the forecasts worked out), against the reports the program wrote of them before: a change to
+// how the report is put together must not move a byte of it.
+TEST(SeasonReport, TheFixtureSeasonsKeepTheirReports) {
+  const struct {
+    const char* season;
+    char separator;
+    const char* report;
+  } cases[] = {
+      {"first-run.kom", ',', "first-run.kom.htm"},
+      {"sample.kom", ',', "sample.kom.htm"},
+      {"season12.kom", ',', "season12.kom.htm"},
+      {"season12.kom", '.', "season12.kom.point.htm"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.season);
+    Season season;
+    season.SeasonPath = std::string(ZARDI_TEST_DATA) + "/" + c.season;
+    LoadNotifications notify;
+    notify.RecordRead = [&season](int i) { RecalcMatch(season, i); };
+    ASSERT_EQ(LoadSeason(season, notify), LoadResult::Loaded);
+    ApplyConstantAndForecastAll(season);
+    EXPECT_EQ(BuildSeasonReport(season, c.separator), Expected(c.report));
   }
 }
 
