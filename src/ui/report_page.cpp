@@ -62,10 +62,11 @@ constexpr std::array<uint16_t, 224> kBold = {
     1139, 909,  1006, 1024, 1417, 1024, 1180, 1155, 1729, 1729, 1194, 1599, 1083, 885,  1565, 1108,
 };
 
-// A browser places text at fractions of a pixel; a box around it takes the next whole one.
-int Pixels(long units) {
-  return static_cast<int>((units * kFontPixels + kUnitsPerEm - 1) / kUnitsPerEm);
-}
+// A browser lays text out in fractions of a pixel and puts each edge at the nearest whole one;
+// so does the page, in the font's units: 128 of them to a pixel at 16 pixels to the em.
+constexpr long kUnitsPerPixel = kUnitsPerEm / kFontPixels;
+constexpr long U(int pixels) { return pixels * kUnitsPerPixel; }
+int Pixel(long units) { return static_cast<int>((units + kUnitsPerPixel / 2) / kUnitsPerPixel); }
 
 long Units(const std::string& text, bool bold) {
   const auto& table = bold ? kBold : kRegular;
@@ -151,8 +152,6 @@ long WordUnits(const Word& w) {
   return units;
 }
 
-long SpaceUnits(const Style& s) { return Units(" ", s.bold); }
-
 void Append(Line& line, const std::string& text, const Style& style) {
   if (!line.pieces.empty() && line.pieces.back().style == style) {
     line.pieces.back().text += text;
@@ -162,14 +161,13 @@ void Append(Line& line, const std::string& text, const Style& style) {
   line.units += Units(text, style.bold);
 }
 
-// Fills lines of at most `width` pixels word by word; a word wider than that has a line of its
+// Fills lines of at most `width` units word by word; a word wider than that has a line of its
 // own. Nothing at all is no line.
-std::vector<Line> LinesOf(const std::vector<Run>& runs, int width) {
+std::vector<Line> LinesOf(const std::vector<Run>& runs, long width) {
   std::vector<Line> lines;
   for (const Word& w : WordsOf(runs)) {
-    const long space = w.hasSpaceBefore ? SpaceUnits(w.spaceBefore) : 0;
-    if (lines.empty() || (!lines.back().pieces.empty() &&
-                          Pixels(lines.back().units + space + WordUnits(w)) > width)) {
+    const long space = w.hasSpaceBefore ? Units(" ", w.spaceBefore.bold) : 0;
+    if (lines.empty() || lines.back().units + space + WordUnits(w) > width) {
       lines.emplace_back();
     } else if (w.hasSpaceBefore) {
       Append(lines.back(), " ", w.spaceBefore);
@@ -180,19 +178,19 @@ std::vector<Line> LinesOf(const std::vector<Run>& runs, int width) {
 }
 
 // One word to a line: the narrowest a text can be set.
-int NarrowestPixels(const std::vector<Run>& runs) {
-  int widest = 0;
-  for (const Word& w : WordsOf(runs)) widest = std::max(widest, Pixels(WordUnits(w)));
+long Narrowest(const std::vector<Run>& runs) {
+  long widest = 0;
+  for (const Word& w : WordsOf(runs)) widest = std::max(widest, WordUnits(w));
   return widest;
 }
 
-int WidestPixels(const std::vector<Run>& runs) {
-  int widest = 0;
-  for (const Line& line : LinesOf(runs, 1 << 28)) widest = std::max(widest, Pixels(line.units));
+long Widest(const std::vector<Run>& runs) {
+  long widest = 0;
+  for (const Line& line : LinesOf(runs, U(1 << 20))) widest = std::max(widest, line.units);
   return widest;
 }
 
-// What is drawn, in page coordinates.
+// What is drawn, in page pixels.
 struct Box {
   int x1, y1, x2, y2;
   Color fill;
@@ -209,15 +207,14 @@ struct Layout {
   int height = 0;
 };
 
-// Sets lines from (x, y), each within `width` (centred there or from its left), on `paper`.
-void Place(Layout& page, const std::vector<Line>& lines, int x, int y, int width, bool centred,
+// Sets lines from (x, y) in units across and pixels down, each within `width` (centred there or
+// from its left), on `paper`.
+void Place(Layout& page, const std::vector<Line>& lines, long x, int y, long width, bool centred,
            Color paper) {
   for (const Line& line : lines) {
-    const int left = centred ? x + (width - Pixels(line.units)) / 2 : x;
+    const long left = centred ? x + (width - line.units) / 2 : x;
     for (const Piece& p : line.pieces) {
-      // Pieces start where the browser would put them, at the pixel their fraction falls in.
-      const int at = left + static_cast<int>(p.units * kFontPixels / kUnitsPerEm);
-      page.texts.push_back({at, y, p.text, p.style, paper});
+      page.texts.push_back({Pixel(left + p.units), y, p.text, p.style, paper});
     }
     y += kLine;
   }
@@ -241,12 +238,12 @@ struct Cell {
 // The automatic table layout of a browser: every column as wide as its widest cell when they
 // all fit; else each as narrow as its longest word and the room left shared out in proportion to
 // what each would have wanted more; a table that does not fit even so runs past the right edge.
-std::vector<int> ColumnWidths(const std::vector<std::vector<Cell>>& table, int room) {
-  std::vector<int> narrow(kReportColumns, 0), wide(kReportColumns, 0);
+std::vector<long> ColumnWidths(const std::vector<std::vector<Cell>>& table, long room) {
+  std::vector<long> narrow(kReportColumns, 0), wide(kReportColumns, 0);
   for (const auto& row : table) {
     for (size_t c = 0; c < row.size(); ++c) {
-      narrow[c] = std::max(narrow[c], NarrowestPixels(row[c].runs));
-      wide[c] = std::max(wide[c], WidestPixels(row[c].runs));
+      narrow[c] = std::max(narrow[c], Narrowest(row[c].runs));
+      wide[c] = std::max(wide[c], Widest(row[c].runs));
     }
   }
   long sumNarrow = 0, sumWide = 0;
@@ -256,10 +253,10 @@ std::vector<int> ColumnWidths(const std::vector<std::vector<Cell>>& table, int r
   }
   if (sumWide <= room) return wide;
   if (sumNarrow >= room) return narrow;
-  std::vector<int> widths = narrow;
+  std::vector<long> widths = narrow;
   const long extra = room - sumNarrow;
   for (int c = 0; c < kReportColumns; ++c) {
-    widths[c] += static_cast<int>((wide[c] - narrow[c]) * extra / (sumWide - sumNarrow));
+    widths[c] += (wide[c] - narrow[c]) * extra / (sumWide - sumNarrow);
   }
   return widths;
 }
@@ -284,11 +281,11 @@ std::vector<std::vector<Cell>> TableOf(const ReportRows& report) {
 
 Layout LayOut(const ReportRows& report, int width) {
   Layout page;
-  const int text = width - 2 * kMargin;
+  const long text = U(width - 2 * kMargin);
   int y = kMargin;
   const auto paragraph = [&](const std::vector<Run>& runs) {
     const std::vector<Line> lines = LinesOf(runs, text);
-    Place(page, lines, kMargin, y, text, false, kPaper);
+    Place(page, lines, U(kMargin), y, text, false, kPaper);
     // A line that holds nothing but a break is as tall as any.
     y += kLine * std::max<int>(1, static_cast<int>(lines.size()));
   };
@@ -299,15 +296,15 @@ Layout LayOut(const ReportRows& report, int width) {
   const std::vector<std::vector<Cell>> table = TableOf(report);
   const int overhead =
       2 * kTableBorder + (kReportColumns + 1) * kSpacing + kReportColumns * 2 * kCellFrame;
-  const std::vector<int> widths = ColumnWidths(table, text - overhead);
-  std::vector<int> lefts;
-  int x = kMargin + kTableBorder + kSpacing;
-  for (int w : widths) {
+  const std::vector<long> widths = ColumnWidths(table, text - U(overhead));
+  std::vector<long> lefts;
+  long x = U(kMargin + kTableBorder + kSpacing);
+  for (long w : widths) {
     lefts.push_back(x);
-    x += w + 2 * kCellFrame + kSpacing;
+    x += w + U(2 * kCellFrame + kSpacing);
   }
-  const int tableTop = y;
-  page.boxes.push_back({kMargin, tableTop, x + kTableBorder, 0, kPaper});
+  const size_t frame = page.boxes.size();
+  page.boxes.push_back({kMargin, y, Pixel(x + U(kTableBorder)), 0, kPaper});
   y += kTableBorder + kSpacing;
   bool headingRow = true;
   for (const auto& row : table) {
@@ -320,18 +317,18 @@ Layout LayOut(const ReportRows& report, int width) {
     const int inner = rowLines * kLine;
     const Color fill = headingRow ? Color::FromRgb(kHeadingRowRgb) : kPaper;
     for (size_t c = 0; c < row.size(); ++c) {
-      page.boxes.push_back(
-          {lefts[c], y, lefts[c] + widths[c] + 2 * kCellFrame, y + inner + 2 * kCellFrame, fill});
+      page.boxes.push_back({Pixel(lefts[c]), y, Pixel(lefts[c] + widths[c] + U(2 * kCellFrame)),
+                            y + inner + 2 * kCellFrame, fill});
       // Cells stand in the middle of their row, as a browser aligns them by default.
       const int shift = (inner - static_cast<int>(cellLines[c].size()) * kLine) / 2;
-      Place(page, cellLines[c], lefts[c] + kCellFrame, y + kCellFrame + shift, widths[c],
+      Place(page, cellLines[c], lefts[c] + U(kCellFrame), y + kCellFrame + shift, widths[c],
             row[c].centred, fill);
     }
     y += inner + 2 * kCellFrame + kSpacing;
     headingRow = false;
   }
-  page.boxes[0].y2 = y + kTableBorder;
   y += kTableBorder;
+  page.boxes[frame].y2 = y;
   y += kLine;  // the blank before the break that ends the table's line
 
   Style bold;
@@ -361,7 +358,7 @@ Font FontOf(const Style& style) {
 
 }  // namespace
 
-int ReportTextWidth(const std::string& text, bool bold) { return Pixels(Units(text, bold)); }
+int ReportTextWidth(const std::string& text, bool bold) { return Pixel(Units(text, bold)); }
 
 int ReportPage::Height(int width) const { return LayOut(report_, width).height; }
 
