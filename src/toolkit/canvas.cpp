@@ -13,15 +13,15 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
   const bool coversAll = std::min(x1, x2) <= 0 && std::min(y1, y2) <= 0 &&
                          std::max(x1, x2) >= width_ && std::max(y1, y2) >= height_;
   if (coversAll) ops_.clear();
-  Append({CanvasOp::Kind::Rectangle, x1, y1, x2, y2, {}, pen_, brush_});
+  Append({CanvasOp::Kind::Rectangle, x1, y1, x2, y2, {}, pen_, brush_, {}});
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
-  Append({CanvasOp::Kind::Ellipse, x1, y1, x2, y2, {}, pen_, brush_});
+  Append({CanvasOp::Kind::Ellipse, x1, y1, x2, y2, {}, pen_, brush_, {}});
 }
 
 void Canvas::TextOut(int x, int y, const std::string& text) {
-  Append({CanvasOp::Kind::Text, x, y, x, y, text, pen_, brush_});
+  Append({CanvasOp::Kind::Text, x, y, x, y, text, pen_, brush_, font_});
 }
 
 void Canvas::Append(CanvasOp op) {
@@ -50,9 +50,19 @@ std::string DescribeOp(const CanvasOp& op) {
       return box("rect");
     case CanvasOp::Kind::Ellipse:
       return box("ellipse");
-    case CanvasOp::Kind::Text:
-      return "text " + std::to_string(op.x1) + " " + std::to_string(op.y1) + " " +
-             QuotedText(op.text) + " brush=" + ColorName(op.brush);
+    case CanvasOp::Kind::Text: {
+      std::string line = "text " + std::to_string(op.x1) + " " + std::to_string(op.y1) + " " +
+                         QuotedText(op.text) + " brush=" + ColorName(op.brush);
+      // The charts write in the default font, and their lines stay as scenarios know them.
+      if (op.font != Font{}) {
+        line += " font=" + QuotedText(op.font.name) + " " + std::to_string(op.font.height) + " " +
+                ColorName(op.font.color);
+        if (op.font.bold) line += " bold";
+        if (op.font.italic) line += " italic";
+        if (op.font.underline) line += " underline";
+      }
+      return line;
+    }
   }
   return {};
 }

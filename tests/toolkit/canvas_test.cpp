@@ -64,6 +64,32 @@ TEST_F(CanvasTest, OnlyACoveringFillClears) {
   EXPECT_EQ(c.Ops().size(), 3u);
 }
 
+// A text keeps the font it was written in; the default one, the charts', adds nothing to its
+// line, so the scenarios' lists stay as they were.
+TEST_F(CanvasTest, TextIsWrittenInTheCanvasFont) {
+  Canvas& c = image->Canvas();
+  c.TextOut(1, 2, "plain");
+  Font f;
+  f.name = "Times New Roman";
+  f.height = -16;
+  f.color = Color::FromRgb(0x006400);
+  f.bold = true;
+  f.underline = true;
+  c.SetFont(f);
+  c.TextOut(3, 4, "1,09");
+  c.SetFont(Font{});
+  c.TextOut(5, 6, "again");
+  EXPECT_EQ(
+      Lines(),
+      (std::vector<std::string>{
+          R"(text 1 2 "plain" brush=clWhite)",
+          R"(text 3 4 "1,09" brush=clWhite font="Times New Roman" -16 #006400 bold underline)",
+          R"(text 5 6 "again" brush=clWhite)",
+      }));
+  EXPECT_EQ(c.Ops()[1].font, f);
+  EXPECT_EQ(c.Ops()[2].font, Font{});
+}
+
 TEST_F(CanvasTest, EveryDrawingIsReportedToTheRenderer) {
   int repaints = 0;
   app.SetObserver([&](const Change& ch) {
