@@ -55,7 +55,8 @@ bool IsLetterOrDigit(char c) {
 }
 
 // Tags separated by '_' or '-', up to a codeset ('.') or a modifier ('@'), which each end a tag
-// too: a language of two or three letters, maybe a script of four, maybe a territory.
+// too: a language of two or three letters, maybe a script of four, maybe a territory (Qt 6's
+// reading of a name).
 LocaleId ParseLocaleName(std::string_view name) {
   enum class State { Language, Script, Territory, Done } state = State::Language;
   std::string_view language, script, territory;
@@ -73,7 +74,9 @@ LocaleId ParseLocaleName(std::string_view name) {
         state = separated ? State::Script : State::Done;
         break;
       case State::Script:
-        if (tag.size() == 4) {
+        // Only a script code as Qt spells it ("Latn", not "latn") is one; any other tag is taken
+        // for the territory, and the name ends there.
+        if (tag.size() == 4 && Canonical(kScriptCodes, tag) == tag) {
           script = tag;
           state = separated ? State::Territory : State::Done;
           break;
