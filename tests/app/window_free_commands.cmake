@@ -68,6 +68,7 @@ foreach(command IN LISTS commands)
   string(REGEX MATCHALL "libQt6[A-Za-z]*|zardi-ticket-window" loaded "${built_libs}")
   if(loaded)
     list(REMOVE_DUPLICATES loaded)
+    string(REPLACE ";" ", " loaded "${loaded}")
     fail("${command}: loads ${loaded}")
   endif()
   if(NOT built_rc STREQUAL lone_rc OR NOT built_out STREQUAL lone_out OR
