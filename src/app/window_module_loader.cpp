@@ -22,6 +22,12 @@ std::filesystem::path ProgramFolder() {
 
 int RunWindowModule(int argc, char** argv, std::ostream& err) {
   const std::filesystem::path folder = ProgramFolder();
+  // Never a module of the current folder in its place.
+  if (folder.empty()) {
+    err << "zardi-ticket: the window program cannot be found: /proc/self/exe does not name this "
+           "program\n";
+    return 1;
+  }
   // Beside the program in the build tree; where the install rules put it otherwise.
   const std::vector<std::filesystem::path> places = {
       folder / kWindowModuleFile,
