@@ -100,8 +100,9 @@ bench: deps
 	./build-bench/bench/zardi_site_bench --benchmark_repetitions=5 --benchmark_color=false \
 	  --benchmark_report_aggregates_only=true | tee build-bench/site-bench.txt
 	./scripts/bench-startup.sh build-bench | tee build-bench/startup.txt
+	./scripts/bench-cli.sh build-bench | tee build-bench/cli.txt
 	@echo "--- goals: goal NAME RATIO LIMIT"
-	@grep -h '^goal ' build-bench/site-bench.txt build-bench/startup.txt
+	@grep -h '^goal ' build-bench/site-bench.txt build-bench/startup.txt build-bench/cli.txt
 
 format:
 	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -40,7 +40,7 @@ struct Goal {
 constexpr double kCollectDelay = 100.0;
 
 constexpr Goal kGoals[] = {
-    {"collect", "BM_CollectTogether/iterations:3/real_time", nullptr, 2.5},
+    {"collect", "BM_CollectTogether/iterations:3/real_time", nullptr, 1.3},
     {"parse-ratings", "Parser/ratings", "Floor/ratings", 3},
     {"parse-tournament", "Parser/tournament", "Floor/tournament", 3},
     {"parse-base", "Parser/base", "Floor/base", 3},

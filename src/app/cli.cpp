@@ -40,28 +40,10 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
                  const CliHooks& hooks) {
   if (argc <= 1) return {false, 0};
 
-  CommandLine line(
-      "Without arguments zardi-ticket starts the window program; so does a season file\n"
-      "(zardi-ticket FILE.kom, which loads it), with Qt's options (-platform, -style, ...) and\n"
-      "--data-folder (work in the program's own data folder, as the desktop menu starts it).");
+  CommandLine line(kWindowProgramFooter);
   CLI::App& app = line.App();
   const CoreCommands core(app);
-
-  std::string scriptPath;
-  bool scriptQt = false;
-  CLI::App* script = app.add_subcommand("script", "run a window scenario headless (or through Qt)");
-  script->add_option("FILE", scriptPath, "scenario file, one verb per line")->required();
-  script->add_flag("--qt", scriptQt, "drive real Qt widgets (use QT_QPA_PLATFORM=offscreen)");
-
-  std::optional<std::string> configKey, configValue;
-  CLI::App* config = app.add_subcommand(
-      "config", "show the settings file and its settings in effect, or set one setting");
-  config->add_option("KEY", configKey, "site/address, site/timeout or developer/code");
-  config->add_option("VALUE", configValue, "the new value of KEY");
-
-  CLI::App* setAccessCode = app.add_subcommand(
-      "set-access-code",
-      "read the access code of expert mode from standard input and store its salted hash");
+  const WindowCommands window(app);
 
   // --- a start from the desktop: a season file, Qt's options, the desktop entry's option
   if ((argv[1][0] == '-' || line.IsUnknownCommand(argv[1])) && StartsWindowProgram(argv[1])) {
@@ -72,17 +54,19 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
   if (const std::optional<int> code = core.Run(hooks.decimalSeparator, out, err)) {
     return {true, *code};
   }
-  if (config->parsed()) return {true, RunConfigCommand(hooks, configKey, configValue, out, err)};
-  if (setAccessCode->parsed()) {
+  if (window.config->parsed()) {
+    return {true, RunConfigCommand(hooks, window.configKey, window.configValue, out, err)};
+  }
+  if (window.setAccessCode->parsed()) {
     return {true, RunSetAccessCodeCommand(hooks, std::cin, StandardInputIsTerminal(), out, err)};
   }
-  if (script->parsed()) {
-    if (scriptQt && !hooks.qtDriver) {
+  if (window.script->parsed()) {
+    if (window.scriptQt && !hooks.qtDriver) {
       err << "zardi-ticket: this build has no Qt window layer\n";
       return {true, 1};
     }
-    return {true, RunScript(scriptPath, ScenarioSettings(hooks, err),
-                            scriptQt ? hooks.qtDriver : DriverFactory(), out, err)};
+    return {true, RunScript(window.scriptPath, ScenarioSettings(hooks, err),
+                            window.scriptQt ? hooks.qtDriver : DriverFactory(), out, err)};
   }
   err << "zardi-ticket: no command given; see zardi-ticket --help\n";
   return {true, 1};

@@ -136,6 +136,30 @@ std::optional<int> CoreCommands::Run(char decimalSeparator, std::ostream& out,
   return std::nullopt;
 }
 
+const char* const kWindowProgramFooter =
+    "Without arguments zardi-ticket starts the window program; so does a season file\n"
+    "(zardi-ticket FILE.kom, which loads it), with Qt's options (-platform, -style, ...) and\n"
+    "--data-folder (work in the program's own data folder, as the desktop menu starts it).";
+
+WindowCommands::WindowCommands(CLI::App& app) {
+  script = app.add_subcommand("script", "run a window scenario headless (or through Qt)");
+  script->add_option("FILE", scriptPath, "scenario file, one verb per line")->required();
+  script->add_flag("--qt", scriptQt, "drive real Qt widgets (use QT_QPA_PLATFORM=offscreen)");
+
+  config = app.add_subcommand(
+      "config", "show the settings file and its settings in effect, or set one setting");
+  config->add_option("KEY", configKey, "site/address, site/timeout or developer/code");
+  config->add_option("VALUE", configValue, "the new value of KEY");
+
+  setAccessCode = app.add_subcommand(
+      "set-access-code",
+      "read the access code of expert mode from standard input and store its salted hash");
+}
+
+bool WindowCommands::Given() const {
+  return script->parsed() || config->parsed() || setAccessCode->parsed();
+}
+
 int RunCoreCli(int argc, char** argv, std::ostream& out, std::ostream& err, char decimalSeparator) {
   CommandLine line("This build has the commands above only; the window program is not part of it.");
   CoreCommands core(line.App());

@@ -49,6 +49,31 @@ class CoreCommands {
   std::unique_ptr<Options> options_;
 };
 
+// The sub-commands of the window program as the command line knows them: their names, options
+// and help, so that the command line reads and explains them the same whether or not the window
+// program is loaded. Running them is the window program's: script, config, set-access-code.
+struct WindowCommands {
+  explicit WindowCommands(CLI::App& app);
+  // The command line keeps the addresses of the members below.
+  WindowCommands(const WindowCommands&) = delete;
+  WindowCommands& operator=(const WindowCommands&) = delete;
+  // Whether one of them was given.
+  bool Given() const;
+
+  CLI::App* script = nullptr;
+  std::string scriptPath;
+  bool scriptQt = false;
+
+  CLI::App* config = nullptr;
+  std::optional<std::string> configKey;
+  std::optional<std::string> configValue;
+
+  CLI::App* setAccessCode = nullptr;
+};
+
+// The help's last words in the program with its window: how the window program is started.
+extern const char* const kWindowProgramFooter;
+
 // The command line of the program built without the window layer (the Windows core build):
 // the window-free sub-commands only. Returns the exit code.
 int RunCoreCli(int argc, char** argv, std::ostream& out, std::ostream& err, char decimalSeparator);
