@@ -74,6 +74,23 @@ TEST(PageText, LowercasesOnlyLatinCapitals) {
   EXPECT_EQ(MakePageText(page), Utf8ToCp1251("<td>СЕЗОН АЯЁ ая</td><a href=zq>@[`{</a>"));
 }
 
+TEST(PageText, EveryByteValueAtEveryPlaceOfAChunk) {
+  // The page is lowered in blocks; each byte must come out the same wherever a block starts.
+  std::string bytes;
+  for (int round = 0; round < 3; ++round) {
+    for (int b = 1; b < 256; ++b) bytes += static_cast<char>(b);
+  }
+  for (std::size_t start = 0; start < 17; ++start) {
+    const std::string page = bytes.substr(start);
+    std::string expected = page;
+    for (char& c : expected) {
+      const auto b = static_cast<unsigned char>(c);
+      if (b >= 0x41 && b <= 0x5A) c = static_cast<char>(b + 0x20);
+    }
+    EXPECT_EQ(MakePageText(page), expected) << "from byte " << start;
+  }
+}
+
 TEST(PageText, EndsAtAZeroByteAsTheParsersSawIt) {
   EXPECT_EQ(MakePageText(std::string("<td>1\0<td>2", 11)), "<td>1");
 }
