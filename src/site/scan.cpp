@@ -70,6 +70,47 @@ std::optional<Pos> Find(std::string_view text, std::string_view marker, Pos from
 #endif
 }
 
+std::optional<Pos> FindByTail(std::string_view text, std::string_view marker, std::size_t tailAt,
+                              Pos from) {
+  tailAt = std::min(tailAt, marker.size());
+  const std::string_view head = marker.substr(0, tailAt);
+  const std::string_view tail = marker.substr(tailAt);
+  if (from < 0) from = 0;
+  for (auto at = Find(text, tail, from + static_cast<Pos>(tailAt)); at;
+       at = Find(text, tail, *at + 1)) {
+    const std::size_t start = static_cast<std::size_t>(*at) - tailAt;
+    if (text.compare(start, tailAt, head) == 0) return static_cast<Pos>(start);
+  }
+  return std::nullopt;
+}
+
+std::optional<Pos> FindByRareByte(std::string_view text, std::string_view marker,
+                                  std::size_t rareAt, Pos from) {
+  if (from < 0) from = 0;
+  if (rareAt >= marker.size() || from > static_cast<Pos>(text.size())) {
+    return Find(text, marker, from);
+  }
+  // Past this many candidates, each a call and a comparison, that came more often than one in
+  // kSparse bytes, memmem's skipping is the faster way on.
+  constexpr long long kTrials = 16;
+  constexpr long long kSparse = 64;
+  const char rare = marker[rareAt];
+  const std::size_t first = static_cast<std::size_t>(from);
+  long long candidates = 0;
+  for (std::size_t start = first; text.size() - start >= marker.size();) {
+    const void* hit =
+        std::memchr(text.data() + start + rareAt, rare, text.size() - start - marker.size() + 1);
+    if (hit == nullptr) return std::nullopt;
+    start = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) - rareAt;
+    if (text.compare(start, marker.size(), marker) == 0) return static_cast<Pos>(start);
+    ++start;
+    if (++candidates > kTrials && candidates * kSparse > static_cast<long long>(start - first)) {
+      return Find(text, marker, static_cast<Pos>(start));
+    }
+  }
+  return std::nullopt;
+}
+
 std::string Read(std::string_view text, Pos at, std::size_t n) {
   if (at < 0 || at >= static_cast<Pos>(text.size())) return {};
   std::string_view chars = text.substr(static_cast<std::size_t>(at), n);
