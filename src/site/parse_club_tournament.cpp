@@ -70,7 +70,7 @@ bool ReadNameAndPlace(std::string_view text, int32_t clubId, TScrapeStaging& s) 
 }
 
 bool ReadStadium(std::string_view text, TScrapeStaging& s) {
-  const auto seats = Find(text, SeatsMarker(), 0);
+  const auto seats = scan::FindShort(text, SeatsMarker(), 0);
   if (!seats) return false;
   const auto open = Find(text, "(", *seats - 10);
   if (!open) return true;

@@ -27,7 +27,7 @@ struct Cells {
 Cells ScanCells(std::string_view text) {
   Cells found;
   std::vector<std::pair<long long, Pos>> rows;  // every "td>%d<", in page order
-  for (auto at = scan::Find(text, "td>", 0); at; at = scan::Find(text, "td>", *at + 1)) {
+  for (auto at = scan::FindShort(text, "td>", 0); at; at = scan::FindShort(text, "td>", *at + 1)) {
     const auto t = static_cast<std::size_t>(*at);
     if (t > 0 && text[t - 1] == '<') found.cells.push_back(*at - 1);
     std::size_t end = t + 3;

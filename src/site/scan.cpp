@@ -10,6 +10,10 @@
 
 #include "text/cp1251.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zardi::scan {
 
 namespace {
@@ -68,6 +72,31 @@ std::optional<Pos> Find(std::string_view text, std::string_view marker, Pos from
   if (found == text.end()) return std::nullopt;
   return static_cast<Pos>(found - text.begin());
 #endif
+}
+
+std::optional<Pos> FindShort(std::string_view text, std::string_view marker, Pos from) {
+#if defined(__SSE2__)
+  if (marker.size() >= 2 && from < static_cast<Pos>(text.size())) {
+    const std::size_t m = marker.size();
+    const __m128i first = _mm_set1_epi8(marker[0]);
+    const __m128i last = _mm_set1_epi8(marker[m - 1]);
+    std::size_t i = static_cast<std::size_t>(std::max<Pos>(from, 0));
+    for (; i + m - 1 + 16 <= text.size(); i += 16) {
+      const auto load = [&](std::size_t at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+      };
+      unsigned candidates = static_cast<unsigned>(_mm_movemask_epi8(
+          _mm_and_si128(_mm_cmpeq_epi8(load(i), first), _mm_cmpeq_epi8(load(i + m - 1), last))));
+      for (; candidates != 0; candidates &= candidates - 1) {
+        const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(candidates));
+        if (text.compare(at + 1, m - 2, marker.substr(1, m - 2)) == 0) return static_cast<Pos>(at);
+      }
+    }
+    // The last places, fewer than sixteen.
+    from = static_cast<Pos>(i);
+  }
+#endif
+  return Find(text, marker, from);
 }
 
 std::optional<Pos> FindByTail(std::string_view text, std::string_view marker, std::size_t tailAt,

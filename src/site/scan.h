@@ -17,6 +17,11 @@ using Pos = long long;
 // counts as its beginning; a start past its end finds nothing.
 std::optional<Pos> Find(std::string_view text, std::string_view marker, Pos from);
 
+// Find(text, marker, from) for a marker of a few bytes, which memmem crosses a page in steps of
+// at most its length less one: sixteen places at once are compared on the marker's first and last
+// byte where the processor has the instructions, each place where both agree then checked.
+std::optional<Pos> FindShort(std::string_view text, std::string_view marker, Pos from);
+
 // Find(text, marker, from), searching for the marker's tail from byte `tailAt` on and checking
 // the head before each match: the same first occurrence, faster where the page holds the head
 // often and the tail rarely (a link whose address only differs from the site's other links in

@@ -21,9 +21,10 @@ TEST(Scan, FindStartsAtTheGivenPositionWithinTheText) {
   EXPECT_FALSE(Find(text, "<BR>", 0));
 }
 
-// The faster ways to the same first occurrence: the marker's tail searched and its head checked,
-// or its rare byte stepped along with memchr until that byte proves frequent.
-TEST(Scan, FindByTailAndByRareByteFindWhatFindFinds) {
+// The faster ways to the same first occurrence: sixteen places compared at once, the marker's
+// tail searched and its head checked, or its rare byte stepped along with memchr until that byte
+// proves frequent.
+TEST(Scan, TheFasterSearchesFindWhatFindFinds) {
   const std::string dense = std::string(3000, 'Z') + "xZy";
   struct Case {
     std::string text;
@@ -54,9 +55,27 @@ TEST(Scan, FindByTailAndByRareByteFindWhatFindFinds) {
     const std::string name = c.marker + " in " + c.text.substr(0, 30) + " from " +
                              std::to_string(c.from) + " by " + std::to_string(c.part);
     EXPECT_EQ(Find(c.text, c.marker, c.from), c.found) << name;
+    EXPECT_EQ(FindShort(c.text, c.marker, c.from), c.found) << name;
     EXPECT_EQ(FindByTail(c.text, c.marker, c.part, c.from), c.found) << name;
     EXPECT_EQ(FindByRareByte(c.text, c.marker, c.part, c.from), c.found) << name;
   }
+  // A marker at every place of a text longer than a few blocks of sixteen, among look-alikes
+  // that share its first and last byte, searched from every place up to it and just after it.
+  for (const std::string marker : {"td>", "<br>", "мест", "ab"}) {
+    for (std::size_t at = 0; at + marker.size() <= 70; ++at) {
+      std::string text(70, '.');
+      for (std::size_t k = 0; k + marker.size() <= 70; k += 5) {
+        text[k] = marker.front();
+        text[k + marker.size() - 1] = marker.back();
+      }
+      text.replace(at, marker.size(), marker);
+      for (Pos from = 0; from <= static_cast<Pos>(at) + 1; ++from) {
+        EXPECT_EQ(FindShort(text, marker, from), Find(text, marker, from))
+            << marker << " at " << at << " from " << from;
+      }
+    }
+  }
+
   // The marker just before, at and after the point where memmem takes over.
   for (Pos run = 10; run < 30; ++run) {
     const std::string text = std::string(static_cast<std::size_t>(run), 'Z') + "xZy";
