@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "site/page_parsers.h"
 #include "site/page_text.h"
@@ -78,52 +79,53 @@ class FoldedPattern {
 // The site marks the starting line-up and the home games with attributes inside some cells;
 // without them those cells open with a plain "<td>" as the others do. Both are taken out
 // whatever the case of their letters, the line-up's first.
-const std::string& LineUpMark() {
-  static const std::string mark = scan::Cp1251(" title=Автосостав style=\"color: red\"");
+struct Mark {
+  Mark(std::string text, std::size_t latinAt)
+      : text(std::move(text)), latinAt(latinAt), folded(this->text) {}
+  std::string text;
+  std::size_t latinAt;  // where the part without Cyrillic letters begins
+  FoldedPattern folded;
+};
+
+const Mark& LineUp() {
+  static const Mark mark(scan::Cp1251(" title=Автосостав style=\"color: red\""),
+                         scan::Cp1251(" title=Автосостав").size());
   return mark;
 }
-constexpr std::string_view kPinkMark = " bgcolor=pink";
-
-const FoldedPattern& LineUp() {
-  static const FoldedPattern pattern(LineUpMark());
-  return pattern;
-}
-const FoldedPattern& Pink() {
-  static const FoldedPattern pattern(kPinkMark);
-  return pattern;
+const Mark& Pink() {
+  static const Mark mark(" bgcolor=pink", 0);
+  return mark;
 }
 
 // The first occurrence of a mark in `text` from `from` on, whatever its case, or npos. In a text
 // without Latin capitals (every page text) a mark's Latin letters can only match themselves, so
-// memmem finds the pink mark, and the line-up mark by its Latin part with the Cyrillic word
-// before it compared folded.
+// memmem finds the mark by its Latin part, and the Cyrillic word before it is compared folded.
 std::size_t NextMark(std::string_view text, std::size_t from, bool latinCapitals,
-                     const FoldedPattern& pattern) {
-  if (latinCapitals) return pattern.Find(text, from);
-  const bool pink = &pattern == &Pink();
-  const std::string_view mark = pink ? kPinkMark : std::string_view(LineUpMark());
-  const std::size_t latinAt = pink ? 0 : mark.find(" style=");
-  const std::string_view latin = mark.substr(latinAt);
-  for (auto at = Find(text, latin, static_cast<Pos>(from + latinAt)); at;
+                     const Mark& mark) {
+  if (latinCapitals) return mark.folded.Find(text, from);
+  const std::string_view latin = std::string_view(mark.text).substr(mark.latinAt);
+  for (auto at = Find(text, latin, static_cast<Pos>(from + mark.latinAt)); at;
        at = Find(text, latin, *at + 1)) {
-    const std::size_t start = static_cast<std::size_t>(*at) - latinAt;
-    if (pattern.Find(text.substr(start, mark.size()), 0) == 0) return start;
+    const std::size_t start = static_cast<std::size_t>(*at) - mark.latinAt;
+    if (mark.latinAt == 0 || mark.folded.Find(text.substr(start, mark.text.size()), 0) == 0) {
+      return start;
+    }
   }
   return std::string_view::npos;
 }
 
 // Every occurrence of a mark taken out, left to right.
-std::string RemoveAll(std::string_view text, bool latinCapitals, const FoldedPattern& pattern) {
+std::string RemoveAll(std::string_view text, bool latinCapitals, const Mark& mark) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t match = NextMark(text, i, latinCapitals, pattern);
-    if (match == std::string_view::npos || pattern.size() == 0) {
+    const std::size_t match = NextMark(text, i, latinCapitals, mark);
+    if (match == std::string_view::npos || mark.text.empty()) {
       out.append(text.substr(i));
       break;
     }
     out.append(text.substr(i, match - i));
-    i = match + pattern.size();
+    i = match + mark.text.size();
   }
   return out;
 }
@@ -139,7 +141,7 @@ class CleanPage {
     std::size_t clean = NextMark(text, 0, capitals, Pink());
     // Taking out a line-up mark can join the two halves of a pink mark around it.
     if (lineUp != std::string_view::npos) {
-      clean = std::min(clean, lineUp - std::min(lineUp, kPinkMark.size() - 1));
+      clean = std::min(clean, lineUp - std::min(lineUp, Pink().text.size() - 1));
     }
     if (clean == std::string_view::npos) return;
     // The cleaned text is the page up to `clean`; the copy begins kSeam bytes before, so that a
