@@ -1,9 +1,10 @@
-# The Windows core build: the core modules (text, season, model, advice, report and the site's
-# page parsers and addresses), the command line's window-free sub-commands in a
-# zardi-ticket.exe, and the core's GoogleTest suites, cross-built with cmake/mingw-w64.cmake and
-# run under Wine (scripts/windows-check.sh). Qt for Windows is not packaged here, so the window
-# layer stays out, and with it what only the window program uses: libcurl (the page source of
-# the site collection) and libsodium (the access code of expert mode, which the windows use).
+# The Windows core build: the core modules (text, season, settings, access, model, advice, report
+# and the site's page parsers and addresses), the page source on WinHTTP, the command line's
+# window-free sub-commands in a zardi-ticket.exe (config and set-access-code on the settings file
+# of this module's own INI reader and writer), and the core's GoogleTest suites, cross-built with
+# cmake/mingw-w64.cmake and run under Wine (scripts/windows-check.sh). Qt for Windows is not
+# packaged here, so the window layer stays out; so do libcurl and libsodium, whose parts come from
+# the system here: WinHTTP for the pages, CNG for the access code's hash.
 
 # The header-only libraries come from the build machine, each through a folder of its own that
 # holds nothing else, so that no other header of the machine reaches the Windows build.
@@ -25,10 +26,12 @@ set_target_properties(CLI11::CLI11 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${ho
 add_subdirectory(src/text)
 add_subdirectory(src/season)
 add_subdirectory(src/settings)
+add_subdirectory(src/access)
 add_subdirectory(src/model)
 add_subdirectory(src/advice)
 add_subdirectory(src/report)
 add_subdirectory(src/site)
+add_subdirectory(src/site/winhttp)
 add_subdirectory(src/cli)
 add_subdirectory(src/app)
 
@@ -61,10 +64,12 @@ add_subdirectory(tests/support)
 add_subdirectory(tests/text)
 add_subdirectory(tests/season)
 add_subdirectory(tests/settings)
+add_subdirectory(tests/access)
 add_subdirectory(tests/model)
 add_subdirectory(tests/advice)
 add_subdirectory(tests/report)
 add_subdirectory(tests/site)
+add_subdirectory(tests/site/winhttp)
 add_subdirectory(tests/cli)
 
 get_property(suites GLOBAL PROPERTY ZARDI_WINDOWS_SUITES)

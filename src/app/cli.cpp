@@ -7,8 +7,6 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/access_code_command.h"
-#include "app/config_command.h"
 #include "app/start_arguments.h"
 #include "cli/command_line.h"
 #include "site/http/http_page_source.h"
@@ -36,6 +34,16 @@ ProgramSettings ScenarioSettings(const CliHooks& hooks, std::ostream& err) {
 
 }  // namespace
 
+SettingsStore SettingsStoreOf(const CliHooks& hooks) {
+  SettingsStore store;
+  store.path = hooks.settingsPath;
+  store.load = hooks.loadSettings;
+  store.store = hooks.storeSetting;
+  store.shown = hooks.shownSettings;
+  store.storeCodeHash = hooks.storeAccessCodeHash;
+  return store;
+}
+
 CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
                  const CliHooks& hooks) {
   if (argc <= 1) return {false, 0};
@@ -45,23 +53,14 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
       "(zardi-ticket FILE.kom, which loads it), with Qt's options (-platform, -style, ...) and\n"
       "--data-folder (work in the program's own data folder, as the desktop menu starts it).");
   CLI::App& app = line.App();
-  const CoreCommands core(app);
+  const SettingsStore settings = SettingsStoreOf(hooks);
+  const CoreCommands core(app, &settings);
 
   std::string scriptPath;
   bool scriptQt = false;
   CLI::App* script = app.add_subcommand("script", "run a window scenario headless (or through Qt)");
   script->add_option("FILE", scriptPath, "scenario file, one verb per line")->required();
   script->add_flag("--qt", scriptQt, "drive real Qt widgets (use QT_QPA_PLATFORM=offscreen)");
-
-  std::optional<std::string> configKey, configValue;
-  CLI::App* config = app.add_subcommand(
-      "config", "show the settings file and its settings in effect, or set one setting");
-  config->add_option("KEY", configKey, "site/address, site/timeout or developer/code");
-  config->add_option("VALUE", configValue, "the new value of KEY");
-
-  CLI::App* setAccessCode = app.add_subcommand(
-      "set-access-code",
-      "read the access code of expert mode from standard input and store its salted hash");
 
   // --- a start from the desktop: a season file, Qt's options, the desktop entry's option
   if ((argv[1][0] == '-' || line.IsUnknownCommand(argv[1])) && StartsWindowProgram(argv[1])) {
@@ -71,10 +70,6 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
   if (const std::optional<int> settled = line.Parse(argc, argv, out, err)) return {true, *settled};
   if (const std::optional<int> code = core.Run(hooks.decimalSeparator, out, err)) {
     return {true, *code};
-  }
-  if (config->parsed()) return {true, RunConfigCommand(hooks, configKey, configValue, out, err)};
-  if (setAccessCode->parsed()) {
-    return {true, RunSetAccessCodeCommand(hooks, std::cin, StandardInputIsTerminal(), out, err)};
   }
   if (script->parsed()) {
     if (scriptQt && !hooks.qtDriver) {
