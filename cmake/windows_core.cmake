@@ -48,16 +48,22 @@ endforeach()
 # the script that runs them. Test data is read through the drive under which Wine shows the
 # machine's root folder.
 set(ZARDI_WINE_ROOT_DRIVE "Z:" CACHE STRING "the drive under which Wine shows the root folder /")
+# A SITE suite needs the demo sites that the check starts, and is run apart from the others.
 set_property(GLOBAL PROPERTY ZARDI_WINDOWS_SUITES)
+set_property(GLOBAL PROPERTY ZARDI_WINDOWS_SITE_SUITES)
 function(zardi_test name)
-  cmake_parse_arguments(T "" "ENV" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SITE" "ENV" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} zardi_test_files GTest::gtest GTest::gtest_main
                         GTest::gmock)
-  get_filename_component(data ${CMAKE_CURRENT_SOURCE_DIR}/../data ABSOLUTE)
+  set(data ${PROJECT_SOURCE_DIR}/tests/data)
   target_compile_definitions(${name} PRIVATE
     ZARDI_TEST_DATA="${ZARDI_WINE_ROOT_DRIVE}${data}")
-  set_property(GLOBAL APPEND PROPERTY ZARDI_WINDOWS_SUITES "$<TARGET_FILE:${name}>")
+  if(T_SITE)
+    set_property(GLOBAL APPEND PROPERTY ZARDI_WINDOWS_SITE_SUITES "$<TARGET_FILE:${name}>")
+  else()
+    set_property(GLOBAL APPEND PROPERTY ZARDI_WINDOWS_SUITES "$<TARGET_FILE:${name}>")
+  endif()
 endfunction()
 
 add_subdirectory(tests/support)
@@ -75,3 +81,6 @@ add_subdirectory(tests/cli)
 get_property(suites GLOBAL PROPERTY ZARDI_WINDOWS_SUITES)
 list(JOIN suites "\n" suite_lines)
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/windows-suites.txt CONTENT "${suite_lines}\n")
+get_property(site_suites GLOBAL PROPERTY ZARDI_WINDOWS_SITE_SUITES)
+list(JOIN site_suites "\n" site_suite_lines)
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/windows-site-suites.txt CONTENT "${site_suite_lines}\n")
