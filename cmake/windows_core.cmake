@@ -6,6 +6,9 @@
 # packaged here, so the window layer stays out; so do libcurl and libsodium, whose parts come from
 # the system here: WinHTTP for the pages, CNG for the access code's hash.
 
+# The program's icon is a resource (packaging/windows/).
+enable_language(RC)
+
 # The header-only libraries come from the build machine, each through a folder of its own that
 # holds nothing else, so that no other header of the machine reaches the Windows build.
 set(ZARDI_HOST_INCLUDE /usr/include CACHE PATH "where the machine's header-only libraries are")
@@ -33,6 +36,8 @@ add_subdirectory(src/report)
 add_subdirectory(src/site)
 add_subdirectory(src/site/winhttp)
 add_subdirectory(src/cli)
+# Before the program, which takes its icon from there.
+add_subdirectory(packaging/windows)
 add_subdirectory(src/app)
 
 # GoogleTest from the packaged sources, built with the same compiler (it names its targets
