@@ -170,6 +170,17 @@ fs::path UserSettingsFile() {
   return base / "zardi-ticket" / "zardi-ticket.ini";
 }
 
+fs::path UserDataFolder() {
+#ifdef _WIN32
+  fs::path base = FromEnvironment(L"LOCALAPPDATA");
+  if (base.empty()) base = FromEnvironment(L"USERPROFILE") / "AppData" / "Local";
+#else
+  fs::path base = FromEnvironment("XDG_DATA_HOME");
+  if (base.empty()) base = FromEnvironment("HOME") / ".local" / "share";
+#endif
+  return base / "zardi-ticket";
+}
+
 std::string ShownSettingsPath(const fs::path& file) {
   fs::path shown = file;
   return Utf8FromPath(shown.make_preferred());

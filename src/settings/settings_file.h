@@ -21,6 +21,12 @@ constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
 // Windows, in $XDG_CONFIG_HOME or ~/.config elsewhere.
 std::filesystem::path UserSettingsFile();
 
+// The program's own folder for a start from the system's menu, where the memo, the report and
+// the seasons saved under a bare name go: "zardi-ticket" in the user's local application data
+// (%LOCALAPPDATA%) on Windows, the one the installer makes and its Start menu entry starts in; in
+// $XDG_DATA_HOME or ~/.local/share elsewhere, as the Linux build's Qt finds it.
+std::filesystem::path UserDataFolder();
+
 // The path as the user reads it: the system's separators.
 std::string ShownSettingsPath(const std::filesystem::path& file);
 

@@ -155,7 +155,7 @@ TEST(SettingsFileModule, ARefusedChangeLeavesTheFileAsItWas) {
   EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"broken.ini", "folder.ini", "settings.ini"}));
 }
 
-TEST(SettingsFileModule, TheEnvironmentNamesTheFile) {
+TEST(SettingsFileModule, TheEnvironmentNamesTheFileAndTheDataFolder) {
 #ifdef _WIN32
   _wputenv_s(L"ZARDI_TICKET_SETTINGS", L"C:\\elsewhere\\s.ini");
   EXPECT_EQ(UserSettingsFile(), std::filesystem::path("C:\\elsewhere\\s.ini"));
@@ -163,6 +163,8 @@ TEST(SettingsFileModule, TheEnvironmentNamesTheFile) {
   _wputenv_s(L"APPDATA", L"C:\\Users\\Иван\\AppData\\Roaming");
   EXPECT_EQ(ShownSettingsPath(UserSettingsFile()),
             "C:\\Users\\Иван\\AppData\\Roaming\\zardi-ticket\\zardi-ticket.ini");
+  _wputenv_s(L"LOCALAPPDATA", L"C:\\Users\\Иван\\AppData\\Local");
+  EXPECT_EQ(ShownSettingsPath(UserDataFolder()), "C:\\Users\\Иван\\AppData\\Local\\zardi-ticket");
 #else
   setenv("ZARDI_TICKET_SETTINGS", "/elsewhere/s.ini", 1);
   EXPECT_EQ(UserSettingsFile(), std::filesystem::path("/elsewhere/s.ini"));
@@ -170,6 +172,8 @@ TEST(SettingsFileModule, TheEnvironmentNamesTheFile) {
   setenv("XDG_CONFIG_HOME", "/home/u/.config", 1);
   EXPECT_EQ(UserSettingsFile(),
             std::filesystem::path("/home/u/.config/zardi-ticket/zardi-ticket.ini"));
+  setenv("XDG_DATA_HOME", "/home/u/.local/share", 1);
+  EXPECT_EQ(UserDataFolder(), std::filesystem::path("/home/u/.local/share/zardi-ticket"));
 #endif
 }
 
