@@ -20,11 +20,17 @@ stop_sites() {
   for pid in "${site_pids[@]}"; do wait "$pid" 2>/dev/null; done
   site_pids=()
 }
-# start_site NAME OPTIONS...: a demo site of its own; its address lands in ZARDI_DEMO_SITE_NAME.
+# start_site NAME [--pages FOLDER] OPTIONS...: a demo site of its own; its address lands in
+# ZARDI_DEMO_SITE_NAME.
 start_site() {
   local name=$1 i
   shift
-  "$demo_site" --pages "$root/tests/data/site" --port-file "$sites/$name.port" --lifetime 900 \
+  local pages="$root/tests/data/site"
+  if [ "${1:-}" = --pages ]; then
+    pages=$2
+    shift 2
+  fi
+  "$demo_site" --pages "$pages" --port-file "$sites/$name.port" --lifetime 900 \
     --quiet "$@" >"$sites/$name.log" 2>&1 </dev/null &
   site_pids+=($!)
   for i in $(seq 100); do
@@ -40,8 +46,15 @@ start_site() {
 
 if [ ! -x "$demo_site" ]; then
   fail "the WinHTTP page source" "no demo site at $demo_site (cmake --build build --target zardi-demo-site)"
-elif start_site PLAIN && start_site FAILING --fail ClubTournament &&
-  start_site SLOW --delay-ms 2000 && start_site UTF8 --utf8; then
+else
+  # A site whose ratings page is larger than a page may be: 5 MiB of one line over and over.
+  mkdir -p "$sites/big"
+  cp "$root"/tests/data/site/*.htm "$sites/big/"
+  yes '<p>zardi</p>' | head -c $((5 * 1024 * 1024)) >"$sites/big/ratings.htm"
+fi
+if [ -x "$demo_site" ] && start_site PLAIN && start_site FAILING --fail ClubTournament &&
+  start_site SLOW --delay-ms 2000 && start_site UTF8 --utf8 &&
+  start_site BIG --pages "$sites/big"; then
   while read -r suite; do
     [ -n "$suite" ] || continue
     run_suite "$suite"

@@ -31,7 +31,8 @@ std::string Fixture(const std::string& name) {
 }
 
 // The address of one of the check's demo sites: plain, failing (every tournament page answered
-// with HTTP 500), slow (every page two seconds late) or utf8 (the pages in UTF-8).
+// with HTTP 500), slow (every page two seconds late), utf8 (the pages in UTF-8) or big (its
+// ratings page 5 MiB long).
 std::string Site(const char* which) {
   const std::string name = std::string("ZARDI_DEMO_SITE_") + which;
   const char* address = std::getenv(name.c_str());
@@ -160,6 +161,21 @@ TEST(WinHttpPageSource, AUtf8PageArrivesInWindows1251) {
   std::string expected = Fixture("tourn-733.htm");
   expected.replace(expected.find("charset=windows-1251"), 20, "charset=utf-8");
   EXPECT_EQ(r.bytes, expected);
+}
+
+// A page larger than any page of the site is cut where the libcurl source cuts it: what came
+// up to 4 MiB is the page.
+TEST(WinHttpPageSource, APageIsReadUpToTheLimitOnly) {
+  const std::string big = Site("BIG");
+  NEEDS_SITE(big);
+  const PageResponse r = Get(Url(big, SitePageKind::LeagueRatings));
+  ASSERT_TRUE(r.ok) << r.reason;
+  std::string expected;
+  while (expected.size() < 4 * 1024 * 1024) expected += "<p>zardi</p>\n";
+  expected.resize(4 * 1024 * 1024);
+  EXPECT_EQ(r.bytes.size(), expected.size());
+  EXPECT_TRUE(r.bytes == expected);
+  EXPECT_TRUE(Get(Url(big, SitePageKind::ClubBase)).ok);
 }
 
 TEST(WinHttpPageSource, NoSiteThereIsAFailure) {
