@@ -18,6 +18,10 @@ RequestExecutionLevel user
 ; Explorer's notice that a file type changed (SHCNE_ASSOCCHANGED).
 !define SHCNE_ASSOCCHANGED 0x08000000
 
+; In the program's language: its pages, buttons and questions in Russian.
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\Russian.nlf"
+BrandingText "${NAME} ${VERSION}"
+
 Name "${NAME} ${VERSION}"
 Caption "${NAME} ${VERSION}"
 OutFile "${OUTFILE}"
