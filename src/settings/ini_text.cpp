@@ -201,9 +201,8 @@ std::pair<std::string, std::string> SplitKey(const std::string& key) {
 
 IniText::IniText(std::string bytes, const char* newline) : newline_(newline) {
   // A byte-order mark is no part of the first line.
-  std::string prefix;
   if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) {
-    prefix = bytes.substr(0, 3);
+    byteOrderMark_ = bytes.substr(0, 3);
     bytes.erase(0, 3);
   }
   if (bytes.find("\r\n") != std::string::npos) {
@@ -236,10 +235,6 @@ IniText::IniText(std::string bytes, const char* newline) : newline_(newline) {
     }
     line.section = section;
     lines_.push_back(std::move(line));
-  }
-  if (!prefix.empty()) {
-    if (lines_.empty()) lines_.push_back(Line{});
-    lines_.front().raw.insert(0, prefix);
   }
 }
 
@@ -279,12 +274,12 @@ void IniText::Set(const std::string& key, const std::string& value) {
     }
   }
   if (found || section.empty()) {
-    if (at > 0 && !EndsWithNewline(lines_[at - 1].raw)) lines_[at - 1].raw += newline_;
+    if (at > 0) Close(lines_[at - 1]);
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(added));
     return;
   }
   if (!lines_.empty()) {
-    if (!EndsWithNewline(lines_.back().raw)) lines_.back().raw += newline_;
+    Close(lines_.back());
     Line blank;
     blank.raw = newline_;
     blank.section = lines_.back().section;
@@ -298,12 +293,19 @@ void IniText::Set(const std::string& key, const std::string& value) {
   lines_.push_back(std::move(added));
 }
 
+void IniText::Close(Line& line) const {
+  if (!EndsWithNewline(line.raw)) line.raw += newline_;
+  // A backslash before its line end continues the line into the next one: an empty line ends
+  // it without changing its value.
+  if (SplitLines(line.raw + "k=v" + newline_).size() == 1) line.raw += newline_;
+}
+
 std::string IniText::FullKey(const Line& line) {
   return line.section.empty() ? line.name : line.section + "/" + line.name;
 }
 
 std::string IniText::Bytes() const {
-  std::string out;
+  std::string out = byteOrderMark_;
   for (const Line& line : lines_) out += line.raw;
   return out;
 }

@@ -44,8 +44,11 @@ class IniText {
     bool isKey = false;
   };
   static std::string FullKey(const Line& line);
+  // Ends `line` so that a line added after it is a line of its own.
+  void Close(Line& line) const;
 
   std::vector<Line> lines_;
+  std::string byteOrderMark_;
   std::string newline_;
   bool brokenSection_ = false;
 };

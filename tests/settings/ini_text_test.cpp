@@ -111,6 +111,9 @@ TEST(IniText, AChangeKeepsEveryOtherLine) {
       {"[site]\naddress=x\n[site]\naddress=y\n", "site/address",
        "[site]\naddress=x\n[site]\naddress=http://b\n"},
       {"", "site/address", "[site]\naddress=http://b\n"},
+      // A line continued by its backslash would take the added line in.
+      {"[site]\ntimeout=5\\\n", "site/address", "[site]\ntimeout=5\\\n\naddress=http://b\n"},
+      {"\xEF\xBB\xBF[site]\na=1\n", "site/address", "\xEF\xBB\xBF[site]\na=1\naddress=http://b\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.before);
@@ -118,6 +121,7 @@ TEST(IniText, AChangeKeepsEveryOtherLine) {
     ini.Set(c.key, "http://b");
     EXPECT_EQ(ini.Bytes(), c.after);
     EXPECT_EQ(IniText(ini.Bytes()).Value(c.key), "http://b");
+    EXPECT_EQ(IniText(ini.Bytes()).Value("site/timeout"), IniText(c.before).Value("site/timeout"));
   }
   IniText windows("", "\r\n");
   windows.Set("expert/code_hash", "h");
