@@ -11,7 +11,7 @@ FUZZ      ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
 .PHONY: all deps build build-asan run demo test test-plain test-asan test-fuzz fuzz fuzz-build bench \
-        format clean package install windows windows-deps
+        format clean package install windows windows-deps windows-installer
 
 all: build
 
@@ -77,8 +77,9 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The core and the window-free command line cross-built for Windows (mingw-w64) and run under
-# Wine: its suites, and its command line held byte for byte against the Linux program. The last
-# line says "windows: N passed, M failed".
+# Wine: its suites, its command line held byte for byte against the Linux program, the WinHTTP
+# page source against demo sites on the loopback, and the installer installed and uninstalled.
+# The last line says "windows: N passed, M failed".
 WINDOWS   ?= build-windows
 
 windows-deps:
@@ -89,9 +90,16 @@ $(WINDOWS)/CMakeCache.txt: | windows-deps
 	  -DZARDI_WINDOWS_CORE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARDI_WERROR=ON
 
 windows: deps windows-deps $(BUILD)/CMakeCache.txt $(WINDOWS)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS) --target zardi-ticket
+	cmake --build $(BUILD) -j $(JOBS) --target zardi-ticket zardi-demo-site
 	cmake --build $(WINDOWS) -j $(JOBS)
-	@./scripts/windows-check.sh $(WINDOWS) $(BUILD)/src/app/zardi-ticket
+	cmake --build $(WINDOWS) --target windows-installer
+	@./scripts/windows-check.sh $(WINDOWS) $(BUILD)/src/app/zardi-ticket \
+	  $(BUILD)/tools/demo_site/zardi-demo-site
+
+# The Windows installer and the portable archive: $(WINDOWS)/zardi-ticket-VERSION-setup.exe and
+# $(WINDOWS)/zardi-ticket-VERSION-win64.zip.
+windows-installer: windows-deps $(WINDOWS)/CMakeCache.txt
+	cmake --build $(WINDOWS) -j $(JOBS) --target windows-installer
 
 bench: deps
 	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DZARDI_BENCH=ON

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the Windows cross build and its run under Wine need: the mingw-w64 compiler (the
 # POSIX-threads variant, whose C++ library has std::thread and std::mutex), Wine to run the
-# programs, and the GoogleTest sources to build the test framework for Windows. Quiet and quick
-# when everything is already there.
+# programs, the GoogleTest sources to build the test framework for Windows, NSIS for the
+# installer, and the icon's tools (rsvg-convert draws it, icotool packs it, wrestool finds it in
+# the program). Quiet and quick when everything is already there.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,10 @@ packages=(
   wine wine64
   googletest
   cmake
+  nsis
+  librsvg2-bin
+  icoutils
+  binutils
 )
 
 exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"

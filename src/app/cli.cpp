@@ -7,10 +7,10 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/access_code_command.h"
-#include "app/config_command.h"
 #include "app/start_arguments.h"
+#include "cli/access_code_command.h"
 #include "cli/command_line.h"
+#include "cli/config_command.h"
 #include "site/http/http_page_source.h"
 
 namespace zardi {
@@ -36,12 +36,23 @@ ProgramSettings ScenarioSettings(const CliHooks& hooks, std::ostream& err) {
 
 }  // namespace
 
+SettingsStore SettingsStoreOf(const CliHooks& hooks) {
+  SettingsStore store;
+  store.path = hooks.settingsPath;
+  store.load = hooks.loadSettings;
+  store.store = hooks.storeSetting;
+  store.shown = hooks.shownSettings;
+  store.storeCodeHash = hooks.storeAccessCodeHash;
+  return store;
+}
+
 CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
                  const CliHooks& hooks) {
   if (argc <= 1) return {false, 0};
 
   CommandLine line(kWindowProgramFooter);
   CLI::App& app = line.App();
+  const SettingsStore settings = SettingsStoreOf(hooks);
   const CoreCommands core(app);
   const WindowCommands window(app);
 
@@ -55,10 +66,10 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
     return {true, *code};
   }
   if (window.config->parsed()) {
-    return {true, RunConfigCommand(hooks, window.configKey, window.configValue, out, err)};
+    return {true, RunConfigCommand(settings, window.configKey, window.configValue, out, err)};
   }
   if (window.setAccessCode->parsed()) {
-    return {true, RunSetAccessCodeCommand(hooks, std::cin, StandardInputIsTerminal(), out, err)};
+    return {true, RunSetAccessCodeCommand(settings, std::cin, StandardInputIsTerminal(), out, err)};
   }
   if (window.script->parsed()) {
     if (window.scriptQt && !hooks.qtDriver) {

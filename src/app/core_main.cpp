@@ -5,6 +5,7 @@
 
 #include "app/windows_console.h"
 #include "cli/command_line.h"
+#include "settings/settings_file.h"
 
 int main() {
   std::vector<std::string> args = zardi::Utf8Arguments();
@@ -13,6 +14,7 @@ int main() {
   argv.push_back(nullptr);
   zardi::UseBinaryStandardStreams();
   const zardi::Utf8ConsoleOutput console;
+  const zardi::SettingsStore settings = zardi::MakeFileSettingsStore(zardi::UserSettingsFile());
   return zardi::RunCoreCli(static_cast<int>(args.size()), argv.data(), std::cout, std::cerr,
-                           zardi::UserDecimalSeparator());
+                           zardi::UserDecimalSeparator(), &settings);
 }

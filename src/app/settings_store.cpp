@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "settings/setting_keys.h"
+#include "settings/settings_store.h"
 
 namespace zardi {
 namespace {
@@ -289,44 +290,17 @@ ProgramSettings LoadSettings(const QString& file, std::ostream& warnings) {
   }
   for (const SettingKey& key : SettingKeys()) {
     if (!ini.contains(QLatin1String(key.name))) continue;
-    const std::string value = ValueText(ini.value(QLatin1String(key.name)));
-    const std::string problem = key.problem(value);
-    if (problem.empty()) {
-      key.apply(settings, value);
-    } else {
-      warnings << "zardi-ticket: " << key.name << " in " << where << " is ignored: " << problem
-               << "; using " << key.shown(ProgramSettings()) << "\n";
-    }
+    ApplySettingValue(settings, key.name, ValueText(ini.value(QLatin1String(key.name))), where,
+                      warnings);
   }
   return settings;
 }
 
 bool StoreSetting(const QString& file, const std::string& keyName, const std::string& value,
                   std::ostream& err) {
-  const SettingKey* key = FindSettingKey(keyName);
-  if (key == nullptr) {
-    err << "zardi-ticket: unknown setting '" << keyName
-        << "'; the settings are site/address, site/timeout and developer/code\n";
-    return false;
-  }
-  if (keyName == kCodeHashKey) {
-    err << "zardi-ticket: " << kCodeHashKey
-        << " cannot be set with config: it holds the access code's salted hash, which"
-           " zardi-ticket set-access-code sets\n";
-    return false;
-  }
-  const QString text = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
-  if (Utf8(text) != value) {
-    err << "zardi-ticket: the value for " << keyName << " is not UTF-8 text\n";
-    return false;
-  }
-  const std::string problem = key->problem(value);
-  if (!problem.empty()) {
-    err << "zardi-ticket: " << keyName << " is not changed: " << problem << "\n";
-    return false;
-  }
-
-  return WriteValue(file, key->name, text, err);
+  if (!CheckSettingChange(keyName, value, err)) return false;
+  return WriteValue(file, FindSettingKey(keyName)->name,
+                    QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())), err);
 }
 
 bool StoreAccessCodeHash(const QString& file, const std::string& hash, std::ostream& err) {

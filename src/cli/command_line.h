@@ -11,6 +11,8 @@ class App;
 
 namespace zardi {
 
+struct SettingsStore;
+
 // The command line's frame, the same in every build of the program: its name, --version, a
 // mistyped command and a parse error each said in one line; `footer` closes the help.
 class CommandLine {
@@ -32,10 +34,11 @@ class CommandLine {
 };
 
 // The sub-commands that need no window, so that a build without the window layer has them too:
-// forecast, report, advise, export and parse.
+// forecast, report, advise, export and parse; with a settings file, config and set-access-code.
 class CoreCommands {
  public:
-  explicit CoreCommands(CLI::App& app);
+  // `settings` (may be nullptr: no settings commands) must outlive the commands.
+  explicit CoreCommands(CLI::App& app, const SettingsStore* settings = nullptr);
   ~CoreCommands();
   CoreCommands(const CoreCommands&) = delete;
   CoreCommands& operator=(const CoreCommands&) = delete;
@@ -75,7 +78,9 @@ struct WindowCommands {
 extern const char* const kWindowProgramFooter;
 
 // The command line of the program built without the window layer (the Windows core build):
-// the window-free sub-commands only. Returns the exit code.
-int RunCoreCli(int argc, char** argv, std::ostream& out, std::ostream& err, char decimalSeparator);
+// the window-free sub-commands only, config and set-access-code on `settings` when given.
+// Returns the exit code.
+int RunCoreCli(int argc, char** argv, std::ostream& out, std::ostream& err, char decimalSeparator,
+               const SettingsStore* settings = nullptr);
 
 }  // namespace zardi
