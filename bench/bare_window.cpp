@@ -3,19 +3,22 @@
 //
 //   (none)     nothing in it: the bare window, the goal's yardstick;
 //   --label    one line of text: what Qt's fonts cost before any window of text can appear;
-//   --widgets  the main window's shown controls built in plain Qt as the program builds them:
-//              the same widget classes in the same numbers (the editable lists on a line edit
-//              of their own, with neither popup nor completer), the same places, texts, item
-//              lists and fonts (one family at 11 pixels, bold, italic and underlined captions,
-//              two 13-pixel headings), the same style and colours, each label measured to its
-//              text, the same signal hookups. What the program adds on top of it is its own
-//              machinery: the forms, the season, the forecasts, the charts.
+//   --widgets  the main window's shown controls built in plain Qt the way the program builds
+//              them: the same widget classes in the same numbers (the editable lists on a
+//              line edit of their own that comes with a shared placeholder completer, so with
+//              neither popup nor completer of their own), the same places, texts, item lists
+//              and fonts (one family at 11 pixels, bold, italic and underlined captions, two
+//              13-pixel headings), the same style and colours, each label measured by one
+//              layout of its text, the same signal hookups. What the program adds on top of it
+//              is its own machinery: the forms, the season, the forecasts, the charts.
 //
 // The benchmark counts the widgets this and the program build and refuses to compare them when
 // the counts differ, so a change to the main window shows here first.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,6 +31,7 @@
 #include <QToolButton>
 #include <QValidator>
 #include <QWidget>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -239,6 +243,14 @@ QWidget* MakeArrows(QWidget* parent, const Place& p) {
   return w;
 }
 
+// A label's size as QLabel's hint has it, from one layout of the text.
+QSize TextSize(const QLabel& l) {
+  return QFontMetrics(l.font())
+      .boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs,
+                    l.text())
+      .size();
+}
+
 QFont FontOf(unsigned style) {
   QFont f = WindowFont();
   if (style & kHeading) f.setPixelSize(13);
@@ -255,9 +267,20 @@ QWidget* Make(const ControlSpec& spec, QWidget* parent, std::vector<QWidget*>& t
   switch (spec.kind) {
     case Kind::Label: {
       QLabel* l = MakeLabel(parent);
-      if (FontOf(spec.style) != l->font()) l->setFont(FontOf(spec.style));
+      QFont font = FontOf(spec.style);
+      if (font != l->font()) l->setFont(font);
       l->setText(text);
-      const QSize size = l->sizeHint();
+      QSize size = TextSize(*l);
+      // Where the font runs wider than the place the label was laid out for, the letters close
+      // up by at most half a pixel each, looked at again until they fit.
+      qreal squeeze = 0;
+      for (int round = 0; round < 3 && p.width > 0 && size.width() > p.width && squeeze < 0.5;
+           ++round) {
+        squeeze = std::min<qreal>(0.5, squeeze + qreal(size.width() - p.width) / text.size());
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -squeeze);
+        l->setFont(font);
+        size = TextSize(*l);
+      }
       l->setGeometry(p.left, p.top, size.width(), size.height());
       w = l;
       break;
@@ -274,7 +297,16 @@ QWidget* Make(const ControlSpec& spec, QWidget* parent, std::vector<QWidget*>& t
     }
     case Kind::List: {
       auto* c = new QComboBox(parent);
-      c->setLineEdit(MakeLine(c, true));
+      // The program's way: the line edit comes with a shared placeholder completer, so that
+      // the list does not make one of its own that is dropped again at once.
+      static QCompleter* placeholder = [] {
+        auto* p = new QCompleter(qApp);
+        p->setCompletionMode(QCompleter::InlineCompletion);
+        return p;
+      }();
+      QLineEdit* line = MakeLine(c, true);
+      line->setCompleter(placeholder);
+      c->setLineEdit(line);
       c->setInsertPolicy(QComboBox::NoInsert);
       c->setCompleter(nullptr);
       c->setMaxVisibleItems(8);

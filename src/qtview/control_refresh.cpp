@@ -37,6 +37,9 @@ void SetLineText(QLineEdit* e, const QString& text) {
 }
 
 void RefreshPassword(const Edit& edit, QLineEdit* e) {
+  // A plain edit that shows no password character has nothing to change (only this sets the
+  // echo mode), and the style change below would send the line edit through a new polish.
+  if (edit.PasswordChar() == '\0' && e->echoMode() == QLineEdit::Normal) return;
   if (edit.PasswordChar() != '\0') {
     e->setProperty(kPasswordCharProperty,
                    static_cast<int>(static_cast<unsigned char>(edit.PasswordChar())));
@@ -78,6 +81,12 @@ void ControlRefresh::RefreshAll(Control& c) {
   fitDeferred_ = false;
   if (const auto* label = dynamic_cast<const Label*>(&c); label != nullptr && label->AutoSize())
     Refresh(c, Prop::Bounds);
+}
+
+void ControlRefresh::RefreshBuilt(Control& c) {
+  childrenFollow_ = true;
+  RefreshAll(c);
+  childrenFollow_ = false;
 }
 
 void ControlRefresh::Refresh(Control& c, Prop prop) {
@@ -260,6 +269,7 @@ void ControlRefresh::RefreshFont(Control& c, QWidget* w) {
 }
 
 void ControlRefresh::KeepChildrenOwnLook(Control& c) {
+  if (childrenFollow_) return;
   for (Control* child : c.Children()) {
     QWidget* w = registry_.WidgetFor(*child);
     if (w == nullptr) continue;

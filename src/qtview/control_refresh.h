@@ -24,6 +24,10 @@ class ControlRefresh {
   void Refresh(Control& c, Prop prop);
   // Every property a control shows.
   void RefreshAll(Control& c);
+  // The same for a control whose widget has just been built along with those of the controls in
+  // it, each of which is brought in afterwards in its turn: what they take from this one is seen
+  // to then, not here as well.
+  void RefreshBuilt(Control& c);
   // After a container's font or colours changed: its controls that took them from it are given
   // their own again.
   void KeepChildrenOwnLook(Control& c);
@@ -43,6 +47,8 @@ class ControlRefresh {
   // While RefreshAll brings every property in, an auto-sized label is measured once, at the
   // end, not again for its font and its text.
   bool fitDeferred_ = false;
+  // Set by RefreshBuilt: the controls inside are refreshed after this one anyway.
+  bool childrenFollow_ = false;
 };
 
 }  // namespace zardi
