@@ -1,16 +1,18 @@
 // The yardsticks of the start-up benchmark, each a Qt window of the main window's size ended as
 // soon as it has been shown:
 //
-//   (none)     nothing in it: the bare window, the goal's yardstick;
+//   (none)     nothing in it: the bare window, the yardstick of goal startup;
 //   --label    one line of text: what Qt's fonts cost before any window of text can appear;
-//   --widgets  the main window's shown controls built in plain Qt the way the program builds
-//              them: the same widget classes in the same numbers (the editable lists on a
-//              line edit of their own that comes with a shared placeholder completer, so with
-//              neither popup nor completer of their own), the same places, texts, item lists
-//              and fonts (one family at 11 pixels, bold, italic and underlined captions, two
-//              13-pixel headings), the same style and colours, each label measured by one
-//              layout of its text, the same signal hookups. What the program adds on top of it
-//              is its own machinery: the forms, the season, the forecasts, the charts.
+//   --widgets  the yardstick of goal startup-widgets: the main window's shown controls built
+//              in plain Qt the way the program builds them: the same widget classes in the
+//              same numbers (the editable lists on a line edit of their own that comes with a
+//              shared placeholder completer, so with neither popup nor completer of their
+//              own), the same places, texts, item lists and fonts (one family at 11 pixels,
+//              bold, italic and underlined captions, two 13-pixel headings), the same style and
+//              colours (each field's, and each label's in the coloured group, set as the
+//              program sets them), each label measured by one layout of its text, the same
+//              signal hookups. What the program adds on top of it is its own machinery: the
+//              forms, the season, the forecasts, the charts.
 //
 // The benchmark counts the widgets this and the program build and refuses to compare them when
 // the counts differ, so a change to the main window shows here first.
@@ -48,6 +50,17 @@ QFont WindowFont() {
 
 const QColor kFace(0xF0, 0xF0, 0xF0);
 const QColor kGradientCaption(0xB9, 0xD1, 0xEA);
+const QColor kHighlight(0x33, 0x99, 0xFF);
+
+// A colour in every state, as the program gives its fields theirs (a locked field keeps its
+// white) and the labels and boxes in the coloured group their own face.
+void SetColor(QWidget& w, QPalette::ColorRole role, const QColor& color) {
+  QPalette p = w.palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    p.setColor(g, role, color);
+  }
+  w.setPalette(p);
+}
 
 void InstallLook() {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
@@ -267,6 +280,7 @@ QWidget* Make(const ControlSpec& spec, QWidget* parent, std::vector<QWidget*>& t
   switch (spec.kind) {
     case Kind::Label: {
       QLabel* l = MakeLabel(parent);
+      if (spec.parent == 1) SetColor(*l, QPalette::Window, kFace);
       QFont font = FontOf(spec.style);
       if (font != l->font()) l->setFont(font);
       l->setText(text);
@@ -287,6 +301,14 @@ QWidget* Make(const ControlSpec& spec, QWidget* parent, std::vector<QWidget*>& t
     }
     case Kind::Edit: {
       QLineEdit* e = MakeLine(parent, false);
+      // The scores of the last games: won, drawn, lost.
+      const QString score = text.contains(u':') ? text : QString();
+      const QStringList goals = score.split(u':');
+      const int diff = goals.size() == 2 ? goals[0].toInt() - goals[1].toInt() : 0;
+      SetColor(*e, QPalette::Base,
+               diff > 0   ? kHighlight
+               : diff < 0 ? QColor(Qt::magenta)
+                          : QColor(Qt::white));
       e->setValidator(new MaxLength(e));
       e->setText(text);
       e->setCursorPosition(0);
@@ -297,6 +319,7 @@ QWidget* Make(const ControlSpec& spec, QWidget* parent, std::vector<QWidget*>& t
     }
     case Kind::List: {
       auto* c = new QComboBox(parent);
+      SetColor(*c, QPalette::Base, QColor(Qt::white));
       // The program's way: the line edit comes with a shared placeholder completer, so that
       // the list does not make one of its own that is dropped again at once.
       static QCompleter* placeholder = [] {
@@ -323,6 +346,7 @@ QWidget* Make(const ControlSpec& spec, QWidget* parent, std::vector<QWidget*>& t
       break;
     case Kind::Check: {
       auto* b = new QCheckBox(text, parent);
+      if (spec.parent == 1) SetColor(*b, QPalette::Window, kFace);
       b->setFocusPolicy(Qt::TabFocus);
       QObject::connect(b, &QAbstractButton::clicked, b, [] {});
       w = b;
