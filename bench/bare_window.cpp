@@ -335,7 +335,7 @@ QWidget* Make(const ControlSpec& spec, QWidget* parent, std::vector<QWidget*>& t
       c->setMaxVisibleItems(8);
       c->setDuplicatesEnabled(true);
       QObject::connect(c, qOverload<int>(&QComboBox::activated), c, [](int) {});
-      for (const QString& item : Items(spec)) c->addItem(item);
+      c->addItems(Items(spec));
       c->setCurrentIndex(spec.itemIndex);
       c->setFocusPolicy(Qt::StrongFocus);
       w = c;

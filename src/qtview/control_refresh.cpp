@@ -333,7 +333,11 @@ void ControlRefresh::SyncCombo(const ComboBox& combo) {
   }
   if (!same) {
     q->clear();
-    for (const std::string& item : items) q->addItem(Q(item));
+    // All at once: the list's model then announces one insertion, not one per item.
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& item : items) shown.append(Q(item));
+    q->addItems(shown);
   }
   const QString text = Q(combo.Text());
   // Choosing the index rewrites the text, even to what it was.
