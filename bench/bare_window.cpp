@@ -105,7 +105,7 @@ struct ControlSpec {
   int itemIndex = 0;
 };
 
-// Header row, the group box "Ручной", the details below it, the chart panel's readouts.
+// Header row, the group box of manual fields, the details below it, the chart panel's readouts.
 const ControlSpec kControls[] = {
     {Kind::Label, 0, {8, 12, 39, 13}, "Матч №", kUnderline},
     {Kind::Edit, 0, {53, 8, 25, 21}, "48", kReadOnly},
@@ -170,7 +170,7 @@ const ControlSpec kControls[] = {
     {Kind::List, 0, {45, 325, 97, 21}, "Неизменился", kPlain, 3, 1},
     {Kind::Label, 0, {152, 328, 22, 13}, "ФП:"},
     {Kind::Edit, 0, {176, 325, 25, 21}, "2"},
-    {Kind::Check, 0, {216, 326, 41, 17}, "КИ", kDisabled},
+    {Kind::Check, 0, {216, 326, 41, 17}, "КИ"},
     {Kind::Label, 0, {8, 355, 67, 13}, "Константа:", kBold},
     {Kind::Edit, 0, {76, 352, 40, 21}, "10"},
     {Kind::Label, 0, {128, 350, 25, 13}, "КФ:", kBold | kUnderline},
@@ -181,14 +181,14 @@ const ControlSpec kControls[] = {
     {Kind::Label, 0, {168, 368, 74, 13}, "от 10.01.1013", kItalic},
     {Kind::Label, 0, {8, 376, 41, 13}, "прогноз", kUnderline},
     {Kind::Label, 0, {64, 376, 42, 13}, "реально", kUnderline},
-    {Kind::Button, 0, {208, 382, 57, 25}, "Авто"},
+    {Kind::Button, 0, {208, 382, 57, 25}, "Ручной"},
     {Kind::Edit, 0, {8, 392, 49, 21}, "12653", kReadOnly | kDisabled},
     {Kind::Edit, 0, {64, 392, 57, 21}, "11800"},
     {Kind::Label, 0, {125, 395, 78, 13}, "Посещаемость", kUnderline},
     {Kind::Edit, 0, {8, 416, 49, 21}, "316325", kDisabled},
     {Kind::Edit, 0, {64, 416, 57, 21}, "295000", kDisabled},
     {Kind::Label, 0, {125, 419, 32, 13}, "Доход", kUnderline},
-    {Kind::Button, 0, {176, 414, 89, 25}, "Собрать данные", kDisabled},
+    {Kind::Button, 0, {176, 414, 89, 25}, "Собрать данные"},
     {Kind::Button, 0, {8, 448, 57, 25}, "Загрузить"},
     {Kind::Button, 0, {80, 448, 57, 25}, "Добавить"},
     {Kind::Button, 0, {152, 448, 59, 25}, "Сохранить"},
@@ -368,7 +368,7 @@ QWidget* Make(const ControlSpec& spec, QWidget* parent, std::vector<QWidget*>& t
 }
 
 void AddWidgets(QWidget& window) {
-  auto* group = new QGroupBox(QStringLiteral("Ручной"), &window);
+  auto* group = new QGroupBox(QStringLiteral("АВТО"), &window);
   group->setGeometry(8, 32, 257, 257);
   QPalette gp = group->palette();
   gp.setColor(QPalette::Window, kGradientCaption);
@@ -389,6 +389,8 @@ void AddWidgets(QWidget& window) {
   QWidget* parents[] = {&window, group, panel};
   std::vector<QWidget*> tabs;
   for (const ControlSpec& spec : kControls) Make(spec, parents[spec.parent], tabs);
+  // The program starts in its automatic mode: the group of manual fields locked, with all in it.
+  group->setEnabled(false);
   for (std::size_t i = 1; i < tabs.size(); ++i) QWidget::setTabOrder(tabs[i - 1], tabs[i]);
 }
 
