@@ -83,6 +83,16 @@ void ControlRefresh::RefreshAll(Control& c) {
     Refresh(c, Prop::Bounds);
 }
 
+QFont ControlRefresh::FontOf(const Font& font) {
+  for (const auto& [known, q] : fonts_) {
+    if (known == font) return q;
+  }
+  // A window that kept changing its fonts would not make the list grow without end.
+  if (fonts_.size() >= 16) fonts_.clear();
+  fonts_.emplace_back(font, QtFont(font));
+  return fonts_.back().second;
+}
+
 void ControlRefresh::RefreshBuilt(Control& c) {
   childrenFollow_ = true;
   RefreshAll(c);
@@ -216,7 +226,7 @@ void ControlRefresh::RefreshBounds(Control& c, QWidget* w) {
   const Bounds& b = c.Place();
   const auto* label = dynamic_cast<const Label*>(&c);
   if (label != nullptr && label->AutoSize() && !fitDeferred_) {
-    FitAutoSizedLabel(*static_cast<QLabel*>(w), QtFont(c.Font()), b);
+    FitAutoSizedLabel(*static_cast<QLabel*>(w), FontOf(c.Font()), b);
     return;
   }
   w->setGeometry(b.left, b.top, std::max(0, b.width), std::max(0, b.height));
@@ -241,7 +251,7 @@ void ControlRefresh::RefreshEnabled(Control& c, QWidget* w) {
 }
 
 void ControlRefresh::RefreshFont(Control& c, QWidget* w) {
-  const bool fontChanged = SetFontOf(*w, QtFont(c.Font()));
+  const bool fontChanged = SetFontOf(*w, FontOf(c.Font()));
   QPalette::ColorRole role = QPalette::WindowText;
   switch (c.Kind()) {
     case ControlKind::Edit:

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QFont>
+#include <utility>
+#include <vector>
+
 #include "toolkit/control.h"
+#include "toolkit/font.h"
 
 class QLineEdit;
 class QWidget;
@@ -41,9 +46,13 @@ class ControlRefresh {
   void RefreshSelection(const TextField& field);
   void SyncCombo(const ComboBox& combo);
 
+  // The Qt font of a control's font, kept for the few fonts the windows use.
+  QFont FontOf(const Font& font);
+
   const WidgetRegistry& registry_;
   const ViewState& state_;
   FocusSync& focus_;
+  std::vector<std::pair<Font, QFont>> fonts_;
   // While RefreshAll brings every property in, an auto-sized label is measured once, at the
   // end, not again for its font and its text.
   bool fitDeferred_ = false;
