@@ -10,7 +10,7 @@
 # judged: it is what Qt's fonts cost before any text can appear.
 set -euo pipefail
 build=$(cd "${1:?bench build folder}" && pwd)
-runs=${2:-21}
+runs=${2:-31}
 program="$build/src/app/zardi-ticket"
 bare="$build/bench/bare_window"
 census="$build/bench/libwidget_census.so"
