@@ -107,7 +107,9 @@ bench: deps
 	./build-bench/bench/zardi_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	./build-bench/bench/zardi_site_bench --benchmark_repetitions=5 --benchmark_color=false \
 	  --benchmark_report_aggregates_only=true | tee build-bench/site-bench.txt
-	./scripts/bench-startup.sh build-bench | tee build-bench/startup.txt
+	@# A yardstick that builds other widgets than the program fails the benchmark, not just its line.
+	./scripts/bench-startup.sh build-bench > build-bench/startup.txt; status=$$?; \
+	  cat build-bench/startup.txt; exit $$status
 	./scripts/bench-cli.sh build-bench | tee build-bench/cli.txt
 	@echo "--- goals: goal NAME RATIO LIMIT"
 	@grep -h '^goal ' build-bench/site-bench.txt build-bench/startup.txt build-bench/cli.txt

@@ -5,11 +5,28 @@
 namespace zardi {
 
 void Canvas::SetSize(int width, int height) {
+  // A drawing asked for is made on the surface it was asked for.
+  Finish();
   width_ = width;
   height_ = height;
 }
 
+void Canvas::DrawLater(std::function<void(Canvas&)> draw) {
+  // The drawing waiting now would be covered by this one before anyone saw it.
+  pending_ = std::move(draw);
+  if (changed_) changed_();
+}
+
+void Canvas::MakePending() {
+  std::function<void(Canvas&)> draw = std::move(pending_);
+  pending_ = nullptr;
+  making_ = true;
+  draw(*this);
+  making_ = false;
+}
+
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+  Finish();
   const bool coversAll = std::min(x1, x2) <= 0 && std::min(y1, y2) <= 0 &&
                          std::max(x1, x2) >= width_ && std::max(y1, y2) >= height_;
   if (coversAll) ops_.clear();
@@ -17,16 +34,19 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+  Finish();
   Append({CanvasOp::Kind::Ellipse, x1, y1, x2, y2, {}, pen_, brush_, {}});
 }
 
 void Canvas::TextOut(int x, int y, const std::string& text) {
+  Finish();
   Append({CanvasOp::Kind::Text, x, y, x, y, text, pen_, brush_, font_});
 }
 
 void Canvas::Append(CanvasOp op) {
   ops_.push_back(std::move(op));
-  if (changed_) changed_();
+  // A drawing made late was reported when it was asked for.
+  if (changed_ && !making_) changed_();
 }
 
 std::string QuotedText(const std::string& text) {

@@ -38,13 +38,31 @@ class Canvas {
   int Height() const { return height_; }
   void SetChangedCallback(std::function<void()> changed) { changed_ = std::move(changed); }
 
-  Color PenColor() const { return pen_; }
-  Color BrushColor() const { return brush_; }
-  void SetPenColor(Color c) { pen_ = c; }
-  void SetBrushColor(Color c) { brush_ = c; }
+  Color PenColor() const {
+    Finish();
+    return pen_;
+  }
+  Color BrushColor() const {
+    Finish();
+    return brush_;
+  }
+  void SetPenColor(Color c) {
+    Finish();
+    pen_ = c;
+  }
+  void SetBrushColor(Color c) {
+    Finish();
+    brush_ = c;
+  }
   // What text is written in; the default font until set.
-  const zardi::Font& Font() const { return font_; }
-  void SetFont(const zardi::Font& font) { font_ = font; }
+  const zardi::Font& Font() const {
+    Finish();
+    return font_;
+  }
+  void SetFont(const zardi::Font& font) {
+    Finish();
+    font_ = font;
+  }
 
   // Outline in the pen colour, filled with the brush colour; (x2, y2) is just outside.
   void Rectangle(int x1, int y1, int x2, int y2);
@@ -53,10 +71,26 @@ class Canvas {
   // Text in the canvas's font with its top-left corner at (x, y) on the brush colour.
   void TextOut(int x, int y, const std::string& text);
 
-  const std::vector<CanvasOp>& Ops() const { return ops_; }
+  // A drawing of the whole surface, made as late as the next look at the surface (its list,
+  // its pen or brush) or the next drawing on it, and reported once, now: to everyone it is as
+  // if `draw` ran at once. `draw` must set the pen and the brush and then cover the whole
+  // surface before anything else, and must hold what it needs (it runs later); a drawing still
+  // waiting when the next comes is then hidden by it, and is never made. A chart redrawn at
+  // every edit of a batch of edits so costs one drawing, not one per edit.
+  void DrawLater(std::function<void(Canvas&)> draw);
+
+  const std::vector<CanvasOp>& Ops() const {
+    Finish();
+    return ops_;
+  }
 
  private:
   void Append(CanvasOp op);
+  // Makes the drawing DrawLater keeps, if any; reported already, so not again.
+  void Finish() const {
+    if (pending_) const_cast<Canvas*>(this)->MakePending();
+  }
+  void MakePending();
 
   int width_ = 0;
   int height_ = 0;
@@ -65,6 +99,8 @@ class Canvas {
   Color brush_ = clWhite;
   zardi::Font font_;
   std::vector<CanvasOp> ops_;
+  std::function<void(Canvas&)> pending_;
+  bool making_ = false;
 };
 
 // One line per operation, the form scenarios print:
