@@ -33,7 +33,7 @@ std::string ValueText(const QVariant& value) {
 // QSettings opens and reads whatever the path names: a FIFO hangs it for good, a device or a
 // file of hundreds of megabytes costs the whole of it at every start. Only what stat shows to
 // be a small regular file is handed to it.
-enum class FileState { Missing, Small, NotRegular, TooLarge, Unknown };
+using FileState = SettingsFileState;
 
 struct FileCheck {
   FileState state = FileState::Missing;
@@ -54,22 +54,6 @@ FileCheck CheckFile(const QByteArray& path) {
     check.state = FileState::TooLarge;
   }
   return check;
-}
-
-// Why the file is not handed to QSettings, as the end of a sentence; empty when it may be.
-std::string Refusal(FileState state) {
-  switch (state) {
-    case FileState::NotRegular:
-      return "is not a regular file";
-    case FileState::TooLarge:
-      return "is larger than " + std::to_string(kMaxSettingsFileBytes / 1024) + " KiB";
-    case FileState::Unknown:
-      return "cannot be read";
-    case FileState::Missing:
-    case FileState::Small:
-      break;
-  }
-  return {};
 }
 
 // A file descriptor closed with its scope.
@@ -183,7 +167,7 @@ bool WriteValue(const QString& file, const char* keyName, const QString& text, s
     return false;
   }
   const FileCheck check = CheckFile(QFile::encodeName(named.absoluteFilePath()));
-  const std::string refusal = Refusal(check.state);
+  const std::string refusal = SettingsFileRefusal(check.state);
   if (!refusal.empty()) {
     err << "zardi-ticket: the settings file " << where << " " << refusal
         << "; it is left as it is\n";
@@ -272,7 +256,7 @@ ProgramSettings LoadSettings(const QString& file, std::ostream& warnings) {
   const FileCheck check = CheckFile(QFile::encodeName(file));
   if (check.state == FileState::Missing) return settings;
   const std::string where = Utf8(QDir::toNativeSeparators(file));
-  const std::string refusal = Refusal(check.state);
+  const std::string refusal = SettingsFileRefusal(check.state);
   if (!refusal.empty()) {
     warnings << "zardi-ticket: the settings file " << where << " " << refusal
              << "; the shipped settings are used\n";

@@ -21,7 +21,7 @@ constexpr const char* kNewline = "\r\n";
 constexpr const char* kNewline = "\n";
 #endif
 
-enum class FileState { Missing, Small, NotRegular, TooLarge, Unknown };
+using FileState = SettingsFileState;
 
 // Looked at before anything is opened: a device or a huge file is refused unread.
 FileState StateOf(const fs::path& file) {
@@ -33,22 +33,6 @@ FileState StateOf(const fs::path& file) {
   const std::uintmax_t size = fs::file_size(file, ec);
   if (ec) return FileState::Unknown;
   return size > kMaxSettingsFileBytes ? FileState::TooLarge : FileState::Small;
-}
-
-// Why the file is not read, as the end of a sentence; empty when it may be.
-std::string Refusal(FileState state) {
-  switch (state) {
-    case FileState::NotRegular:
-      return "is not a regular file";
-    case FileState::TooLarge:
-      return "is larger than " + std::to_string(kMaxSettingsFileBytes / 1024) + " KiB";
-    case FileState::Unknown:
-      return "cannot be read";
-    case FileState::Missing:
-    case FileState::Small:
-      break;
-  }
-  return {};
 }
 
 // The file's bytes, at most one past the limit (a file that has grown since it was looked at
@@ -83,7 +67,7 @@ bool WriteValue(const fs::path& file, const char* key, const std::string& value,
     return false;
   }
   const FileState state = StateOf(target);
-  const std::string refusal = Refusal(state);
+  const std::string refusal = SettingsFileRefusal(state);
   if (!refusal.empty()) {
     err << "zardi-ticket: the settings file " << where << " " << refusal
         << "; it is left as it is\n";
@@ -191,7 +175,7 @@ ProgramSettings LoadSettingsFile(const fs::path& file, std::ostream& warnings) {
   const FileState state = StateOf(file);
   if (state == FileState::Missing) return settings;
   const std::string where = ShownSettingsPath(file);
-  const std::string refusal = Refusal(state);
+  const std::string refusal = SettingsFileRefusal(state);
   if (!refusal.empty()) {
     warnings << "zardi-ticket: the settings file " << where << " " << refusal
              << "; the shipped settings are used\n";
@@ -237,6 +221,21 @@ SettingsStore MakeFileSettingsStore(const fs::path& file) {
     return StoreAccessCodeHashInFile(file, hash, err);
   };
   return store;
+}
+
+std::string SettingsFileRefusal(SettingsFileState state) {
+  switch (state) {
+    case SettingsFileState::NotRegular:
+      return "is not a regular file";
+    case SettingsFileState::TooLarge:
+      return "is larger than " + std::to_string(kMaxSettingsFileBytes / 1024) + " KiB";
+    case SettingsFileState::Unknown:
+      return "cannot be read";
+    case SettingsFileState::Missing:
+    case SettingsFileState::Small:
+      break;
+  }
+  return {};
 }
 
 }  // namespace zardi

@@ -16,6 +16,12 @@ namespace zardi {
 // The most bytes a settings file may hold; a handful of short keys take a few hundred.
 constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
 
+// What a look at a settings file, before anything reads it, found there.
+enum class SettingsFileState { Missing, Small, NotRegular, TooLarge, Unknown };
+
+// Why a file found so is not read, as the end of a sentence; empty when it may be.
+std::string SettingsFileRefusal(SettingsFileState state);
+
 // The file named by the environment variable ZARDI_TICKET_SETTINGS when it is set and not empty,
 // else "zardi-ticket\zardi-ticket.ini" in the user's roaming application data (%APPDATA%) on
 // Windows, in $XDG_CONFIG_HOME or ~/.config elsewhere.
