@@ -11,6 +11,7 @@
 #include "model/forecast.h"
 #include "report/tournament_short_names.h"
 #include "season/season_file.h"
+#include "support/loaded_season.h"
 #include "support/temp_dir.h"
 #include "text/cp1251.h"
 
@@ -171,15 +172,7 @@ TEST(SeasonReport, TournamentShortNames) {
 namespace zardi {
 namespace {
 
-Season LoadedFixture(const char* name) {
-  Season season;
-  season.SeasonPath = std::string(ZARDI_TEST_DATA) + "/" + name;
-  LoadNotifications notify;
-  notify.RecordRead = [&season](int i) { RecalcMatch(season, i); };
-  EXPECT_EQ(LoadSeason(season, notify), LoadResult::Loaded);
-  ApplyConstantAndForecastAll(season);
-  return season;
-}
+Season LoadedFixture(const char* name) { return test::LoadedTestSeason(ZARDI_TEST_DATA, name); }
 
 // "number|opponent|...|ratio" in UTF-8, the ratio followed by its marks.
 std::vector<std::string> Described(const ReportRows& report) {

@@ -12,20 +12,14 @@
 
 #include "model/forecast.h"
 #include "report/report_rows.h"
-#include "season/season_file.h"
+#include "support/loaded_season.h"
 #include "text/cp1251.h"
 
 namespace zardi {
 namespace {
 
 ReportRows FixtureRows(const char* name) {
-  Season season;
-  season.SeasonPath = std::string(ZARDI_TEST_DATA) + "/" + name;
-  LoadNotifications notify;
-  notify.RecordRead = [&season](int i) { RecalcMatch(season, i); };
-  EXPECT_EQ(LoadSeason(season, notify), LoadResult::Loaded);
-  ApplyConstantAndForecastAll(season);
-  return SeasonReportRows(season, ',');
+  return SeasonReportRows(test::LoadedTestSeason(ZARDI_TEST_DATA, name), ',');
 }
 
 std::vector<CanvasOp> Drawn(const DrawnPage& page, int width, int height, int scrollY) {
