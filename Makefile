@@ -11,7 +11,7 @@ FUZZ      ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
 .PHONY: all deps build build-asan run demo test test-plain test-asan test-fuzz fuzz fuzz-build bench \
-        format clean package install windows windows-deps
+        format clean package install windows windows-deps windows-installer
 
 all: build
 
@@ -76,9 +76,11 @@ PREFIX    ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# The core and the window-free command line cross-built for Windows (mingw-w64) and run under
-# Wine: its suites, and its command line held byte for byte against the Linux program. The last
-# line says "windows: N passed, M failed".
+# The program cross-built for Windows (mingw-w64) and run under Wine: its suites, its command line
+# held byte for byte against the Linux program, the window scenarios headless and through the
+# Win32 controls on a virtual display, the WinHTTP page source against demo sites on the
+# loopback, and the installer installed and uninstalled.
+# The last line says "windows: N passed, M failed".
 WINDOWS   ?= build-windows
 
 windows-deps:
@@ -89,9 +91,16 @@ $(WINDOWS)/CMakeCache.txt: | windows-deps
 	  -DZARDI_WINDOWS_CORE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARDI_WERROR=ON
 
 windows: deps windows-deps $(BUILD)/CMakeCache.txt $(WINDOWS)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS) --target zardi-ticket
+	cmake --build $(BUILD) -j $(JOBS) --target zardi-ticket zardi-demo-site
 	cmake --build $(WINDOWS) -j $(JOBS)
-	@./scripts/windows-check.sh $(WINDOWS) $(BUILD)/src/app/zardi-ticket
+	cmake --build $(WINDOWS) --target windows-installer
+	@./scripts/windows-check.sh $(WINDOWS) $(BUILD)/src/app/zardi-ticket \
+	  $(BUILD)/tools/demo_site/zardi-demo-site
+
+# The Windows installer and the portable archive: $(WINDOWS)/zardi-ticket-VERSION-setup.exe and
+# $(WINDOWS)/zardi-ticket-VERSION-win64.zip.
+windows-installer: windows-deps $(WINDOWS)/CMakeCache.txt
+	cmake --build $(WINDOWS) -j $(JOBS) --target windows-installer
 
 bench: deps
 	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DZARDI_BENCH=ON
@@ -99,9 +108,12 @@ bench: deps
 	./build-bench/bench/zardi_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	./build-bench/bench/zardi_site_bench --benchmark_repetitions=5 --benchmark_color=false \
 	  --benchmark_report_aggregates_only=true | tee build-bench/site-bench.txt
-	./scripts/bench-startup.sh build-bench | tee build-bench/startup.txt
+	@# A yardstick that builds other widgets than the program fails the benchmark, not just its line.
+	./scripts/bench-startup.sh build-bench > build-bench/startup.txt; status=$$?; \
+	  cat build-bench/startup.txt; exit $$status
+	./scripts/bench-cli.sh build-bench | tee build-bench/cli.txt
 	@echo "--- goals: goal NAME RATIO LIMIT"
-	@grep -h '^goal ' build-bench/site-bench.txt build-bench/startup.txt
+	@grep -h '^goal ' build-bench/site-bench.txt build-bench/startup.txt build-bench/cli.txt
 
 format:
 	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -1,5 +1,5 @@
 // A whole collection from the loopback demo site that answers every page 100 ms late: the six
-// pages side by side, and for comparison one page after another.
+// pages and last season's games page side by side, and for comparison one page after another.
 #include <benchmark/benchmark.h>
 
 #include <memory>

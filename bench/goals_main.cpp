@@ -17,13 +17,17 @@ class MedianReporter : public benchmark::ConsoleReporter {
   // In colour only on a terminal, so that a copy of the table (make bench's) reads plainly.
   MedianReporter() : ConsoleReporter(::isatty(1) ? OO_Defaults : OO_Tabular) {}
 
-  std::map<std::string, double> medians;  // in each benchmark's own time unit
+  // In each benchmark's own time unit; a counter's under the benchmark's name, "." and its own.
+  std::map<std::string, double> medians;
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" &&
           !run.error_occurred) {
         medians[run.run_name.str()] = run.GetAdjustedRealTime();
+        for (const auto& [name, counter] : run.counters) {
+          medians[run.run_name.str() + "." + name] = counter.value;
+        }
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -40,11 +44,12 @@ struct Goal {
 constexpr double kCollectDelay = 100.0;
 
 constexpr Goal kGoals[] = {
-    {"collect", "BM_CollectTogether/iterations:3/real_time", nullptr, 2.5},
-    {"parse-ratings", "Parser/ratings", "Floor/ratings", 3},
-    {"parse-tournament", "Parser/tournament", "Floor/tournament", 3},
-    {"parse-base", "Parser/base", "Floor/base", 3},
-    {"parse-games", "Parser/games", "Floor/games", 5},
+    {"collect", "BM_CollectTogether/iterations:3/real_time", nullptr, 1.3},
+    {"parse-ratings", "Parser/ratings.measured", "Parser/ratings.floor", 3},
+    {"parse-tournament", "Parser/tournament.measured", "Parser/tournament.floor", 3},
+    {"parse-base", "Parser/base.measured", "Parser/base.floor", 3},
+    {"parse-games", "Parser/games.measured", "Parser/games.floor", 5},
+    {"page-text", "PageText.measured", "PageText.floor", 2},
 };
 
 }  // namespace

@@ -1,20 +1,49 @@
 #!/usr/bin/env bash
-# Start-up to the first shown main window, with a full 48-match season remembered, against a bare
-# Qt window started the same way (offscreen, a fresh folder). Prints the medians of several runs
-# and the goal line "goal startup RATIO 1.5". Two more yardsticks are printed beside it, not
-# judged: the bare window with one label (what Qt's fonts cost) and with as many plain Qt widgets
-# as the main window shows at start (what the window costs in Qt alone).
+# Start-up to the first shown main window, with a full 48-match season remembered, against two
+# yardsticks started the same way (offscreen, a fresh folder), taking turns:
+#   goal startup          the program ÷ a bare Qt window;
+#   goal startup-widgets  the program ÷ the same window with the main window's widgets built in
+#                         plain Qt as the program builds them (bench/bare_window.cpp --widgets).
+# The second compares like with like only if both build the same widgets: each is run once with
+# bench's widget census preloaded, both counts are printed, and the benchmark fails when the
+# census (classes and numbers) differs. The window with one label is timed beside them, not
+# judged: it is what Qt's fonts cost before any text can appear.
 set -euo pipefail
 build=$(cd "${1:?bench build folder}" && pwd)
-runs=${2:-21}
+runs=${2:-31}
 program="$build/src/app/zardi-ticket"
 bare="$build/bench/bare_window"
+census="$build/bench/libwidget_census.so"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+chmod 700 "$work"
 "$build/bench/write_full_season" "$work/season.kom"
 printf '%s' "$work/season.kom" > "$work/tools.dat"
 export QT_QPA_PLATFORM=offscreen ZARDI_TICKET_SETTINGS="$work/settings.ini" XDG_RUNTIME_DIR="$work"
+export ZARDI_TICKET_STARTUP_PROBE=1
 cd "$work"
+
+# The widgets each builds by the time its event loop ends, one "COUNT CLASS" line a class.
+count_widgets() {
+  local out=$1
+  shift
+  ZARDI_WIDGET_CENSUS="$out" LD_PRELOAD="$census" "$@" > /dev/null 2>&1
+  if [ ! -s "$out" ]; then
+    echo "startup: no widget census from $*" >&2
+    exit 1
+  fi
+}
+count_widgets "$work/program.census" "$program"
+count_widgets "$work/yardstick.census" "$bare" --widgets
+total() { sed -n 's/^total //p' "$1"; }
+printf 'widgets built: zardi-ticket %s, the yardstick %s\n' \
+  "$(total "$work/program.census")" "$(total "$work/yardstick.census")"
+if ! cmp -s "$work/program.census" "$work/yardstick.census"; then
+  echo "startup: the yardstick does not build the program's widgets (program | yardstick):" >&2
+  paste "$work/program.census" "$work/yardstick.census" >&2
+  echo "FAILED: bench/bare_window.cpp --widgets must build what the main window builds" >&2
+  exit 1
+fi
 
 # One start, in microseconds (bash's own clock: no process of its own to time it).
 start_us() {
@@ -32,16 +61,18 @@ for _ in $(seq "$runs"); do
   bare_times+=("$(start_us "$bare")")
   label_times+=("$(start_us "$bare" --label)")
   widget_times+=("$(start_us "$bare" --widgets)")
-  our_times+=("$(ZARDI_TICKET_STARTUP_PROBE=1 start_us "$program")")
+  our_times+=("$(start_us "$program")")
 done
 b=$(printf '%s\n' "${bare_times[@]}" | median)
 l=$(printf '%s\n' "${label_times[@]}" | median)
 w=$(printf '%s\n' "${widget_times[@]}" | median)
 o=$(printf '%s\n' "${our_times[@]}" | median)
-ratio() { awk -v a="$1" -v b="$b" 'BEGIN { printf "%.2f", a / b }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 printf 'startup (medians of %s runs, microseconds, ratio to the bare window):\n' "$runs"
-printf '  bare Qt window               %6s\n' "$b"
-printf '  with one label               %6s  %s\n' "$l" "$(ratio "$l")"
-printf '  with the same plain widgets  %6s  %s\n' "$w" "$(ratio "$w")"
-printf '  zardi-ticket, 48 matches     %6s  %s\n' "$o" "$(ratio "$o")"
-printf 'goal startup %s 1.5\n' "$(ratio "$o")"
+printf '  bare Qt window                   %6s\n' "$b"
+printf '  with one label                   %6s  %s\n' "$l" "$(ratio "$l" "$b")"
+printf '  with the main window'"'"'s widgets   %6s  %s\n' "$w" "$(ratio "$w" "$b")"
+printf '  zardi-ticket, 48 matches         %6s  %s  (%s of the widgets yardstick)\n' \
+  "$o" "$(ratio "$o" "$b")" "$(ratio "$o" "$w")"
+printf 'goal startup %s 1.5\n' "$(ratio "$o" "$b")"
+printf 'goal startup-widgets %s 1.1\n' "$(ratio "$o" "$w")"

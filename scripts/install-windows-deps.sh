@@ -2,8 +2,9 @@
 # Installs what the Windows cross build and its run under Wine need: the mingw-w64 compiler (the
 # POSIX-threads variant, whose C++ library has std::thread and std::mutex), Wine to run the
 # programs, a virtual display and Wine's own fonts (a Windows system's fonts, the title bar's
-# glyphs) for the window program under Wine, and the GoogleTest sources to build the test
-# framework for Windows. Quiet and quick when everything is already there.
+# glyphs) for the window program under Wine, the GoogleTest sources to build the test framework
+# for Windows, NSIS for the installer, and the icon's tools (rsvg-convert draws it, icotool packs
+# it, wrestool finds it in the program). Quiet and quick when everything is already there.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,10 @@ packages=(
   fonts-wine
   googletest
   cmake
+  nsis
+  librsvg2-bin
+  icoutils
+  binutils
 )
 
 exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"

@@ -1,10 +1,15 @@
 # The window program of the Windows build under Wine, sourced by windows-check.sh (which has set
-# up $build, $root, $winexe, $scratch, $logs, Wine's prefix, ok, fail and winpath): every window
-# scenario of tests/ui/ headless and through the real Win32 controls (script --win32), with the
-# expectations the Linux runs have, on a virtual display of its own; the scenarios that collect
-# from the site are left out, as this build fetches no pages, and so are those with a settings file
-# of their own while the build reads none (it has no `config` command then). Then the view's own
-# suite on that display, and a look at the executable: one file that needs only the system's DLLs.
+# up $build, $root, $winexe, $demo_site, $scratch, $logs, Wine's prefix, ok, fail and winpath):
+# every window scenario of tests/ui/ headless and through the real Win32 controls (script
+# --win32), with the expectations the Linux runs have, on a virtual display of its own, those
+# that collect against a demo site on the loopback (a Linux process, which the program under
+# Wine reaches on 127.0.0.1). Then the view's own suite on that display, and a look at the
+# executable: one file that needs only the system's DLLs.
+
+# The access code whose Argon2 hash (the Linux build's set-access-code) the scenarios' settings
+# files hold: this build cannot check that form, so a scenario's file gets the code's hash as
+# this build's set-access-code stores it.
+scenario_access_code="Зарди-2026"
 
 window_display_pid=""
 window_display_stop() {
@@ -31,10 +36,11 @@ window_display_start() {
 }
 
 # window_scenario MODE SCENARIO: runs one scenario as tests/ui/run_scenario.cmake does on Linux
-# (a fresh start-up folder with the scenario's fixtures, its settings file or none, its printed
-# output held against NAME.out); prints nothing and returns 0 when it passed, else says why.
+# (a fresh start-up folder with the scenario's fixtures, its settings file or none, a demo site
+# when it has NAME.site, its printed output held against NAME.out); prints nothing and returns 0
+# when it passed, else says why.
 window_scenario() {
-  local mode=$1 scenario=$2 dir name work rc
+  local mode=$1 scenario=$2 dir name work rc site_pid="" port="" i
   dir=$(dirname "$scenario")
   name=$(basename "$scenario" .scn)
   work="$build/window-checks/${mode:-headless}/$name"
@@ -42,10 +48,43 @@ window_scenario() {
   mkdir -p "$work/run"
   [ -f "$dir/$name.ini" ] && cp "$dir/$name.ini" "$work/settings.ini"
   [ -d "$dir/$name.files" ] && cp -r "$dir/$name.files/." "$work/run/"
+  if [ -f "$dir/$name.site" ]; then
+    local options
+    read -r -a options <"$dir/$name.site" || true
+    "$demo_site" --pages "$root/tests/data/site" --port-file "$work/site.port" --lifetime 600 \
+      "${options[@]}" >"$work/site.log" 2>&1 </dev/null &
+    site_pid=$!
+    for i in $(seq 100); do
+      [ -s "$work/site.port" ] && break
+      sleep 0.05
+    done
+    if [ ! -s "$work/site.port" ]; then
+      kill "$site_pid" 2>/dev/null
+      echo "the demo site did not start: $(head -c 300 "$work/site.log" | tr '\n' ' ')"
+      return 1
+    fi
+    port=$(cat "$work/site.port")
+    [ -f "$work/settings.ini" ] && sed -i "s|@SITE_ADDRESS@|http://127.0.0.1:$port|g" "$work/settings.ini"
+  fi
+  if [ -f "$work/settings.ini" ] && grep -q '^code_hash=' "$work/settings.ini"; then
+    sed -i '/^code_hash=/d' "$work/settings.ini"
+    if ! printf '%s\n' "$scenario_access_code" |
+      ZARDI_TICKET_SETTINGS="$(winpath "$work/settings.ini")" wine "$winexe" set-access-code \
+        >"$work/code.out" 2>&1; then
+      [ -n "$site_pid" ] && kill "$site_pid" 2>/dev/null
+      echo "set-access-code failed: $(head -c 300 "$work/code.out" | tr '\n' ' ')"
+      return 1
+    fi
+  fi
   (cd "$work/run" && ZARDI_TICKET_SETTINGS="$(winpath "$work/settings.ini")" \
     timeout 300 wine "$winexe" script $mode "$(winpath "$scenario")") \
     >"$work/printed.out" 2>"$work/errors.txt"
   rc=$?
+  if [ -n "$site_pid" ]; then
+    kill "$site_pid" 2>/dev/null
+    wait "$site_pid" 2>/dev/null
+    sed -i "s|127\.0\.0\.1:$port|127.0.0.1:@PORT@|g" "$work/printed.out" "$work/errors.txt"
+  fi
   if [ "$rc" -ne 0 ]; then
     echo "exit $rc: $(head -c 400 "$work/errors.txt" | tr '\n' ' ')"
     return 1
@@ -64,17 +103,8 @@ if window_display_start; then
   # No window manager runs on the display: Wine draws the windows' frames itself, so that a
   # screenshot shows them as Windows does.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-  reads_settings=1
-  (cd "$scratch" && wine "$winexe" config >/dev/null 2>&1) || reads_settings=0
   for scenario in "$root"/tests/ui/*.scn; do
     name=$(basename "$scenario" .scn)
-    # What collects needs the site's pages, which this build does not fetch.
-    [ -f "${scenario%.scn}.site" ] && continue
-    if [ "$reads_settings" -eq 0 ] && [ -f "${scenario%.scn}.ini" ]; then
-      echo "skip scenario $name: it needs its settings file, which this build does not read"
-      skipped=$((skipped + 2))
-      continue
-    fi
     for mode in "" --win32; do
       label="scenario ${mode:+$mode }$name"
       if why=$(window_scenario "$mode" "$scenario"); then ok "$label"; else fail "$label" "$why"; fi

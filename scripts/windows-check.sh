@@ -4,11 +4,15 @@
 # program on a virtual display (scripts/windows-check-window.sh). Its last line is
 # "windows: N passed, M failed" (the suites' cases and the checks), and it fails when M > 0.
 #
-#   scripts/windows-check.sh BUILD_WINDOWS LINUX_ZARDI_TICKET
+#   scripts/windows-check.sh BUILD_WINDOWS LINUX_ZARDI_TICKET LINUX_ZARDI_DEMO_SITE
+#
+# What the Windows build has of its own (the WinHTTP page source, the settings file, the access
+# code, the installer) is checked by scripts/windows-check-complete.sh, sourced at the end.
 set -uo pipefail
 
 build=$(cd "${1:?the Windows build folder}" && pwd)
 linux=$(realpath "${2:?the Linux zardi-ticket}")
+demo_site=$(realpath -m "${3:?the Linux zardi-demo-site}")
 root=$(cd "$(dirname "$0")/.." && pwd)
 winexe="$build/src/app/zardi-ticket.exe"
 
@@ -45,8 +49,9 @@ summary() {  # WORD LOG: the count of gtest's closing line "[  WORD  ] N tests"
   sed -n "s/^\[ *$1 *\] \([0-9][0-9]*\) tests\{0,1\}[.,].*/\1/p" "$2" | tail -n 1
 }
 
-while read -r suite; do
-  [ -n "$suite" ] || continue
+# run_suite SUITE.exe: the suite under Wine in its own folder, its cases added to the counts.
+run_suite() {
+  local suite=$1 name log rc p f s
   name=$(basename "$suite" .exe)
   log="$logs/$name.log"
   (cd "$(dirname "$suite")" && timeout 900 wine "$suite") >"$log" 2>&1
@@ -64,6 +69,11 @@ while read -r suite; do
   passed=$((passed + p))
   failed=$((failed + f))
   skipped=$((skipped + s))
+}
+
+while read -r suite; do
+  [ -n "$suite" ] || continue
+  run_suite "$suite"
 done <"$build/windows-suites.txt"
 
 # --- the command line, against the Linux build
@@ -159,6 +169,7 @@ for separator in comma point; do
     same "forecast --json $season ($separator)" $separator forecast --json $season
     same "advise $season ($separator)" $separator advise $season
     same "advise --json --match 2 $season ($separator)" $separator advise --json --match 2 $season
+    same "advise --stadium --json $season ($separator)" $separator advise --stadium --json $season
     same "export $season ($separator)" $separator export $season
     written "report $season ($separator)" $separator "$work/linux/$season.htm" \
       "$work/windows/$season.htm" report $season -o "linux/$season.htm" \
@@ -223,6 +234,9 @@ same "the version" comma --version
 
 # The window program: its scenarios headless and through the Win32 controls, its executable.
 source "$root/scripts/windows-check-window.sh"
+
+# shellcheck source=windows-check-complete.sh
+source "$root/scripts/windows-check-complete.sh"
 
 [ "$skipped" -gt 0 ] && echo "($skipped cases skipped: said above, and in the suites' logs in $logs)"
 echo "windows: $passed passed, $failed failed"

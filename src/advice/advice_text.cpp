@@ -13,6 +13,16 @@ std::string SelloutText(const PriceAdvice& a) {
                         : std::string("Полного стадиона не будет ни при какой цене");
 }
 
+std::string BestStadiumText(const StadiumAdvice& a) {
+  return "Больше всего денег за сезон: стадион на " + IntToStr(a.bestStadium) + " тыс., доход " +
+         IntToStr(a.bestSeasonIncome) + " (сейчас " + IntToStr(a.currentStadium) + " тыс., доход " +
+         IntToStr(a.currentSeasonIncome) + ")";
+}
+
+std::string MatchesAfterPo(long long n) {
+  return IntToStr(n) + (n % 10 == 1 && n % 100 != 11 ? " матчу" : " матчам");
+}
+
 std::string CalibrationText(const Calibration& c, int constant, char sep) {
   if (!c.constant) {
     return "Для подбора константы нужно не меньше " + IntToStr(kCalibrationMinMatches) +

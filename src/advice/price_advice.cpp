@@ -10,7 +10,7 @@
 namespace zardi {
 namespace {
 
-int AttendanceMaximumOf(const TMatchRecord& m) { return m.Stadium * 1200; }
+int AttendanceMaximumOf(const TMatchRecord& m) { return AttendanceMaximumAt(m.Stadium); }
 
 // A forecast as a number of spectators the ground can hold: cut down to a whole number, never
 // below none nor above the maximum (a forecast that is not a number counts as none).
@@ -22,12 +22,9 @@ int Capped(long double shown, int maximum) {
 
 }  // namespace
 
-PriceAdvice AdvisePrice(const Season& season, int i) {
-  const TMatchRecord& m = season.Matches[static_cast<size_t>(i)];
-  TCoefficientRow row = season.Coefficients[static_cast<size_t>(i)];
+PriceAdvice SweepPrices(TCoefficientRow row, int maximum) {
   PriceAdvice advice;
-  advice.match = i;
-  advice.maximum = AttendanceMaximumOf(m);
+  advice.maximum = maximum;
   advice.prices.reserve(kHighestPrice - kLowestPrice + 1);
   for (int price = kLowestPrice; price <= kHighestPrice; ++price) {
     PricePoint p;
@@ -46,6 +43,13 @@ PriceAdvice AdvisePrice(const Season& season, int i) {
     if (advice.maximum > 0 && shown >= advice.maximum) advice.selloutPrice = price;
     advice.prices.push_back(p);
   }
+  return advice;
+}
+
+PriceAdvice AdvisePrice(const Season& season, int i) {
+  PriceAdvice advice = SweepPrices(season.Coefficients[static_cast<size_t>(i)],
+                                   AttendanceMaximumOf(season.Matches[static_cast<size_t>(i)]));
+  advice.match = i;
   return advice;
 }
 

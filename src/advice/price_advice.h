@@ -11,6 +11,9 @@ namespace zardi {
 constexpr int kLowestPrice = 10;
 constexpr int kHighestPrice = 99;
 
+// The attendance maximum of a stadium of `stadium` thousand seats, as the game counts it.
+constexpr int AttendanceMaximumAt(int stadium) { return stadium * 1200; }
+
 // One price of the sweep, with every other coefficient of the match as it stands.
 struct PricePoint {
   int price = 0;
@@ -34,6 +37,10 @@ struct PriceAdvice {
 
 // Every price for match i (0-based), from its coefficients as the last recalculation left them.
 PriceAdvice AdvisePrice(const Season& season, int i);
+
+// Every price for a row of coefficients, its K4 replaced by each price's, against an attendance
+// maximum of `maximum` spectators; `match` is left 0.
+PriceAdvice SweepPrices(TCoefficientRow row, int maximum);
 
 // How well the season's constant fits: over the played matches that are not skipped, whose
 // forecast is at least 1 and whose stadium was not full (a full stadium only says that demand was

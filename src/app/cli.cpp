@@ -7,10 +7,10 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/access_code_command.h"
-#include "app/config_command.h"
 #include "app/start_arguments.h"
+#include "cli/access_code_command.h"
 #include "cli/command_line.h"
+#include "cli/config_command.h"
 #include "site/http/http_page_source.h"
 
 namespace zardi {
@@ -36,32 +36,25 @@ ProgramSettings ScenarioSettings(const CliHooks& hooks, std::ostream& err) {
 
 }  // namespace
 
+SettingsStore SettingsStoreOf(const CliHooks& hooks) {
+  SettingsStore store;
+  store.path = hooks.settingsPath;
+  store.load = hooks.loadSettings;
+  store.store = hooks.storeSetting;
+  store.shown = hooks.shownSettings;
+  store.storeCodeHash = hooks.storeAccessCodeHash;
+  return store;
+}
+
 CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
                  const CliHooks& hooks) {
   if (argc <= 1) return {false, 0};
 
-  CommandLine line(
-      "Without arguments zardi-ticket starts the window program; so does a season file\n"
-      "(zardi-ticket FILE.kom, which loads it), with Qt's options (-platform, -style, ...) and\n"
-      "--data-folder (work in the program's own data folder, as the desktop menu starts it).");
+  CommandLine line(kWindowProgramFooter);
   CLI::App& app = line.App();
+  const SettingsStore settings = SettingsStoreOf(hooks);
   const CoreCommands core(app);
-
-  std::string scriptPath;
-  bool scriptQt = false;
-  CLI::App* script = app.add_subcommand("script", "run a window scenario headless (or through Qt)");
-  script->add_option("FILE", scriptPath, "scenario file, one verb per line")->required();
-  script->add_flag("--qt", scriptQt, "drive real Qt widgets (use QT_QPA_PLATFORM=offscreen)");
-
-  std::optional<std::string> configKey, configValue;
-  CLI::App* config = app.add_subcommand(
-      "config", "show the settings file and its settings in effect, or set one setting");
-  config->add_option("KEY", configKey, "site/address, site/timeout or developer/code");
-  config->add_option("VALUE", configValue, "the new value of KEY");
-
-  CLI::App* setAccessCode = app.add_subcommand(
-      "set-access-code",
-      "read the access code of expert mode from standard input and store its salted hash");
+  const WindowCommands window(app);
 
   // --- a start from the desktop: a season file, Qt's options, the desktop entry's option
   if ((argv[1][0] == '-' || line.IsUnknownCommand(argv[1])) && StartsWindowProgram(argv[1])) {
@@ -72,17 +65,19 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
   if (const std::optional<int> code = core.Run(hooks.decimalSeparator, out, err)) {
     return {true, *code};
   }
-  if (config->parsed()) return {true, RunConfigCommand(hooks, configKey, configValue, out, err)};
-  if (setAccessCode->parsed()) {
-    return {true, RunSetAccessCodeCommand(hooks, std::cin, StandardInputIsTerminal(), out, err)};
+  if (window.config->parsed()) {
+    return {true, RunConfigCommand(settings, window.configKey, window.configValue, out, err)};
   }
-  if (script->parsed()) {
-    if (scriptQt && !hooks.qtDriver) {
+  if (window.setAccessCode->parsed()) {
+    return {true, RunSetAccessCodeCommand(settings, std::cin, StandardInputIsTerminal(), out, err)};
+  }
+  if (window.script->parsed()) {
+    if (window.scriptQt && !hooks.qtDriver) {
       err << "zardi-ticket: this build has no Qt window layer\n";
       return {true, 1};
     }
-    return {true, RunScript(scriptPath, ScenarioSettings(hooks, err),
-                            scriptQt ? hooks.qtDriver : DriverFactory(), out, err)};
+    return {true, RunScript(window.scriptPath, ScenarioSettings(hooks, err),
+                            window.scriptQt ? hooks.qtDriver : DriverFactory(), out, err)};
   }
   err << "zardi-ticket: no command given; see zardi-ticket --help\n";
   return {true, 1};

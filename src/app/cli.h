@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "scenario/script_runner.h"
+#include "settings/settings_store.h"
 #include "ui/program.h"
 
 namespace zardi {
@@ -30,6 +31,9 @@ struct CliHooks {
   // Stores the access code's salted hash in the settings file, the other keys kept.
   std::function<bool(const std::string& hash, std::ostream& err)> storeAccessCodeHash;
 };
+
+// The settings file's part of the hooks, as the window-free commands take it.
+SettingsStore SettingsStoreOf(const CliHooks& hooks);
 
 // The command line: returns the exit code. Without a sub-command, or when the first argument is
 // the window program's (StartsWindowProgram), nothing is done here and the caller decides

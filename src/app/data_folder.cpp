@@ -1,11 +1,9 @@
 #include "app/data_folder.h"
 
 #include <QStandardPaths>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
-#include <system_error>
 
+#include "app/program_folder.h"
 #include "season/file_io.h"
 
 namespace zardi {
@@ -19,17 +17,7 @@ QString DataFolderPath() {
 
 void EnterDataFolder() {
   const std::string folder = DataFolderPath().toUtf8().toStdString();
-  if (folder.empty()) {
-    throw std::runtime_error("Не найдена папка данных пользователя");
-  }
-  const std::filesystem::path path = PathFromUtf8(folder);
-  std::error_code ec;
-  std::filesystem::create_directories(path, ec);
-  if (!ec) std::filesystem::current_path(path, ec);
-  if (ec) {
-    throw std::runtime_error("Не удалось открыть папку данных программы \"" + folder +
-                             "\": " + ec.message());
-  }
+  EnterProgramFolder(folder.empty() ? std::filesystem::path() : PathFromUtf8(folder));
 }
 
 }  // namespace zardi

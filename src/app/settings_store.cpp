@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "settings/setting_keys.h"
+#include "settings/settings_store.h"
 
 namespace zardi {
 namespace {
@@ -32,7 +33,7 @@ std::string ValueText(const QVariant& value) {
 // QSettings opens and reads whatever the path names: a FIFO hangs it for good, a device or a
 // file of hundreds of megabytes costs the whole of it at every start. Only what stat shows to
 // be a small regular file is handed to it.
-enum class FileState { Missing, Small, NotRegular, TooLarge, Unknown };
+using FileState = SettingsFileState;
 
 struct FileCheck {
   FileState state = FileState::Missing;
@@ -53,22 +54,6 @@ FileCheck CheckFile(const QByteArray& path) {
     check.state = FileState::TooLarge;
   }
   return check;
-}
-
-// Why the file is not handed to QSettings, as the end of a sentence; empty when it may be.
-std::string Refusal(FileState state) {
-  switch (state) {
-    case FileState::NotRegular:
-      return "is not a regular file";
-    case FileState::TooLarge:
-      return "is larger than " + std::to_string(kMaxSettingsFileBytes / 1024) + " KiB";
-    case FileState::Unknown:
-      return "cannot be read";
-    case FileState::Missing:
-    case FileState::Small:
-      break;
-  }
-  return {};
 }
 
 // A file descriptor closed with its scope.
@@ -182,7 +167,7 @@ bool WriteValue(const QString& file, const char* keyName, const QString& text, s
     return false;
   }
   const FileCheck check = CheckFile(QFile::encodeName(named.absoluteFilePath()));
-  const std::string refusal = Refusal(check.state);
+  const std::string refusal = SettingsFileRefusal(check.state);
   if (!refusal.empty()) {
     err << "zardi-ticket: the settings file " << where << " " << refusal
         << "; it is left as it is\n";
@@ -271,7 +256,7 @@ ProgramSettings LoadSettings(const QString& file, std::ostream& warnings) {
   const FileCheck check = CheckFile(QFile::encodeName(file));
   if (check.state == FileState::Missing) return settings;
   const std::string where = Utf8(QDir::toNativeSeparators(file));
-  const std::string refusal = Refusal(check.state);
+  const std::string refusal = SettingsFileRefusal(check.state);
   if (!refusal.empty()) {
     warnings << "zardi-ticket: the settings file " << where << " " << refusal
              << "; the shipped settings are used\n";
@@ -289,44 +274,17 @@ ProgramSettings LoadSettings(const QString& file, std::ostream& warnings) {
   }
   for (const SettingKey& key : SettingKeys()) {
     if (!ini.contains(QLatin1String(key.name))) continue;
-    const std::string value = ValueText(ini.value(QLatin1String(key.name)));
-    const std::string problem = key.problem(value);
-    if (problem.empty()) {
-      key.apply(settings, value);
-    } else {
-      warnings << "zardi-ticket: " << key.name << " in " << where << " is ignored: " << problem
-               << "; using " << key.shown(ProgramSettings()) << "\n";
-    }
+    ApplySettingValue(settings, key.name, ValueText(ini.value(QLatin1String(key.name))), where,
+                      warnings);
   }
   return settings;
 }
 
 bool StoreSetting(const QString& file, const std::string& keyName, const std::string& value,
                   std::ostream& err) {
-  const SettingKey* key = FindSettingKey(keyName);
-  if (key == nullptr) {
-    err << "zardi-ticket: unknown setting '" << keyName
-        << "'; the settings are site/address, site/timeout and developer/code\n";
-    return false;
-  }
-  if (keyName == kCodeHashKey) {
-    err << "zardi-ticket: " << kCodeHashKey
-        << " cannot be set with config: it holds the access code's salted hash, which"
-           " zardi-ticket set-access-code sets\n";
-    return false;
-  }
-  const QString text = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
-  if (Utf8(text) != value) {
-    err << "zardi-ticket: the value for " << keyName << " is not UTF-8 text\n";
-    return false;
-  }
-  const std::string problem = key->problem(value);
-  if (!problem.empty()) {
-    err << "zardi-ticket: " << keyName << " is not changed: " << problem << "\n";
-    return false;
-  }
-
-  return WriteValue(file, key->name, text, err);
+  if (!CheckSettingChange(keyName, value, err)) return false;
+  return WriteValue(file, FindSettingKey(keyName)->name,
+                    QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())), err);
 }
 
 bool StoreAccessCodeHash(const QString& file, const std::string& hash, std::ostream& err) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "settings/program_settings.h"
+#include "settings/settings_file.h"
 
 namespace zardi {
 
@@ -14,12 +15,10 @@ namespace zardi {
 // (QStandardPaths::GenericConfigLocation: ~/.config on Linux, %LOCALAPPDATA% on Windows).
 QString SettingsFilePath();
 
-// The most bytes a settings file may hold; a handful of short keys take a few hundred.
-constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
-
 // The settings in `file` over the shipped defaults. A file that is missing gives the defaults;
 // so, with one line on `warnings`, does one that is not a regular file (a FIFO, a device, a
-// folder: none is opened) or is larger than kMaxSettingsFileBytes. A value that fails its key's
+// folder: none is opened) or is larger than kMaxSettingsFileBytes (the limit of the Windows
+// build's reader too). A value that fails its key's
 // check is ignored, the default kept, with one line on `warnings` saying which key, where and
 // why. The decimal separator and the start-up folder are left at their defaults: they come from
 // the locale and the current folder, not from the file.

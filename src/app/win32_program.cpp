@@ -5,11 +5,15 @@
 #include <filesystem>
 #include <iostream>
 #include <ostream>
+#include <sstream>
 
+#include "app/program_folder.h"
 #include "app/start_arguments.h"
 #include "app/windows_console.h"
 #include "season/file_io.h"
-#include "site/page_source.h"
+#include "settings/settings_file.h"
+#include "settings/settings_store.h"
+#include "site/winhttp/winhttp_page_source.h"
 #include "toolkit/application.h"
 #include "ui/program.h"
 #include "win32view/win32_ports.h"
@@ -18,19 +22,6 @@
 namespace zardi {
 
 namespace {
-
-// What this build cannot do yet says so, in the window's language.
-constexpr const char* kUnavailable = "недоступно в этой сборке";
-
-// The site's pages are fetched by nothing in this build: every page fails with that reason.
-class UnavailablePageSource : public PageSource {
- public:
-  PageResponse Fetch(const PageRequest&) override {
-    PageResponse response;
-    response.reason = std::string("загрузка страниц сайта ") + kUnavailable;
-    return response;
-  }
-};
 
 void ShowFailure(Application& app, const std::string& message) {
   try {
@@ -49,27 +40,22 @@ void LeaveOwnConsole() {
 
 }  // namespace
 
-ProgramSettings WindowsSettings(std::ostream&) {
-  // No settings file is read in this build: every key has its shipped default.
-  ProgramSettings settings;
+ProgramSettings WindowsSettings(const SettingsStore& store, std::ostream& warnings) {
+  ProgramSettings settings = store.load(warnings);
+  const auto load = store.load;
+  settings.currentCodeHash = [load] {
+    // What was wrong with the file was said at the start.
+    std::ostringstream unsaid;
+    return load(unsaid).expertCodeHash;
+  };
   settings.decimalSeparator = UserDecimalSeparator();
   settings.startDir = std::filesystem::current_path();
-  settings.pageSource = WindowsPageSource();
-  settings.currentCodeHash = WindowsCurrentCodeHash;
+  settings.pageSource = MakeWinHttpPageSource();
   return settings;
 }
 
-std::shared_ptr<PageSource> WindowsPageSource() {
-  return std::make_shared<UnavailablePageSource>();
-}
-
-std::string WindowsCurrentCodeHash() { return std::string(); }
-
-int RunWin32WindowProgram(const std::vector<std::string>& arguments) {
-  StartArguments start = ParseStartArguments(arguments);
-  if (start.error.empty() && start.dataFolder) {
-    start.error = std::string("zardi-ticket: ") + kDataFolderOption + ": " + kUnavailable;
-  }
+int RunWin32WindowProgram(const std::vector<std::string>& arguments, const SettingsStore& store) {
+  const StartArguments start = ParseStartArguments(arguments);
   if (!start.error.empty()) {
     std::fprintf(stderr, "%s\n", start.error.c_str());
     return 1;
@@ -84,11 +70,13 @@ int RunWin32WindowProgram(const std::vector<std::string>& arguments) {
     if (view.HasPendingError()) PostQuitMessage(0);
   });
   try {
-    ProgramSettings settings = WindowsSettings(std::cerr);
-    // A relative name is one of the folder the program was started in.
+    // A relative season file is one of the folder the program was started in, not of the data
+    // folder.
+    const std::filesystem::path startedIn = std::filesystem::current_path();
+    if (start.dataFolder) EnterProgramFolder(UserDataFolder());
+    ProgramSettings settings = WindowsSettings(store, std::cerr);
     if (!start.seasonFile.empty()) {
-      settings.openAtStart =
-          Utf8FromPath(std::filesystem::absolute(PathFromUtf8(start.seasonFile)));
+      settings.openAtStart = Utf8FromPath(startedIn / PathFromUtf8(start.seasonFile));
     }
     CreateProgramForms(app, settings);
     while (!app.Terminated() && !view.HasPendingError() && view.PumpOne(true)) {

@@ -16,8 +16,8 @@ namespace zardi {
 
 namespace {
 
-ProgramSettings ScenarioSettings(std::ostream& err) {
-  ProgramSettings settings = WindowsSettings(err);
+ProgramSettings ScenarioSettings(const SettingsStore& store, std::ostream& err) {
+  ProgramSettings settings = WindowsSettings(store, err);
   // Scenarios always run with the Russian decimal comma, so a scenario means the same on every
   // machine whatever its locale.
   settings.decimalSeparator = ',';
@@ -27,14 +27,15 @@ ProgramSettings ScenarioSettings(std::ostream& err) {
 
 }  // namespace
 
-WindowsCliResult RunWindowsCli(int argc, char** argv, std::ostream& out, std::ostream& err) {
+WindowsCliResult RunWindowsCli(int argc, char** argv, std::ostream& out, std::ostream& err,
+                               const SettingsStore& settings) {
   if (argc <= 1) return {false, 0};
 
   CommandLine line(
       "Without arguments zardi-ticket starts the window program; so does a season file\n"
       "(zardi-ticket FILE.kom, which loads it).");
   CLI::App& app = line.App();
-  const CoreCommands core(app);
+  const CoreCommands core(app, &settings);
 
   std::string scriptPath;
   bool scriptWin32 = false;
@@ -55,7 +56,7 @@ WindowsCliResult RunWindowsCli(int argc, char** argv, std::ostream& out, std::os
     const DriverFactory driver =
         scriptWin32 ? DriverFactory([](Application& a) { return MakeWin32Driver(a); })
                     : DriverFactory();
-    return {true, RunScript(scriptPath, ScenarioSettings(err), driver, out, err)};
+    return {true, RunScript(scriptPath, ScenarioSettings(settings, err), driver, out, err)};
   }
   err << "zardi-ticket: no command given; see zardi-ticket --help\n";
   return {true, 1};

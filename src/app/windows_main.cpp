@@ -7,6 +7,7 @@
 #include "app/win32_program.h"
 #include "app/windows_cli.h"
 #include "app/windows_console.h"
+#include "settings/settings_file.h"
 
 int main() {
   std::vector<std::string> args = zardi::Utf8Arguments();
@@ -15,9 +16,10 @@ int main() {
   argv.push_back(nullptr);
   zardi::UseBinaryStandardStreams();
   const zardi::Utf8ConsoleOutput console;
-  const zardi::WindowsCliResult result =
-      zardi::RunWindowsCli(static_cast<int>(args.size()), argv.data(), std::cout, std::cerr);
+  const zardi::SettingsStore settings = zardi::MakeFileSettingsStore(zardi::UserSettingsFile());
+  const zardi::WindowsCliResult result = zardi::RunWindowsCli(
+      static_cast<int>(args.size()), argv.data(), std::cout, std::cerr, settings);
   if (result.handled) return result.exitCode;
   return zardi::RunWin32WindowProgram(
-      std::vector<std::string>(args.begin() + (args.empty() ? 0 : 1), args.end()));
+      std::vector<std::string>(args.begin() + (args.empty() ? 0 : 1), args.end()), settings);
 }

@@ -6,6 +6,7 @@
 
 #include "advice/advice_text.h"
 #include "advice/price_advice.h"
+#include "advice/stadium_advice.h"
 #include "cli/printable.h"
 #include "cli/season_loading.h"
 #include "cli/text_table.h"
@@ -52,7 +53,48 @@ void PrintAdvice(const Season& season, const PriceAdvice& a, const Calibration& 
       << CalibrationText(c, season.Header.Constant, sep) << "\n";
 }
 
+nlohmann::ordered_json StadiumToJson(const StadiumAdvice& a) {
+  nlohmann::ordered_json sizes = nlohmann::ordered_json::array();
+  for (const StadiumSize& s : a.sizes) {
+    sizes.push_back(
+        {{"stadium", s.stadium}, {"season_income", s.seasonIncome}, {"best_prices", s.bestPrices}});
+  }
+  return {{"current_stadium", a.currentStadium},
+          {"current_season_income", a.currentSeasonIncome},
+          {"best_stadium", a.bestStadium},
+          {"best_season_income", a.bestSeasonIncome},
+          {"sizes", sizes}};
+}
+
+// Every tenth size is enough to see the curve; the best one is put in its place among them.
+void PrintStadiumAdvice(const StadiumAdvice& a, std::ostream& out) {
+  out << "Доход за сезон по " << MatchesAfterPo(static_cast<long long>(a.matches.size()))
+      << " в счёт при каждом стадионе\n";
+  std::vector<std::vector<std::string>> rows{{"Стадион", "Доход за сезон", ""}};
+  for (const StadiumSize& s : a.sizes) {
+    const bool best = s.stadium == a.bestStadium;
+    if (s.stadium % 10 != 0 && !best) continue;
+    rows.push_back(
+        {IntToStr(s.stadium) + " тыс.", IntToStr(s.seasonIncome), best ? "больше всего" : ""});
+  }
+  out << FormatTable(rows, {Align::Right, Align::Right, Align::Left});
+  out << BestStadiumText(a) << "\n";
+}
+
 }  // namespace
+
+int RunStadiumAdviseCommand(const std::string& path, bool json, std::ostream& out,
+                            std::ostream& err) {
+  Season season;
+  if (!LoadSeasonAsAtStartUp(path, season, err)) return 1;
+  const StadiumAdvice advice = SizeStadium(season);
+  if (json) {
+    out << StadiumToJson(advice).dump() << "\n";
+  } else {
+    PrintStadiumAdvice(advice, out);
+  }
+  return 0;
+}
 
 int RunAdviseCommand(const std::string& path, std::optional<int> match, bool json,
                      char decimalSeparator, std::ostream& out, std::ostream& err) {

@@ -12,4 +12,10 @@ namespace zardi {
 int RunAdviseCommand(const std::string& path, std::optional<int> match, bool json,
                      char decimalSeparator, std::ostream& out, std::ostream& err);
 
+// `advise FILE --stadium [--json]`: the season's income at every stadium size from 10 to 200
+// thousand, each counted match at its best price, with the best size and the current one; every
+// tenth size and the best as a table, or one JSON object with every size. Returns the exit code.
+int RunStadiumAdviseCommand(const std::string& path, bool json, std::ostream& out,
+                            std::ostream& err);
+
 }  // namespace zardi

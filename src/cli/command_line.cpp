@@ -1,15 +1,19 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <iostream>
 #include <ostream>
 #include <string>
 
+#include "cli/access_code_command.h"
 #include "cli/advise_command.h"
+#include "cli/config_command.h"
 #include "cli/export_command.h"
 #include "cli/forecast_command.h"
 #include "cli/parse_command.h"
 #include "cli/printable.h"
 #include "cli/report_command.h"
+#include "settings/settings_store.h"
 
 namespace zardi {
 
@@ -65,6 +69,7 @@ struct CoreCommands::Options {
   std::string advisePath;
   std::optional<int> adviseMatch;
   bool adviseJson = false;
+  bool adviseStadium = false;
 
   CLI::App* exportCsv = nullptr;
   std::string exportPath;
@@ -72,9 +77,15 @@ struct CoreCommands::Options {
 
   CLI::App* parse = nullptr;
   ParseCommandOptions parseOptions;
+
+  const SettingsStore* settings = nullptr;
+  CLI::App* config = nullptr;
+  std::optional<std::string> configKey, configValue;
+  CLI::App* setAccessCode = nullptr;
 };
 
-CoreCommands::CoreCommands(CLI::App& app) : options_(std::make_unique<Options>()) {
+CoreCommands::CoreCommands(CLI::App& app, const SettingsStore* settings)
+    : options_(std::make_unique<Options>()) {
   Options& o = *options_;
   o.forecast = app.add_subcommand("forecast", "print the forecasts of a season file");
   o.forecast->add_option("FILE", o.forecastPath, "season file (.kom)")->required();
@@ -90,6 +101,10 @@ CoreCommands::CoreCommands(CLI::App& app) : options_(std::make_unique<Options>()
   o.advise->add_option("FILE", o.advisePath, "season file (.kom)")->required();
   o.advise->add_option("--match", o.adviseMatch, "match number, 1-based (default: the last one)");
   o.advise->add_flag("--json", o.adviseJson, "one JSON document instead of a table");
+  o.advise
+      ->add_flag("--stadium", o.adviseStadium,
+                 "the season's income at every stadium size instead, and the best size")
+      ->excludes("--match");
 
   o.exportCsv = app.add_subcommand("export", "every stored match as CSV for spreadsheets");
   o.exportCsv->add_option("FILE", o.exportPath, "season file (.kom)")->required();
@@ -109,6 +124,16 @@ CoreCommands::CoreCommands(CLI::App& app) : options_(std::make_unique<Options>()
                       "start from this staging record (JSON, as printed) instead of an empty one");
   o.parse->add_option("PAGE", p.pagePath, "the page as the site served it (Windows-1251)")
       ->required();
+
+  if (settings == nullptr) return;
+  o.settings = settings;
+  o.config = app.add_subcommand(
+      "config", "show the settings file and its settings in effect, or set one setting");
+  o.config->add_option("KEY", o.configKey, "site/address, site/timeout or developer/code");
+  o.config->add_option("VALUE", o.configValue, "the new value of KEY");
+  o.setAccessCode = app.add_subcommand(
+      "set-access-code",
+      "read the access code of expert mode from standard input and store its salted hash");
 }
 
 CoreCommands::~CoreCommands() = default;
@@ -123,16 +148,48 @@ std::optional<int> CoreCommands::Run(char decimalSeparator, std::ostream& out,
     return RunReportCommand(o.reportPath, o.reportOutput, decimalSeparator, out, err);
   }
   if (o.advise->parsed()) {
+    if (o.adviseStadium) return RunStadiumAdviseCommand(o.advisePath, o.adviseJson, out, err);
     return RunAdviseCommand(o.advisePath, o.adviseMatch, o.adviseJson, decimalSeparator, out, err);
   }
   if (o.exportCsv->parsed()) return RunExportCommand(o.exportPath, o.exportOutput, out, err);
   if (o.parse->parsed()) return RunParseCommand(o.parseOptions, out, err);
+  if (o.config != nullptr && o.config->parsed()) {
+    return RunConfigCommand(*o.settings, o.configKey, o.configValue, out, err);
+  }
+  if (o.setAccessCode != nullptr && o.setAccessCode->parsed()) {
+    return RunSetAccessCodeCommand(*o.settings, std::cin, StandardInputIsTerminal(), out, err);
+  }
   return std::nullopt;
 }
 
-int RunCoreCli(int argc, char** argv, std::ostream& out, std::ostream& err, char decimalSeparator) {
+const char* const kWindowProgramFooter =
+    "Without arguments zardi-ticket starts the window program; so does a season file\n"
+    "(zardi-ticket FILE.kom, which loads it), with Qt's options (-platform, -style, ...) and\n"
+    "--data-folder (work in the program's own data folder, as the desktop menu starts it).";
+
+WindowCommands::WindowCommands(CLI::App& app) {
+  script = app.add_subcommand("script", "run a window scenario headless (or through Qt)");
+  script->add_option("FILE", scriptPath, "scenario file, one verb per line")->required();
+  script->add_flag("--qt", scriptQt, "drive real Qt widgets (use QT_QPA_PLATFORM=offscreen)");
+
+  config = app.add_subcommand(
+      "config", "show the settings file and its settings in effect, or set one setting");
+  config->add_option("KEY", configKey, "site/address, site/timeout or developer/code");
+  config->add_option("VALUE", configValue, "the new value of KEY");
+
+  setAccessCode = app.add_subcommand(
+      "set-access-code",
+      "read the access code of expert mode from standard input and store its salted hash");
+}
+
+bool WindowCommands::Given() const {
+  return script->parsed() || config->parsed() || setAccessCode->parsed();
+}
+
+int RunCoreCli(int argc, char** argv, std::ostream& out, std::ostream& err, char decimalSeparator,
+               const SettingsStore* settings) {
   CommandLine line("This build has the commands above only; the window program is not part of it.");
-  CoreCommands core(line.App());
+  CoreCommands core(line.App(), settings);
   if (const std::optional<int> settled = line.Parse(argc, argv, out, err)) return *settled;
   if (const std::optional<int> code = core.Run(decimalSeparator, out, err)) return *code;
   err << "zardi-ticket: no command given; see zardi-ticket --help\n";

@@ -11,6 +11,8 @@ class App;
 
 namespace zardi {
 
+struct SettingsStore;
+
 // The command line's frame, the same in every build of the program: its name, --version, a
 // mistyped command and a parse error each said in one line; `footer` closes the help.
 class CommandLine {
@@ -32,10 +34,11 @@ class CommandLine {
 };
 
 // The sub-commands that need no window, so that a build without the window layer has them too:
-// forecast, report, advise, export and parse.
+// forecast, report, advise, export and parse; with a settings file, config and set-access-code.
 class CoreCommands {
  public:
-  explicit CoreCommands(CLI::App& app);
+  // `settings` (may be nullptr: no settings commands) must outlive the commands.
+  explicit CoreCommands(CLI::App& app, const SettingsStore* settings = nullptr);
   ~CoreCommands();
   CoreCommands(const CoreCommands&) = delete;
   CoreCommands& operator=(const CoreCommands&) = delete;
@@ -49,8 +52,35 @@ class CoreCommands {
   std::unique_ptr<Options> options_;
 };
 
+// The sub-commands of the window program as the command line knows them: their names, options
+// and help, so that the command line reads and explains them the same whether or not the window
+// program is loaded. Running them is the window program's: script, config, set-access-code.
+struct WindowCommands {
+  explicit WindowCommands(CLI::App& app);
+  // The command line keeps the addresses of the members below.
+  WindowCommands(const WindowCommands&) = delete;
+  WindowCommands& operator=(const WindowCommands&) = delete;
+  // Whether one of them was given.
+  bool Given() const;
+
+  CLI::App* script = nullptr;
+  std::string scriptPath;
+  bool scriptQt = false;
+
+  CLI::App* config = nullptr;
+  std::optional<std::string> configKey;
+  std::optional<std::string> configValue;
+
+  CLI::App* setAccessCode = nullptr;
+};
+
+// The help's last words in the program with its window: how the window program is started.
+extern const char* const kWindowProgramFooter;
+
 // The command line of the program built without the window layer (the Windows core build):
-// the window-free sub-commands only. Returns the exit code.
-int RunCoreCli(int argc, char** argv, std::ostream& out, std::ostream& err, char decimalSeparator);
+// the window-free sub-commands only, config and set-access-code on `settings` when given.
+// Returns the exit code.
+int RunCoreCli(int argc, char** argv, std::ostream& out, std::ostream& err, char decimalSeparator,
+               const SettingsStore* settings = nullptr);
 
 }  // namespace zardi

@@ -19,12 +19,9 @@ QRect Box(const CanvasOp& op) {
 
 }  // namespace
 
-void PaintCanvas(QPainter& painter, const std::vector<CanvasOp>& ops, const QFont& font) {
+void PaintCanvas(QPainter& painter, const std::vector<CanvasOp>& ops) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setFont(font);
-  const QFontMetrics metrics(font);
-  const QColor textColor = QtColor(clWindowText);
   for (const CanvasOp& op : ops) {
     switch (op.kind) {
       case CanvasOp::Kind::Rectangle:
@@ -43,10 +40,13 @@ void PaintCanvas(QPainter& painter, const std::vector<CanvasOp>& ops, const QFon
         break;
       }
       case CanvasOp::Kind::Text: {
+        const QFont font = QtFont(op.font);
+        const QFontMetrics metrics(font);
+        painter.setFont(font);
         const QString text = QString::fromStdString(op.text);
         const QRect cell(op.x1, op.y1, metrics.horizontalAdvance(text), metrics.height());
         painter.fillRect(cell, QtColor(op.brush));
-        painter.setPen(textColor);
+        painter.setPen(QtColor(op.font.color));
         painter.drawText(QPoint(op.x1, op.y1 + metrics.ascent()), text);
         break;
       }

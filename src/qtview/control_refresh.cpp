@@ -38,6 +38,9 @@ void SetLineText(QLineEdit* e, const QString& text) {
 }
 
 void RefreshPassword(const Edit& edit, QLineEdit* e) {
+  // A plain edit that shows no password character has nothing to change (only this sets the
+  // echo mode), and the style change below would send the line edit through a new polish.
+  if (edit.PasswordChar() == '\0' && e->echoMode() == QLineEdit::Normal) return;
   if (edit.PasswordChar() != '\0') {
     e->setProperty(kPasswordCharProperty,
                    static_cast<int>(static_cast<unsigned char>(edit.PasswordChar())));
@@ -68,6 +71,22 @@ void ControlRefresh::RefreshAll(Control& c) {
   fitDeferred_ = false;
   if (const auto* label = dynamic_cast<const Label*>(&c); label != nullptr && label->AutoSize())
     Refresh(c, Prop::Bounds);
+}
+
+QFont ControlRefresh::FontOf(const Font& font) {
+  for (const auto& [known, q] : fonts_) {
+    if (known == font) return q;
+  }
+  // A window that kept changing its fonts would not make the list grow without end.
+  if (fonts_.size() >= 16) fonts_.clear();
+  fonts_.emplace_back(font, QtFont(font));
+  return fonts_.back().second;
+}
+
+void ControlRefresh::RefreshBuilt(Control& c) {
+  childrenFollow_ = true;
+  RefreshAll(c);
+  childrenFollow_ = false;
 }
 
 void ControlRefresh::Refresh(Control& c, Prop prop) {
@@ -197,7 +216,7 @@ void ControlRefresh::RefreshBounds(Control& c, QWidget* w) {
   const Bounds& b = c.Place();
   const auto* label = dynamic_cast<const Label*>(&c);
   if (label != nullptr && label->AutoSize() && !fitDeferred_) {
-    FitAutoSizedLabel(*static_cast<QLabel*>(w), QtFont(c.Font()), b);
+    FitAutoSizedLabel(*static_cast<QLabel*>(w), FontOf(c.Font()), b);
     return;
   }
   w->setGeometry(b.left, b.top, std::max(0, b.width), std::max(0, b.height));
@@ -222,7 +241,7 @@ void ControlRefresh::RefreshEnabled(Control& c, QWidget* w) {
 }
 
 void ControlRefresh::RefreshFont(Control& c, QWidget* w) {
-  const bool fontChanged = SetFontOf(*w, QtFont(c.Font()));
+  const bool fontChanged = SetFontOf(*w, FontOf(c.Font()));
   QPalette::ColorRole role = QPalette::WindowText;
   switch (c.Kind()) {
     case ControlKind::Edit:
@@ -250,6 +269,7 @@ void ControlRefresh::RefreshFont(Control& c, QWidget* w) {
 }
 
 void ControlRefresh::KeepChildrenOwnLook(Control& c) {
+  if (childrenFollow_) return;
   for (Control* child : c.Children()) {
     QWidget* w = registry_.WidgetFor(*child);
     if (w == nullptr) continue;
@@ -313,7 +333,11 @@ void ControlRefresh::SyncCombo(const ComboBox& combo) {
   }
   if (!same) {
     q->clear();
-    for (const std::string& item : items) q->addItem(Q(item));
+    // All at once: the list's model then announces one insertion, not one per item.
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& item : items) shown.append(Q(item));
+    q->addItems(shown);
   }
   const QString text = Q(combo.Text());
   // Choosing the index rewrites the text, even to what it was.

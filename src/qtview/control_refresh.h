@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QFont>
+#include <utility>
+#include <vector>
+
 #include "toolkit/control.h"
+#include "toolkit/font.h"
 
 class QLineEdit;
 class QWidget;
@@ -24,6 +29,10 @@ class ControlRefresh {
   void Refresh(Control& c, Prop prop);
   // Every property a control shows.
   void RefreshAll(Control& c);
+  // The same for a control whose widget has just been built along with those of the controls in
+  // it, each of which is brought in afterwards in its turn: what they take from this one is seen
+  // to then, not here as well.
+  void RefreshBuilt(Control& c);
   // After a container's font or colours changed: its controls that took them from it are given
   // their own again.
   void KeepChildrenOwnLook(Control& c);
@@ -37,12 +46,18 @@ class ControlRefresh {
   void RefreshSelection(const TextField& field);
   void SyncCombo(const ComboBox& combo);
 
+  // The Qt font of a control's font, kept for the few fonts the windows use.
+  QFont FontOf(const Font& font);
+
   const WidgetRegistry& registry_;
   const ViewState& state_;
   FocusSync& focus_;
+  std::vector<std::pair<Font, QFont>> fonts_;
   // While RefreshAll brings every property in, an auto-sized label is measured once, at the
   // end, not again for its font and its text.
   bool fitDeferred_ = false;
+  // Set by RefreshBuilt: the controls inside are refreshed after this one anyway.
+  bool childrenFollow_ = false;
 };
 
 }  // namespace zardi

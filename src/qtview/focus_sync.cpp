@@ -10,17 +10,6 @@
 
 namespace zardi {
 
-namespace {
-
-bool Within(const Control& c, const Control& root) {
-  for (const Control* p = &c; p != nullptr; p = p->Parent()) {
-    if (p == &root) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 FocusSync::FocusSync(const WidgetRegistry& registry, ViewState& state)
     : registry_(registry), state_(state) {}
 
@@ -47,9 +36,16 @@ void FocusSync::SyncLater(Form& form) {
 // Buttons and check boxes never take the focus from a mouse press in Qt: the toolkit moves the
 // focus there itself as part of the click, in its own order.
 void FocusSync::UpdatePolicies(const Control& root) {
-  for (const Control* c : root.OwnerForm().Controls()) {
-    QWidget* w = registry_.WidgetFor(*c);
-    if (w == nullptr || !Within(*c, root)) continue;
+  // The root and what it holds, walked down from the root: each control's policy is its own, so
+  // the order does not matter, and a control's refresh looks at its own few widgets only.
+  std::vector<const Control*> pending{&root};
+  while (!pending.empty()) {
+    const Control* c = pending.back();
+    pending.pop_back();
+    pending.insert(pending.end(), c->Children().begin(), c->Children().end());
+    // A window keeps the policy Qt gives it.
+    QWidget* w = c->Kind() == ControlKind::Form ? nullptr : registry_.WidgetFor(*c);
+    if (w == nullptr) continue;
     Qt::FocusPolicy policy = Qt::NoFocus;
     if (c->Focusable() && c->Usable()) {
       const bool edits = c->Kind() == ControlKind::Edit || c->Kind() == ControlKind::ComboBox;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QSize>
 
 #include "toolkit/control.h"
 
@@ -13,5 +14,10 @@ namespace zardi {
 // with and the stand-in font runs a little wider, the letters close up to keep clear of the
 // control next to it.
 void FitAutoSizedLabel(QLabel& label, QFont font, const Bounds& place);
+
+// The size QLabel::sizeHint gives a label set up as LabelWidget sets it up (plain text on one
+// line, no margin, indent or frame), from a single layout of its text where the label's own
+// hints lay it out three times.
+QSize LabelTextSize(const QLabel& label);
 
 }  // namespace zardi

@@ -124,8 +124,9 @@ class QtView::Impl {
     }
     focus.ChainTabs(form);
     Refreshing guard(state);
+    // In the form's order, so each control after the container it takes its look from.
     for (Control* c : built) {
-      controls.RefreshAll(*c);
+      controls.RefreshBuilt(*c);
       // Once only: afterwards the line edit has its own caret, which the toolkit follows.
       controls.Refresh(*c, Prop::Selection);
     }

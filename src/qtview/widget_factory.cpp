@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -26,6 +27,11 @@ void TightenTextMargins(QLineEdit* e, bool inComboBox) {
 }
 
 }  // namespace
+
+WidgetFactory::WidgetFactory(WidgetRegistry& registry, UserInput& input)
+    : registry_(registry), input_(input) {}
+
+WidgetFactory::~WidgetFactory() = default;
 
 template <class W>
 void WidgetFactory::TakeClicks(W* w, Control& c) {
@@ -56,8 +62,18 @@ void WidgetFactory::Create(Control& c, QWidget* parent) {
     case ControlKind::ComboBox: {
       auto* w = new QComboBox(parent);
       // Editable by its own line edit: setEditable would also build the list's popup window,
-      // which most fields never open, and that for every field at start.
-      w->setLineEdit(new QLineEdit(w));
+      // which most fields never open, and that for every field at start. A line edit without a
+      // completer gets one of its own from the list, with a model and a dozen connections, only
+      // to have it dropped again below: each line edit comes with the one placeholder instead,
+      // which the list leaves alone and which goes back as the list's completer is dropped.
+      if (placeholder_ == nullptr) {
+        placeholder_ = std::make_unique<QCompleter>();
+        // Inline: dropping a popup completer would build its popup list first.
+        placeholder_->setCompletionMode(QCompleter::InlineCompletion);
+      }
+      auto* edit = new QLineEdit(w);
+      edit->setCompleter(placeholder_.get());
+      w->setLineEdit(edit);
       w->setInsertPolicy(QComboBox::NoInsert);
       w->setCompleter(nullptr);
       w->setMaxVisibleItems(8);

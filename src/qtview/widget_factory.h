@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+class QCompleter;
 class QWidget;
 
 namespace zardi {
@@ -13,7 +16,8 @@ class WidgetRegistry;
 // ControlRefresh.
 class WidgetFactory {
  public:
-  WidgetFactory(WidgetRegistry& registry, UserInput& input) : registry_(registry), input_(input) {}
+  WidgetFactory(WidgetRegistry& registry, UserInput& input);
+  ~WidgetFactory();
 
   void Create(Control& c, QWidget* parent);
 
@@ -23,6 +27,8 @@ class WidgetFactory {
 
   WidgetRegistry& registry_;
   UserInput& input_;
+  // Lent to each list's line edit while the list takes it, see Create.
+  std::unique_ptr<QCompleter> placeholder_;
 };
 
 }  // namespace zardi

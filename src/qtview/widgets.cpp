@@ -74,7 +74,7 @@ ImageWidget::ImageWidget(const Image& image, QWidget* parent)
 
 void ImageWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintCanvas(painter, image_.Canvas().Ops(), QtFont(Font{}));
+  PaintCanvas(painter, image_.Canvas().Ops());
 }
 
 void ImageWidget::mouseMoveEvent(QMouseEvent* e) {

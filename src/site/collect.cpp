@@ -37,15 +37,22 @@ CollectOutcome CollectSitePages(const SiteContext& site, const CollectIds& ids,
   };
   constexpr std::size_t kSteps = std::size(steps);
 
+  // Last season's games page, read after this season's games page only when that has fewer
+  // than five games.
+  const SitePage seasonBefore{own, SitePageKind::ClubGames, ids.ownClubId,
+                              SeasonBefore(ids.season)};
+  constexpr std::size_t kGamesStep = 3;
+
   TScrapeStaging work = staging;
   CollectOutcome outcome;
   int position = 0;
   if (progress) progress(position);
 
   // The wait is the network's: every page up to the first one that has no address is asked for
-  // at once. Each is parsed as soon as it and every page before it have come, in the order
-  // above, so that the record ends as if they had come one after another and the bar moves as
-  // they come.
+  // at once, and with them the season before, in case it is needed, so that a collection waits
+  // one round trip. Each page is parsed as soon as it and every page before it have come, in
+  // the order above with the season before right after the games page, so that the record ends
+  // as if they had come one after another and the bar moves as they come.
   std::vector<PlannedPage> planned;
   std::size_t asked = 0;
   for (const SitePage& page : steps) {
@@ -54,9 +61,9 @@ CollectOutcome CollectSitePages(const SiteContext& site, const CollectIds& ids,
   }
   std::vector<std::optional<PageResponse>> came(kSteps);
   std::size_t parsed = 0;
-  // The games page that wants the season before: that page is fetched once the batch is in, and
-  // the steps after it wait for it.
-  bool waitingForSeasonBefore = false;
+  // Whether the season before is needed: unknown until the games page has been parsed.
+  enum class Need { Unknown, Yes, No } needSeasonBefore = Need::Unknown;
+  std::optional<PageResponse> seasonBeforeCame;
   PageOutcome games;
 
   const auto finishStep = [&] {
@@ -64,8 +71,32 @@ CollectOutcome CollectSitePages(const SiteContext& site, const CollectIds& ids,
     if (progress) progress(position);
     ++parsed;
   };
+  // The season before supplies the older games; the last home game comes from it only when this
+  // season has none yet. Its failure is the collection's.
+  const auto parseSeasonBefore = [&] {
+    const bool homeGameThisSeason = games.homeGameFound;
+    const TScrapeStaging thisSeason = work;
+    const PageOutcome before =
+        ParseSitePageResponse(site, seasonBefore, *seasonBeforeCame, work, games.fillCount);
+    if (before.failure) {
+      outcome.failure = before.failure;
+      return;
+    }
+    if (homeGameThisSeason) {
+      work.LastHomeResult = thisSeason.LastHomeResult;
+      work.LastHomePressing = thisSeason.LastHomePressing;
+      work.LastHomeFormation = thisSeason.LastHomeFormation;
+    }
+    needSeasonBefore = Need::No;
+    finishStep();
+  };
   const auto parseWhatCame = [&] {
-    while (!outcome.failure && !waitingForSeasonBefore && parsed < kSteps) {
+    while (!outcome.failure && parsed < kSteps) {
+      if (needSeasonBefore == Need::Yes) {
+        if (!seasonBeforeCame) return;
+        parseSeasonBefore();
+        continue;
+      }
       const std::size_t i = parsed;
       const SitePage& page = steps[i];
       PageOutcome got;
@@ -82,10 +113,12 @@ CollectOutcome CollectSitePages(const SiteContext& site, const CollectIds& ids,
         outcome.failure = got.failure;
         return;
       }
-      if (page.kind == SitePageKind::ClubGames && got.fillCount < 5) {
-        games = got;
-        waitingForSeasonBefore = true;
-        return;
+      if (i == kGamesStep) {
+        needSeasonBefore = got.fillCount < 5 ? Need::Yes : Need::No;
+        if (needSeasonBefore == Need::Yes) {
+          games = got;
+          continue;
+        }
       }
       finishStep();
     }
@@ -99,42 +132,48 @@ CollectOutcome CollectSitePages(const SiteContext& site, const CollectIds& ids,
       parseWhatCame();
     };
   }
+  // Not asked for when its plan fails or the games page is not asked for: should it be needed,
+  // it is asked for on its own below, which gives the failure it would have given.
+  const PlannedPage plannedSeasonBefore = PlanSitePage(site, seasonBefore);
+  const bool seasonBeforeAsked = !plannedSeasonBefore.failure && asked > kGamesStep;
+  if (seasonBeforeAsked) {
+    requests.push_back(plannedSeasonBefore.request);
+    requests.back().stillWanted = [&] { return !outcome.failure && needSeasonBefore != Need::No; };
+    requests.back().arrived = [&](const PageResponse& response) {
+      // Once it is known not to be needed, whatever came (a failure too) is of no use.
+      if (needSeasonBefore == Need::No) return;
+      seasonBeforeCame = response;
+      parseWhatCame();
+    };
+  }
   std::vector<PageResponse> responses;
   if (!requests.empty()) responses = site.source->FetchAll(requests);
   // A source that did not tell of a page's arrival still returned it.
-  for (std::size_t i = 0; i < responses.size() && i < kSteps; ++i) {
+  for (std::size_t i = 0; i < responses.size() && i < asked; ++i) {
     if (!came[i]) came[i] = responses[i];
+  }
+  if (seasonBeforeAsked && responses.size() > asked && !seasonBeforeCame &&
+      needSeasonBefore != Need::No) {
+    seasonBeforeCame = responses[asked];
   }
   parseWhatCame();
 
   while (!outcome.failure && parsed < kSteps) {
-    if (waitingForSeasonBefore) {
-      // The season before supplies the older games; the last home game comes from it only when
-      // this season has none yet.
-      const SitePage& page = steps[parsed];
-      const bool homeGameThisSeason = games.homeGameFound;
-      const TScrapeStaging thisSeason = work;
-      const PageOutcome before =
-          FetchSitePage(site, work, own, SitePageKind::ClubGames, page.clubId,
-                        SeasonBefore(page.season), games.fillCount);
-      if (before.failure) {
-        outcome.failure = before.failure;
-        return outcome;
+    if (needSeasonBefore == Need::Yes && !seasonBeforeCame) {
+      // Left out (the source stopped at a later step's page that did not come) or never asked
+      // for: it is read now, on its own, as it would have been in its turn.
+      if (plannedSeasonBefore.failure) {
+        outcome.failure = plannedSeasonBefore.failure;
+        break;
       }
-      if (homeGameThisSeason) {
-        work.LastHomeResult = thisSeason.LastHomeResult;
-        work.LastHomePressing = thisSeason.LastHomePressing;
-        work.LastHomeFormation = thisSeason.LastHomeFormation;
-      }
-      waitingForSeasonBefore = false;
-      finishStep();
+      seasonBeforeCame = site.source->Fetch(plannedSeasonBefore.request);
       parseWhatCame();
-    } else {
-      const SitePage& page = steps[parsed];
-      outcome.failure =
-          PageFailure{PageTitle(page.kind, page.clubId, page.season), planned[parsed].request.url,
-                      "источник страниц не отдал страницу"};
+      continue;
     }
+    const SitePage& page = steps[parsed];
+    outcome.failure =
+        PageFailure{PageTitle(page.kind, page.clubId, page.season), planned[parsed].request.url,
+                    "источник страниц не отдал страницу"};
   }
   if (outcome.failure) return outcome;
   staging = work;

@@ -26,11 +26,13 @@ struct CollectOutcome {
 // The pages of one collection, in order: the league ratings, the own club's tournament page,
 // base and games of the season (and of the season before while fewer than five games were
 // found), then the opponent's tournament page and base. `progress` is told 0 first and then 10
-// more after each of the six steps as it is parsed. The six pages are fetched together (the
-// source's FetchAll), the season before only once the games page has been parsed and only when
-// it is needed; they are parsed in the order above, and the failure is the first page in that
-// order that did not come. The staging record takes the pages' values only when every page
-// came; after a failure it is as it was.
+// more after each of the six steps as it is parsed. The six pages and the season before are
+// asked for together (the source's FetchAll), the season before as a page that may turn out not
+// to be wanted: it is used only when the games page has fewer than five games, and when it is
+// not, neither its coming nor its failure matters. The pages are parsed in the order above, and
+// the failure is the first page in that order that did not come, as if they had been read one
+// after another. The staging record takes the pages' values only when every page came; after a
+// failure it is as it was.
 CollectOutcome CollectSitePages(const SiteContext& site, const CollectIds& ids,
                                 TScrapeStaging& staging, const std::function<void(int)>& progress);
 

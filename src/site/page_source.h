@@ -19,6 +19,9 @@ struct PageRequest {
   // Called once, as soon as this page has come (or has failed), while the others may still be
   // loading; FetchAll still returns it too.
   std::function<void(const PageResponse&)> arrived;
+  // For a page asked for in case it turns out to be needed: false once it is known not to be.
+  // A source does not wait for such a page (and need not ask for it); it is answered not ok.
+  std::function<bool()> stillWanted;
 };
 
 struct PageResponse {
@@ -44,6 +47,10 @@ class PageSource {
     std::vector<PageResponse> responses;
     responses.reserve(requests.size());
     for (const PageRequest& request : requests) {
+      if (request.stillWanted && !request.stillWanted()) {
+        responses.push_back(PageResponse{false, {}, "страница больше не нужна"});
+        continue;
+      }
       responses.push_back(Fetch(request));
       if (request.arrived) request.arrived(responses.back());
       if (!responses.back().ok) break;

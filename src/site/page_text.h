@@ -14,4 +14,7 @@ inline constexpr std::size_t kMaxPageTextBytes = 499999;
 // ASCII capitals A-Z made small and every other byte, Cyrillic letters included, as it was.
 std::string MakePageText(std::string_view pageBytes);
 
+// Whether `text` holds an ASCII capital A-Z, which a text that MakePageText made never does.
+bool HasLatinCapitals(std::string_view text);
+
 }  // namespace zardi

@@ -1,5 +1,7 @@
 // A club's base page shows the level of each building as a row of green marks.
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "site/page_parsers.h"
 #include "site/scan.h"
@@ -14,24 +16,19 @@ using scan::Pos;
 // next building.
 constexpr Pos kMarkReach = 60;
 
-// The first ">" + name: found by the name, whose capital letter is rare on a page where every
-// tag ends in ">", and then the ">" before it.
-std::optional<Pos> FindLabel(std::string_view text, std::string_view name) {
-  for (std::size_t at = text.find(name, 1); at != std::string_view::npos;
-       at = text.find(name, at + 1)) {
-    if (text[at - 1] == '>') return static_cast<Pos>(at - 1);
-  }
-  return std::nullopt;
-}
-
-// The number of "green>" marks after the building's label, or nothing without the label.
-std::optional<int32_t> Level(std::string_view text, const std::string& name) {
-  const auto at = FindLabel(text, name);
+// The number of "green>" marks after the building's label, or nothing without the label. The
+// label is found by its capital letter, rare on a page where every tag ends in the ">" that
+// opens the label.
+std::optional<int32_t> Level(std::string_view text, const std::string& label) {
+  const auto at = scan::FindByRareByte(text, label, 1, 0);
   if (!at) return std::nullopt;
+  constexpr std::string_view kMark = "green>";
   int32_t level = 0;
   Pos previous = *at;
   for (;;) {
-    const auto mark = scan::Find(text, "green>", previous + 1);
+    // Only as far as a mark that still counts could end: the rest of the page is not read.
+    const auto reach = static_cast<std::size_t>(previous + kMarkReach) + kMark.size() - 1;
+    const auto mark = scan::Find(text.substr(0, std::min(text.size(), reach)), kMark, previous + 1);
     if (!mark || *mark - previous >= kMarkReach) break;
     ++level;
     previous = *mark;
@@ -44,8 +41,8 @@ std::optional<int32_t> Level(std::string_view text, const std::string& name) {
 PageFindings ParseClubBase(std::string_view text, ClubSide side, TScrapeStaging& staging) {
   PageFindings found;
   if (text.empty()) return found;
-  static const std::string marketing = scan::Cp1251("Маркетинг-центр<");
-  static const std::string fanClub = scan::Cp1251("Фан-клуб<");
+  static const std::string marketing = scan::Cp1251(">Маркетинг-центр<");
+  static const std::string fanClub = scan::Cp1251(">Фан-клуб<");
   const bool own = side == ClubSide::Own;
   if (const auto level = Level(text, marketing)) {
     ++found.markers;

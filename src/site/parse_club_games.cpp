@@ -1,19 +1,22 @@
 // A club's games page of one season: a table of its games, oldest first, each row with its
 // number, tournament, venue letter, opponent and score links, formation and pressing.
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "site/page_parsers.h"
+#include "site/page_text.h"
 #include "site/scan.h"
 
 namespace zardi {
 
 namespace {
 
-using scan::At;
 using scan::Find;
 using scan::Pos;
-using scan::Read;
 
 char Letter(const char* utf8) { return scan::Cp1251(utf8)[0]; }
 
@@ -73,29 +76,107 @@ class FoldedPattern {
   std::size_t skip_[256];
 };
 
-// Every occurrence of `pattern` taken out, left to right, whatever the case of its letters.
-std::string RemoveAll(std::string_view text, const FoldedPattern& pattern) {
+// The site marks the starting line-up and the home games with attributes inside some cells;
+// without them those cells open with a plain "<td>" as the others do. Both are taken out
+// whatever the case of their letters, the line-up's first.
+struct Mark {
+  Mark(std::string text, std::size_t latinAt)
+      : text(std::move(text)), latinAt(latinAt), folded(this->text) {}
+  std::string text;
+  std::size_t latinAt;  // where the part without Cyrillic letters begins
+  FoldedPattern folded;
+};
+
+const Mark& LineUp() {
+  static const Mark mark(scan::Cp1251(" title=Автосостав style=\"color: red\""),
+                         scan::Cp1251(" title=Автосостав").size());
+  return mark;
+}
+const Mark& Pink() {
+  static const Mark mark(" bgcolor=pink", 0);
+  return mark;
+}
+
+// The first occurrence of a mark in `text` from `from` on, whatever its case, or npos. In a text
+// without Latin capitals (every page text) a mark's Latin letters can only match themselves, so
+// memmem finds the mark by its Latin part, and the Cyrillic word before it is compared folded.
+std::size_t NextMark(std::string_view text, std::size_t from, bool latinCapitals,
+                     const Mark& mark) {
+  if (latinCapitals) return mark.folded.Find(text, from);
+  const std::string_view latin = std::string_view(mark.text).substr(mark.latinAt);
+  for (auto at = Find(text, latin, static_cast<Pos>(from + mark.latinAt)); at;
+       at = Find(text, latin, *at + 1)) {
+    const std::size_t start = static_cast<std::size_t>(*at) - mark.latinAt;
+    if (mark.latinAt == 0 || mark.folded.Find(text.substr(start, mark.text.size()), 0) == 0) {
+      return start;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// Every occurrence of a mark taken out, left to right.
+std::string RemoveAll(std::string_view text, bool latinCapitals, const Mark& mark) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t match = pattern.Find(text, i);
-    if (match == std::string_view::npos || pattern.size() == 0) {
+    const std::size_t match = NextMark(text, i, latinCapitals, mark);
+    if (match == std::string_view::npos || mark.text.empty()) {
       out.append(text.substr(i));
       break;
     }
     out.append(text.substr(i, match - i));
-    i = match + pattern.size();
+    i = match + mark.text.size();
   }
   return out;
 }
 
-// The site marks the starting line-up and the home games with attributes inside some cells;
-// without them those cells open with a plain "<td>" as the others do.
-std::string CleanGamesPage(std::string_view text) {
-  static const FoldedPattern lineUp(scan::Cp1251(" title=Автосостав style=\"color: red\""));
-  static const FoldedPattern pink(" bgcolor=pink");
-  return RemoveAll(RemoveAll(text, lineUp), pink);
-}
+// The games page as its rows are read: the page with the site's marks taken out. Up to shortly
+// before the first mark that is the page itself, read where it lies; only the rest is copied,
+// cleaned.
+class CleanPage {
+ public:
+  explicit CleanPage(std::string_view text) : same_(text), split_(static_cast<Pos>(text.size())) {
+    const bool capitals = HasLatinCapitals(text);
+    const std::size_t lineUp = NextMark(text, 0, capitals, LineUp());
+    std::size_t clean = NextMark(text, 0, capitals, Pink());
+    // Taking out a line-up mark can join the two halves of a pink mark around it.
+    if (lineUp != std::string_view::npos) {
+      clean = std::min(clean, lineUp - std::min(lineUp, Pink().text.size() - 1));
+    }
+    if (clean == std::string_view::npos) return;
+    // The cleaned text is the page up to `clean`; the copy begins kSeam bytes before, so that a
+    // short match or read that starts in the page ends in it too.
+    const std::size_t split = clean - std::min(clean, kSeam);
+    same_ = text.substr(0, clean);
+    split_ = static_cast<Pos>(split);
+    copy_ = RemoveAll(RemoveAll(text.substr(split), capitals, LineUp()), capitals, Pink());
+  }
+
+  // As scan::Find on the cleaned text, for a marker of at most kSeam bytes.
+  std::optional<Pos> Find(std::string_view marker, Pos from) const {
+    if (from < split_) {
+      const auto inPage = scan::Find(same_, marker, from);
+      if (inPage && *inPage < split_) return inPage;
+    }
+    const auto inCopy = scan::Find(copy_, marker, std::max(from, split_) - split_);
+    if (!inCopy) return std::nullopt;
+    return *inCopy + split_;
+  }
+
+  // As scan::Read on the cleaned text, for at most kSeam characters.
+  std::string Read(Pos at, std::size_t n) const {
+    return at < split_ ? scan::Read(same_, at, n) : scan::Read(copy_, at - split_, n);
+  }
+
+  char At(Pos at) const { return at < split_ ? scan::At(same_, at) : scan::At(copy_, at - split_); }
+
+ private:
+  static constexpr std::size_t kSeam = 64;
+
+  std::string_view same_;  // the page as far as it is the cleaned text
+  Pos split_;              // where the copy begins, in both
+  std::string copy_;       // the cleaned text from split_ on
+};
 
 constexpr const char* kFormations[] = {"3-2-5", "3-3-4", "3-4-3", "4-2-4", "4-3-3",
                                        "3-5-2", "4-4-2", "5-2-3", "3-6-1", "4-5-1",
@@ -116,47 +197,43 @@ int32_t PressingCode(char letter) {
   return 0;
 }
 
-// Reads row r, whose number is searched from `from`; false when a search of the row found
-// nothing, which ends the table. `last` becomes the row's last match, where the next row's
-// search begins.
-bool ReadRow(std::string_view page, int r, Pos from, TGameRow& row, Pos& last) {
+// Reads the row whose number matched at `number`; false when a search of the row found nothing,
+// which ends the table. `last` becomes the row's last match, where the next row's search begins.
+bool ReadRow(const CleanPage& page, Pos number, TGameRow& row, Pos& last) {
   static const char kK = Letter("К"), kI = Letter("И"), kHome = Letter("Д"), kAway = Letter("Г");
-  const auto number = Find(page, ">" + std::to_string(r) + ".</td>", from);
-  if (!number) return false;
-
-  const auto tournament = Find(page, "'>", *number + 1);
+  const auto tournament = page.Find("'>", number + 1);
   if (!tournament) return false;
-  const std::string name = Read(page, *tournament + 2, 9);
+  const std::string name = page.Read(*tournament + 2, 9);
   if (name.size() >= 2 && name[0] == kK && name[1] == kI) row.TournamentMark = 3;
 
-  const auto venueCell = Find(page, "<td>", *tournament + 1);
+  const auto venueCell = page.Find("<td>", *tournament + 1);
   if (!venueCell) return false;
-  const auto venue = Find(page, "'>", *venueCell + 1);
+  const auto venue = page.Find("'>", *venueCell + 1);
   if (!venue) return false;
-  const char letter = At(page, *venue + 2);
+  const char letter = page.At(*venue + 2);
   row.Venue = letter == kHome ? 1 : letter == kAway ? 2 : 0;
 
   // The opponent's link, then the score's.
-  const auto opponent = Find(page, "_blank>", *venue + 1);
+  const auto opponent = page.Find("_blank>", *venue + 1);
   if (!opponent) return false;
-  const auto score = Find(page, "_blank>", *opponent + 1);
+  const auto score = page.Find("_blank>", *opponent + 1);
   if (!score) return false;
-  row.GoalsFor = static_cast<int32_t>(scan::Atol(Read(page, *score + 7, 2)));
-  const auto colon = Find(page, ":", *score);
+  row.GoalsFor = static_cast<int32_t>(scan::Atol(page.Read(*score + 7, 2)));
+  const auto colon = page.Find(":", *score);
   if (!colon || *colon - *score > 10) return false;
-  row.GoalsAgainst = static_cast<int32_t>(scan::Atol(Read(page, *colon + 1, 1)));
+  row.GoalsAgainst = static_cast<int32_t>(scan::Atol(page.Read(*colon + 1, 1)));
   row.Result = row.GoalsAgainst < row.GoalsFor ? 1 : row.GoalsAgainst > row.GoalsFor ? 3 : 2;
 
-  auto cell = Find(page, "<td>", *colon + 1);
-  for (int i = 0; i < 2 && cell; ++i) cell = Find(page, "<td>", *cell + 1);
+  auto cell = page.Find("<td>", *colon + 1);
+  for (int i = 0; i < 2 && cell; ++i) cell = page.Find("<td>", *cell + 1);
   if (!cell) return false;
-  const auto dash = Find(page, "-", *cell + 1);
+  const auto dash = page.Find("-", *cell + 1);
   if (!dash) return false;
-  row.Formation = FormationCode(Read(page, *dash - 1, 5));
+  row.Formation = FormationCode(page.Read(*dash - 1, 5));
 
-  const auto pressing = Find(page, "'>", *dash + 1);
+  const auto pressing = page.Find("'>", *dash + 1);
   if (!pressing) return false;
-  row.Pressing = PressingCode(At(page, *pressing + 2));
+  row.Pressing = PressingCode(page.At(*pressing + 2));
   last = *pressing;
   return true;
 }
@@ -168,14 +245,17 @@ GamesPageResult ParseClubGames(std::string_view text, ClubSide side, int fillCou
   GamesPageResult result;
   result.fillCount = fillCount;
   if (text.empty() || side != ClubSide::Own) return result;
-  const std::string page = CleanGamesPage(text);
-  if (Find(page, ">1.</td>", 0)) result.found.markers = 1;
+  const CleanPage page(text);
 
   std::array<TGameRow, kMaxGameRows> rows{};
   int counted = 0;
   Pos last = 0;
-  while (counted < kMaxGameRows &&
-         ReadRow(page, counted + 1, counted == 0 ? 0 : last + 1, rows[counted], last)) {
+  while (counted < kMaxGameRows) {
+    const auto number =
+        page.Find(">" + std::to_string(counted + 1) + ".</td>", counted == 0 ? 0 : last + 1);
+    if (!number) break;
+    if (counted == 0) result.found.markers = 1;
+    if (!ReadRow(page, *number, rows[static_cast<std::size_t>(counted)], last)) break;
     ++counted;
   }
 

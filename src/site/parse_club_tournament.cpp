@@ -37,6 +37,10 @@ std::string ClubLink(int32_t clubId) {
   return "<a href=\"modules.php?name=ngclub&cuid=" + std::to_string(clubId) + "\"";
 }
 
+// Where the club's own part of its link begins: every link of the site's menus and tables starts
+// as the club's does.
+constexpr std::size_t kClubLinkOwnPart = sizeof "<a href=\"modules.php?name=ngclub" - 1;
+
 bool ReadDivision(std::string_view text, Pos season, TScrapeStaging& s) {
   const auto d = Find(text, DivisionMarker(), season);
   if (!d) return false;
@@ -46,7 +50,7 @@ bool ReadDivision(std::string_view text, Pos season, TScrapeStaging& s) {
 
 bool ReadNameAndPlace(std::string_view text, int32_t clubId, TScrapeStaging& s) {
   const std::string marker = ClubLink(clubId);
-  const auto link = Find(text, marker, 0);
+  const auto link = scan::FindByTail(text, marker, kClubLinkOwnPart, 0);
   if (!link) return false;
   // Past the marker and the ">" that closes the link tag.
   std::string name = Read(text, *link + static_cast<Pos>(marker.size()) + 1, kStagingNameMaxChars);
@@ -66,7 +70,7 @@ bool ReadNameAndPlace(std::string_view text, int32_t clubId, TScrapeStaging& s) 
 }
 
 bool ReadStadium(std::string_view text, TScrapeStaging& s) {
-  const auto seats = Find(text, SeatsMarker(), 0);
+  const auto seats = scan::FindShort(text, SeatsMarker(), 0);
   if (!seats) return false;
   const auto open = Find(text, "(", *seats - 10);
   if (!open) return true;
@@ -76,7 +80,9 @@ bool ReadStadium(std::string_view text, TScrapeStaging& s) {
 
 void ReadRatings(std::string_view text, ClubSide side, TScrapeStaging& s, PageFindings& found) {
   const bool own = side == ClubSide::Own;
-  const auto block = Find(text, RatingsMarker(), 0);
+  // By its capital З, which Russian text seldom holds: memmem crosses a page in steps of at most
+  // five bytes for so short a marker.
+  const auto block = scan::FindByRareByte(text, RatingsMarker(), 1, 0);
   if (!block) return;
   ++found.markers;
   const auto br1 = Find(text, "<br>", *block + 10);

@@ -10,6 +10,10 @@
 
 #include "text/cp1251.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zardi::scan {
 
 namespace {
@@ -68,6 +72,72 @@ std::optional<Pos> Find(std::string_view text, std::string_view marker, Pos from
   if (found == text.end()) return std::nullopt;
   return static_cast<Pos>(found - text.begin());
 #endif
+}
+
+std::optional<Pos> FindShort(std::string_view text, std::string_view marker, Pos from) {
+#if defined(__SSE2__)
+  if (marker.size() >= 2 && from < static_cast<Pos>(text.size())) {
+    const std::size_t m = marker.size();
+    const __m128i first = _mm_set1_epi8(marker[0]);
+    const __m128i last = _mm_set1_epi8(marker[m - 1]);
+    std::size_t i = static_cast<std::size_t>(std::max<Pos>(from, 0));
+    for (; i + m - 1 + 16 <= text.size(); i += 16) {
+      const auto load = [&](std::size_t at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+      };
+      unsigned candidates = static_cast<unsigned>(_mm_movemask_epi8(
+          _mm_and_si128(_mm_cmpeq_epi8(load(i), first), _mm_cmpeq_epi8(load(i + m - 1), last))));
+      for (; candidates != 0; candidates &= candidates - 1) {
+        const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(candidates));
+        if (text.compare(at + 1, m - 2, marker.substr(1, m - 2)) == 0) return static_cast<Pos>(at);
+      }
+    }
+    // The last places, fewer than sixteen.
+    from = static_cast<Pos>(i);
+  }
+#endif
+  return Find(text, marker, from);
+}
+
+std::optional<Pos> FindByTail(std::string_view text, std::string_view marker, std::size_t tailAt,
+                              Pos from) {
+  tailAt = std::min(tailAt, marker.size());
+  const std::string_view head = marker.substr(0, tailAt);
+  const std::string_view tail = marker.substr(tailAt);
+  if (from < 0) from = 0;
+  for (auto at = Find(text, tail, from + static_cast<Pos>(tailAt)); at;
+       at = Find(text, tail, *at + 1)) {
+    const std::size_t start = static_cast<std::size_t>(*at) - tailAt;
+    if (text.compare(start, tailAt, head) == 0) return static_cast<Pos>(start);
+  }
+  return std::nullopt;
+}
+
+std::optional<Pos> FindByRareByte(std::string_view text, std::string_view marker,
+                                  std::size_t rareAt, Pos from) {
+  if (from < 0) from = 0;
+  if (rareAt >= marker.size() || from > static_cast<Pos>(text.size())) {
+    return Find(text, marker, from);
+  }
+  // Past this many candidates, each a call and a comparison, that came more often than one in
+  // kSparse bytes, memmem's skipping is the faster way on.
+  constexpr long long kTrials = 16;
+  constexpr long long kSparse = 64;
+  const char rare = marker[rareAt];
+  const std::size_t first = static_cast<std::size_t>(from);
+  long long candidates = 0;
+  for (std::size_t start = first; text.size() - start >= marker.size();) {
+    const void* hit =
+        std::memchr(text.data() + start + rareAt, rare, text.size() - start - marker.size() + 1);
+    if (hit == nullptr) return std::nullopt;
+    start = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) - rareAt;
+    if (text.compare(start, marker.size(), marker) == 0) return static_cast<Pos>(start);
+    ++start;
+    if (++candidates > kTrials && candidates * kSparse > static_cast<long long>(start - first)) {
+      return Find(text, marker, static_cast<Pos>(start));
+    }
+  }
+  return std::nullopt;
 }
 
 std::string Read(std::string_view text, Pos at, std::size_t n) {

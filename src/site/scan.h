@@ -17,6 +17,24 @@ using Pos = long long;
 // counts as its beginning; a start past its end finds nothing.
 std::optional<Pos> Find(std::string_view text, std::string_view marker, Pos from);
 
+// Find(text, marker, from) for a marker of a few bytes, which memmem crosses a page in steps of
+// at most its length less one: sixteen places at once are compared on the marker's first and last
+// byte where the processor has the instructions, each place where both agree then checked.
+std::optional<Pos> FindShort(std::string_view text, std::string_view marker, Pos from);
+
+// Find(text, marker, from), searching for the marker's tail from byte `tailAt` on and checking
+// the head before each match: the same first occurrence, faster where the page holds the head
+// often and the tail rarely (a link whose address only differs from the site's other links in
+// its end).
+std::optional<Pos> FindByTail(std::string_view text, std::string_view marker, std::size_t tailAt,
+                              Pos from);
+
+// Find(text, marker, from), stepping with memchr from one occurrence of the marker's byte at
+// `rareAt` to the next: far faster than memmem over a page that seldom holds that byte (a
+// Cyrillic capital), and memmem again from where that byte turns out to be frequent.
+std::optional<Pos> FindByRareByte(std::string_view text, std::string_view marker,
+                                  std::size_t rareAt, Pos from);
+
 // At most n characters from `at` (fewer where the text ends), as the parsers' cleared 10-byte
 // scratch buffer held them: a zero byte ends them.
 std::string Read(std::string_view text, Pos at, std::size_t n);

@@ -48,6 +48,12 @@ std::string FloatToStr(long double value, char decimalSeparator) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
 
+  // A whole number of at most 15 digits is its own digits (the window shows many: attendances,
+  // incomes, forecasts), which the C library's long double formatting takes long to find.
+  if (std::fabs(value) < 1e15L && value == std::floor(value)) {
+    const auto whole = static_cast<long long>(value);
+    return whole == 0 ? "0" : std::to_string(whole);
+  }
   // 15 significant digits, correctly rounded by the C library, then laid out in fixed point.
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.14Le", value);

@@ -176,6 +176,10 @@ std::optional<std::string> Application::RunFileDialog(const FileDialogRequest& r
 
 void Application::ProcessOneMessage() { RequirePorts().ProcessOneMessage(); }
 
+bool Application::OpenInBrowser(const std::string& path) {
+  return RequirePorts().OpenInBrowser(path);
+}
+
 bool Application::Dispatch(const std::function<void()>& fn) {
   try {
     fn();

@@ -78,6 +78,15 @@ class Application {
   // What FileDialog::Execute uses: the chosen path, or nothing when cancelled.
   std::optional<std::string> RunFileDialog(const FileDialogRequest& request);
   void ProcessOneMessage();
+  // The ports' OpenInBrowser.
+  bool OpenInBrowser(const std::string& path);
+
+  // A view that has no browser to embed draws the pages of web views itself (their DrawnPage),
+  // and says so when it takes the application; the forms then offer to open a page in the
+  // browser.
+  void SetViewDrawsPages(bool draws) { viewDrawsPages_ = draws; }
+  bool ViewDrawsPages() const { return viewDrawsPages_; }
+
   // Incremented by every message box, file dialog and modal form: a press that opened one of
   // them in its first half (say the OnExit of the edit it took the focus from) loses its click.
   int Interruptions() const { return interruptions_; }
@@ -161,6 +170,7 @@ class Application {
   bool terminated_ = false;
   int exitCode_ = 0;
   int interruptions_ = 0;
+  bool viewDrawsPages_ = false;
   std::function<void(const Change&)> observer_;
 };
 

@@ -327,8 +327,9 @@ void ProgressBar::SetPosition(int v) {
 WebView::WebView(Form* form, Control* parent, std::string name)
     : Control(form, parent, ControlKind::WebView, std::move(name)) {}
 
-void WebView::Navigate(const std::string& url) {
+void WebView::Navigate(const std::string& url, std::shared_ptr<const DrawnPage> page) {
   url_ = url;
+  page_ = std::move(page);
   ++navigations_;
   Notify(Prop::Url);
 }

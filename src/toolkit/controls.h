@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -242,18 +243,32 @@ class ProgressBar : public Control {
   int position_ = 0;
 };
 
-// An embedded web page. For now it only remembers where it was sent; loading belongs to its
-// renderer.
+// A page the program draws itself, for a view that has no browser to embed: how tall it is at a
+// width, and the part of it from `scrollY` down drawn onto a canvas sized as the visible part
+// (the page's width, the view's height).
+class DrawnPage {
+ public:
+  virtual ~DrawnPage() = default;
+  virtual int Height(int width) const = 0;
+  virtual void Draw(Canvas& canvas, int scrollY) const = 0;
+};
+
+// An embedded web page. It remembers where it was sent, and may carry the same page drawn by the
+// program; a view with a browser loads the address, one without draws the page (see
+// Application::ViewDrawsPages).
 class WebView : public Control {
  public:
   WebView(Form* form, Control* parent, std::string name);
   const std::string& Url() const { return url_; }
-  // Every call counts as a new navigation, also to the same address (a rewritten file).
-  void Navigate(const std::string& url);
+  // Every call counts as a new navigation, also to the same address (a rewritten file). A
+  // navigation without a drawn page leaves the view none.
+  void Navigate(const std::string& url, std::shared_ptr<const DrawnPage> page = nullptr);
   int Navigations() const { return navigations_; }
+  const DrawnPage* Page() const { return page_.get(); }
 
  private:
   std::string url_;
+  std::shared_ptr<const DrawnPage> page_;
   int navigations_ = 0;
 };
 

@@ -40,4 +40,8 @@ const char* MsgIconName(MsgIcon icon) {
   return "?";
 }
 
+bool Ports::OpenInBrowser(const std::string& path) {
+  throw PortError("no browser to open '" + path + "' in");
+}
+
 }  // namespace zardi

@@ -62,6 +62,10 @@ class Ports {
   // Handles exactly one pending window message, waiting for one if none is pending; the
   // collect command calls it while a page loads.
   virtual void ProcessOneMessage() = 0;
+
+  // Opens a local file in the system's default browser; false when that failed. Only a view that
+  // draws pages itself offers it, so the others keep this one, which refuses with PortError.
+  virtual bool OpenInBrowser(const std::string& path);
 };
 
 }  // namespace zardi

@@ -2,7 +2,10 @@
 // current match ringed in red; readouts that follow the mouse, and a click that selects the match
 // they last showed. Chart 1 plots the income against КФ49, chart 2 the spectators per КФ49
 // against the price.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 
 #include "model/charts.h"
 #include "model/extended.h"
@@ -46,6 +49,22 @@ void TForm1::BlankCharts() {
   Label53->SetCaption("");
 }
 
+// What the two charts show, taken when they are asked for: they are drawn later, as late as
+// someone looks at them (Canvas::DrawLater), from what the season held then.
+struct TForm1::ChartPicture {
+  struct Match {
+    bool charted = false;  // a КФ49 above 0
+    bool stadium = false;
+    zardi::Color fill = clRed;
+    bool skipped = false;
+  };
+  int count = 0;
+  TChartPoints points{};
+  TChartRanges ranges{};
+  TChartPoint selected{};
+  std::array<Match, kMatchSlots> matches{};
+};
+
 void TForm1::DrawCharts(int selected) {
   const int count = season.Header.MatchCount;
   ComputeChartPoints(season, ChartPoints);
@@ -53,12 +72,55 @@ void TForm1::DrawCharts(int selected) {
 
   Canvas& income = Image1->Canvas();
   Canvas& price = Image2->Canvas();
-  WhiteChart(income);
-  WhiteChart(price);
   // A range with a single value has no scale: the charts stay blank and the readouts keep the
   // previous scales.
-  if (!ScaleChartRanges(ChartRanges)) return;
+  if (!ScaleChartRanges(ChartRanges)) {
+    WhiteChart(income);
+    WhiteChart(price);
+    return;
+  }
 
+  // Showing a match or loading a season runs this at every field it fills; only the last
+  // drawing is ever seen.
+  auto picture = std::make_shared<ChartPicture>();
+  picture->count = std::min(count, kMatchSlots);
+  picture->points = ChartPoints;
+  picture->ranges = ChartRanges;
+  picture->selected = ChartPoints[static_cast<size_t>(selected)];
+  for (int i = 0; i < picture->count; ++i) {
+    const TMatchRecord& m = season.Matches[static_cast<size_t>(i)];
+    ChartPicture::Match& shown = picture->matches[static_cast<size_t>(i)];
+    shown.charted = ChartPoints[static_cast<size_t>(i)].Kf49 > 0;
+    shown.stadium = m.Stadium > 0;
+    if (shown.charted && shown.stadium) shown.fill = FillColor(StadiumFill(m));
+    shown.skipped = m.Skip != 0;
+  }
+  income.DrawLater([picture](Canvas& c) { DrawIncomeChart(*picture, c); });
+  price.DrawLater([picture](Canvas& c) { DrawPriceChart(*picture, c); });
+}
+
+void TForm1::DrawIncomeChart(const ChartPicture& picture, Canvas& income) {
+  WhiteChart(income);
+  const TChartRanges& r = picture.ranges;
+  for (int i = 0; i < picture.count; ++i) {
+    const ChartPicture::Match& m = picture.matches[static_cast<size_t>(i)];
+    const TChartPoint& p = picture.points[static_cast<size_t>(i)];
+    if (!m.charted) continue;
+    income.SetPenColor(clBlack);
+    if (m.stadium) income.SetPenColor(m.fill);
+    if (m.skipped) continue;
+    Circle(income, PixelAcross(p.Kf49, r.Kf49), PixelUp(p.Income, r.Income), 5, 0);
+    if (i == picture.count - 1) {
+      const TChartPoint& s = picture.selected;
+      income.SetPenColor(clRed);
+      Circle(income, PixelAcross(s.Kf49, r.Kf49), PixelUp(s.Income, r.Income), 4, 1);
+    }
+  }
+  income.SetPenColor(clBlack);
+}
+
+void TForm1::DrawPriceChart(const ChartPicture& picture, Canvas& price) {
+  WhiteChart(price);
   const struct {
     const char* text;
     int x, y;
@@ -73,32 +135,23 @@ void TForm1::DrawCharts(int selected) {
   }
   price.SetBrushColor(clWhite);
 
-  const TChartRanges& r = ChartRanges;
-  for (int i = 0; i < count; ++i) {
-    const TChartPoint& p = ChartPoints[static_cast<size_t>(i)];
-    const TMatchRecord& m = season.Matches[static_cast<size_t>(i)];
-    if (!(p.Kf49 > 0)) continue;
-    income.SetPenColor(clBlack);
-    // Without a stadium the pens keep their colours: chart 2's the previous point's.
-    if (m.Stadium > 0) {
-      const zardi::Color color = FillColor(StadiumFill(m));
-      income.SetPenColor(color);
-      price.SetPenColor(color);
-    }
-    if (m.Skip != 0) continue;
-    Circle(income, PixelAcross(p.Kf49, r.Kf49), PixelUp(p.Income, r.Income), 5, 0);
+  const TChartRanges& r = picture.ranges;
+  for (int i = 0; i < picture.count; ++i) {
+    const ChartPicture::Match& m = picture.matches[static_cast<size_t>(i)];
+    const TChartPoint& p = picture.points[static_cast<size_t>(i)];
+    if (!m.charted) continue;
+    // Without a stadium the pen keeps its colour: the previous point's.
+    if (m.stadium) price.SetPenColor(m.fill);
+    if (m.skipped) continue;
     Circle(price, PixelAcross(p.Price, r.Price), PixelUp(p.SpectatorsPerKf49, r.SpectatorsPerKf49),
            5, 0);
-    if (i == count - 1) {
-      const TChartPoint& s = ChartPoints[static_cast<size_t>(selected)];
-      income.SetPenColor(clRed);
+    if (i == picture.count - 1) {
+      const TChartPoint& s = picture.selected;
       price.SetPenColor(clRed);
-      Circle(income, PixelAcross(s.Kf49, r.Kf49), PixelUp(s.Income, r.Income), 4, 1);
       Circle(price, PixelAcross(s.Price, r.Price),
              PixelUp(s.SpectatorsPerKf49, r.SpectatorsPerKf49), 4, 1);
     }
   }
-  income.SetPenColor(clBlack);
   price.SetPenColor(clBlack);
 }
 

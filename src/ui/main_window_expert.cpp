@@ -21,10 +21,19 @@ void TForm1::Label5DblClick(Control*) {
   ExpertMode = AccessCodeMatches(typed, hash);
   if (ExpertMode) return;
   Edit42->SetHint("Max. " + IntToStr(UpDown3->Position() * 1200));
-  App().MessageDlg(hash.empty() ? "Код доступа не задан: его задаёт команда "
-                                  "zardi-ticket set-access-code."
-                                : "Неверный код доступа.",
-                   MsgIcon::Error, {ModalResult::Ok});
+  std::string why = "Неверный код доступа.";
+  if (hash.empty()) {
+    why = "Код доступа не задан: его задаёт команда zardi-ticket set-access-code.";
+  } else if (!CanCheckAccessCodeHash(hash)) {
+    // A code set by another build (Argon2 has no Windows system implementation) is not a
+    // wrong code: the user has to set it again here.
+    const std::string form = AccessCodeHashForm(hash);
+    why = "Код доступа сохранён в форме " +
+          (form.empty() ? std::string("без имени") : "«" + form + "»") +
+          ", которую эта сборка программы не проверяет: задайте код заново командой "
+          "zardi-ticket set-access-code.";
+  }
+  App().MessageDlg(why, MsgIcon::Error, {ModalResult::Ok});
 }
 
 void TForm1::FactorBreakdown(int i) {

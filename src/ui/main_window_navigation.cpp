@@ -115,7 +115,11 @@ void TForm1::Button4Click(Control*) {
   Label45->SetCaption(IntToStr(h.MatchCount));
 }
 
-void TForm1::CheckBox7Click(Control*) { CurrentRecord().Skip = CheckBox7->Checked() ? 1 : 0; }
+// A skipped match counts neither for the fitted constant nor for the stadium: the adviser follows.
+void TForm1::CheckBox7Click(Control*) {
+  CurrentRecord().Skip = CheckBox7->Checked() ? 1 : 0;
+  FollowInAdviser();
+}
 
 void TForm1::SetInputMode(bool manual) {
   GroupBox1->SetEnabled(manual);

@@ -1,10 +1,12 @@
 // The "HTML" button: the season report written to "match.htm" and shown in the viewer.
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "report/season_report.h"
 #include "season/file_io.h"
 #include "ui/main_window.h"
+#include "ui/report_page.h"
 #include "ui/report_viewer.h"
 
 namespace zardi {
@@ -19,8 +21,9 @@ void TForm1::Button2Click(Control*) {
   // recalculated for it.
   const std::filesystem::path file = settings.startDir / kReportFileName;
   const std::string path = Utf8FromPath(file);
+  ReportRows rows = SeasonReportRows(season, settings.decimalSeparator);
   std::string reason;
-  if (!WriteFileWhole(file, BuildSeasonReport(season, settings.decimalSeparator), &reason)) {
+  if (!WriteFileWhole(file, SeasonReportHtml(rows), &reason)) {
     // The old report, if any, is left as it was; the window goes on.
     App().MessageDlg("Не удалось записать отчёт в файл \"" + path + "\": " + reason + ".",
                      MsgIcon::Error, {ModalResult::Ok});
@@ -28,9 +31,9 @@ void TForm1::Button2Click(Control*) {
   }
   auto* viewer = dynamic_cast<TForm2*>(App().FindForm("Form2"));
   if (viewer == nullptr) return;
-  // Every press loads the file anew, and an open viewer comes to the front.
-  viewer->CppWebBrowser1->Navigate(path);
-  viewer->Show();
+  // Every press loads the file anew, and an open viewer comes to the front. A view without a
+  // browser draws the same rows the file was written from.
+  viewer->ShowReport(path, std::make_shared<ReportPage>(std::move(rows)));
 }
 
 }  // namespace zardi

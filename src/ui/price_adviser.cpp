@@ -11,8 +11,8 @@
 namespace zardi {
 namespace {
 
-constexpr int kRowsPerBlock = 30;
-constexpr int kBlockLeft[3] = {8, 212, 416};
+constexpr int kRowsPerBlock = 18;
+constexpr int kBlockPitch = 196;
 constexpr int kTableTop = 30;
 constexpr int kRowHeight = 13;
 constexpr int kCurveWidth = 604;
@@ -21,17 +21,31 @@ constexpr Color kBar = Color::FromRgb(0xA0A0A0);
 // Light enough for the black legend text.
 constexpr Color kBest = Color::FromRgb(0x70C070);
 constexpr Color kSellout = Color::FromRgb(0x70A0FF);
+constexpr Color kCurrent = kSellout;
 
 // A bar per price: 6 pixels a price, from the bottom line at kCurveBottom.
 constexpr int kCurveBottom = 100;
 int BarLeft(int price) { return 22 + (price - kLowestPrice) * 6; }
 
+// A bar per stadium size: 3 pixels a thousand seats, from the bottom line at kPlotBottom.
+constexpr int kPlotWidth = 604;
+constexpr int kPlotHeight = 110;
+constexpr int kPlotBottom = 90;
+constexpr int kSizeStep = 3;
+int SizeLeft(int stadium) { return 22 + (stadium - kSmallestStadium) * kSizeStep; }
+// The size whose bar, or the gap after it, is under x; left and right of the bars the nearest.
+int SizeAt(int x) {
+  const int step =
+      x >= SizeLeft(kSmallestStadium) ? (x - SizeLeft(kSmallestStadium)) / kSizeStep : 0;
+  return std::min(kSmallestStadium + step, kLargestStadium);
+}
+
 }  // namespace
 
 TForm6::TForm6(Application& app, TForm1& form1) : Form(app, "Form6"), Form1(form1) {
-  SetBounds({220, 90, 628, 640});
+  SetBounds({6, 60, 1012, 664});
   SetCaption("Подбор цены");
-  // The table and the curve fit its place; a user with a larger font or frame can make room.
+  // The table and the curves fit its place; a user with a larger font or frame can make room.
   SetBorderStyle(BorderStyle::Sizeable);
   SetFont(WindowFont());
 
@@ -40,8 +54,8 @@ TForm6::TForm6(Application& app, TForm1& form1) : Form(app, "Form6"), Form1(form
   Label1->SetFontBold(true);
 
   const int height = kRowsPerBlock * kRowHeight + kRowHeight;
-  for (int b = 0; b < 3; ++b) {
-    const int left = kBlockLeft[b];
+  for (int b = 0; b < kBlocks; ++b) {
+    const int left = 8 + b * kBlockPitch;
     const std::string n = std::to_string(b + 1);
     const auto column = [&](const char* name, int dx, int width) {
       Label* l = window.Label(name + n, {left + dx, kTableTop, width, height}, "");
@@ -49,23 +63,37 @@ TForm6::TForm6(Application& app, TForm1& form1) : Form(app, "Form6"), Form1(form
       return l;
     };
     Prices[b] = column("Price", 0, 30);
-    Forecasts[b] = column("Forecast", 32, 52);
-    Attendances[b] = column("Attendance", 86, 50);
-    Incomes[b] = column("Income", 138, 58);
+    Forecasts[b] = column("Forecast", 32, 50);
+    Attendances[b] = column("Attendance", 84, 50);
+    Incomes[b] = column("Income", 136, 58);
   }
 
+  // The curve, its findings beside it; the constant's fit and its button under both.
   const int below = kTableTop + height + 6;
   Image1 = window.Image("Image1", {8, below, kCurveWidth, kCurveHeight});
-  Label2 = window.Label("Label2", {8, below + kCurveHeight + 6, 300, 13}, "");
+  Label2 = window.Label("Label2", {620, below + 4, 376, 13}, "");
   Label2->SetAutoSize(false);
-  Label3 = window.Label("Label3", {312, below + kCurveHeight + 6, 300, 13}, "");
+  Label3 = window.Label("Label3", {620, below + 22, 376, 13}, "");
   Label3->SetAutoSize(false);
-  Label4 = window.Label("Label4", {8, below + kCurveHeight + 24, 604, 13}, "");
+  const int fit = below + kCurveHeight + 6;
+  Label4 = window.Label("Label4", {8, fit + 6, 604, 13}, "");
   Label4->SetAutoSize(false);
-  Button1 =
-      window.Button("Button1", {8, below + kCurveHeight + 42, 150, 25}, "Применить константу");
+  Button1 = window.Button("Button1", {620, fit, 150, 25}, "Применить константу");
   Button1->OnClick = Bind(this, &TForm6::Button1Click);
-  Button2 = window.Button("Button2", {532, below + kCurveHeight + 42, 80, 25}, "Закрыть");
+
+  const int stadium = fit + 31;
+  GroupBox1 = window.GroupBox("GroupBox1", {8, stadium, 988, kPlotHeight + 46}, "Стадион");
+  LayoutBuilder group(*this, *GroupBox1);
+  Image2 = group.Image("Image2", {8, 18, kPlotWidth, kPlotHeight});
+  Image2->OnMouseMove = Bind(this, &TForm6::Image2MouseMove);
+  Label5 = group.Label("Label5", {620, 22, 360, 13}, "");
+  Label5->SetAutoSize(false);
+  Label6 = group.Label("Label6", {620, 40, 360, 13}, "");
+  Label6->SetAutoSize(false);
+  Label7 = group.Label("Label7", {8, kPlotHeight + 24, 972, 13}, "");
+  Label7->SetAutoSize(false);
+
+  Button2 = window.Button("Button2", {916, stadium + kPlotHeight + 52, 80, 25}, "Закрыть");
   Button2->SetCancel(true);
   Button2->OnClick = Bind(this, &TForm6::Button2Click);
 }
@@ -78,7 +106,7 @@ void TForm6::ShowAdvice() {
   Label1->SetCaption("Матч " + IntToStr(i + 1) + ": " + TextOf(m.OpponentName) + ", стадион на " +
                      IntToStr(advice.maximum) + " зрителей");
 
-  for (int b = 0; b < 3; ++b) {
+  for (int b = 0; b < kBlocks; ++b) {
     std::string prices = "Цена", forecasts = "Прогноз", attendances = "Зрители", incomes = "Доход";
     for (int r = 0; r < kRowsPerBlock; ++r) {
       const PricePoint& p = advice.prices[static_cast<size_t>(b * kRowsPerBlock + r)];
@@ -101,6 +129,61 @@ void TForm6::ShowAdvice() {
   Label4->SetCaption(CalibrationText(c, constant, Form1.settings.decimalSeparator));
   suggested_ = c.constant.value_or(constant);
   Button1->SetEnabled(c.constant.has_value() && *c.constant != constant);
+
+  stadiums_ = sizer_.Size(season);
+  DrawStadiums();
+  Label6->SetCaption("По " + MatchesAfterPo(static_cast<long long>(stadiums_.matches.size())) +
+                     " в счёт, каждый по своей лучшей цене");
+  Label7->SetCaption(BestStadiumText(stadiums_));
+  ShowStadiumReadout();
+}
+
+void TForm6::DrawStadiums() {
+  Canvas& canvas = Image2->Canvas();
+  canvas.SetPenColor(clBlack);
+  canvas.SetBrushColor(clWhite);
+  canvas.Rectangle(0, 0, kPlotWidth, kPlotHeight);
+  long long top = 0;
+  for (const StadiumSize& s : stadiums_.sizes) top = std::max(top, s.seasonIncome);
+  for (const StadiumSize& s : stadiums_.sizes) {
+    const int h = top > 0 ? static_cast<int>(s.seasonIncome * (kPlotBottom - 12) / top) : 0;
+    const bool best = s.stadium == stadiums_.bestStadium;
+    const bool current = s.stadium == stadiums_.currentStadium;
+    const zardi::Color color = best ? kBest : current ? kCurrent : kBar;
+    canvas.SetPenColor(color);
+    canvas.SetBrushColor(color);
+    const int left = SizeLeft(s.stadium);
+    if (h > 0) canvas.Rectangle(left, kPlotBottom - h, left + 2, kPlotBottom);
+    // A bar two pixels wide is easily lost among its neighbours: the marked ones get a tag.
+    if (best || current)
+      canvas.Rectangle(left - 2, kPlotBottom - h - 7, left + 4, kPlotBottom - h - 1);
+  }
+  canvas.SetBrushColor(clWhite);
+  for (int size = 20; size <= kLargestStadium; size += 20) {
+    canvas.TextOut(SizeLeft(size) - 8, kPlotBottom + 3, IntToStr(size));
+  }
+  canvas.TextOut(SizeLeft(kSmallestStadium) - 4, kPlotBottom + 3, "тыс.");
+  canvas.SetBrushColor(kBest);
+  canvas.TextOut(450, 4, "больше всего денег");
+  canvas.SetBrushColor(kCurrent);
+  canvas.TextOut(450, 20, "сейчас");
+  canvas.SetBrushColor(clWhite);
+  canvas.SetPenColor(clBlack);
+}
+
+void TForm6::ShowStadiumReadout() {
+  if (!readStadium_) {
+    Label5->SetCaption("Наведите мышь на график: доход при любом стадионе");
+    return;
+  }
+  const StadiumSize& s = stadiums_.sizes[static_cast<size_t>(*readStadium_ - kSmallestStadium)];
+  Label5->SetCaption("Стадион на " + IntToStr(s.stadium) + " тыс.: доход за сезон " +
+                     IntToStr(s.seasonIncome));
+}
+
+void TForm6::Image2MouseMove(Control*, int x, int) {
+  readStadium_ = SizeAt(x);
+  ShowStadiumReadout();
 }
 
 void TForm6::DrawCurve(const PriceAdvice& advice) {

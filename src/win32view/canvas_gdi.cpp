@@ -31,7 +31,6 @@ void PaintCanvas(HDC target, int width, int height, const std::vector<CanvasOp>&
   HGDIOBJ oldFont = SelectObject(dc, look.FontFor(Font{}, dpi));
   HGDIOBJ oldPen = SelectObject(dc, GetStockObject(DC_PEN));
   HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(DC_BRUSH));
-  SetTextColor(dc, ColorRef(clWindowText));
   SetBkMode(dc, OPAQUE);
   for (const CanvasOp& op : ops) {
     switch (op.kind) {
@@ -54,6 +53,8 @@ void PaintCanvas(HDC target, int width, int height, const std::vector<CanvasOp>&
       }
       case CanvasOp::Kind::Text: {
         const std::wstring text = Wide(op.text);
+        SelectObject(dc, look.FontFor(op.font, dpi));
+        SetTextColor(dc, ColorRef(op.font.color));
         SetBkColor(dc, ColorRef(op.brush));
         TextOutW(dc, scale(op.x1), scale(op.y1), text.c_str(), static_cast<int>(text.size()));
         break;

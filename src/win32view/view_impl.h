@@ -9,6 +9,7 @@
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 #include "win32view/gdi_look.h"
+#include "win32view/web_view_surface.h"
 #include "win32view/win32_view.h"
 
 namespace zardi {
@@ -44,6 +45,8 @@ class Win32View::Impl {
   std::unordered_map<const Control*, Bound> bound;
   std::unordered_map<HWND, Control*> byWindow;
   std::unordered_map<const Form*, HWND> tooltips;
+  // The drawn page of each web view, with its scroll position.
+  std::unordered_map<const Control*, PageSurface> pages;
 
   bool Quiet() const { return closing || refreshing > 0; }
   int S(int v) const { return MulDiv(v, dpi, 96); }

@@ -6,6 +6,9 @@
 #include "win32view/win32_text.h"
 #include "win32view/win32_view.h"
 
+// After windows.h (win32_api.h), which it needs.
+#include <shellapi.h>
+
 namespace zardi {
 
 namespace {
@@ -191,6 +194,13 @@ void Win32Ports::ProcessOneMessage() {
   MsgWaitForMultipleObjectsEx(0, nullptr, kMessageWaitMilliseconds, QS_ALLINPUT,
                               MWMO_INPUTAVAILABLE);
   view_.PumpOne(false);
+}
+
+bool Win32Ports::OpenInBrowser(const std::string& path) {
+  // Above 32 is success; the system has said why not already when it had a dialog to say it in.
+  const auto result = reinterpret_cast<INT_PTR>(
+      ShellExecuteW(OwnerWindow(), L"open", Wide(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+  return result > 32;
 }
 
 }  // namespace zardi

@@ -11,7 +11,8 @@ class Win32View;
 
 // The ports of the window program on Windows: the system's message boxes (buttons in Russian
 // whatever the system's language), the common open and save dialogs, modal forms run in a
-// message loop of their own while the other windows are disabled, and one message at a time.
+// message loop of their own while the other windows are disabled, one message at a time, and a
+// page opened in the user's browser.
 class Win32Ports : public Ports {
  public:
   explicit Win32Ports(Win32View& view) : view_(view) {}
@@ -20,6 +21,8 @@ class Win32Ports : public Ports {
   std::optional<std::string> FileDialog(const FileDialogRequest& request) override;
   ModalResult RunModal(Form& form) override;
   void ProcessOneMessage() override;
+  // The system's default program for the file: its browser for a page.
+  bool OpenInBrowser(const std::string& path) override;
 
  private:
   HWND OwnerWindow() const;

@@ -94,6 +94,8 @@ Win32View::Impl::Impl(Application& application) : app(application) {
   InitCommonControlsEx(&controls);
   dpi = ScreenDpi();
   SetCurrentView(this);
+  // No browser is embedded: web views show the pages the program draws.
+  app.SetViewDrawsPages(true);
   app.SetObserver([this](const Change& change) { OnChange(change); });
   for (Form* form : app.Forms()) {
     if (form->Visible()) BuildForm(*form);
@@ -218,6 +220,7 @@ void Win32View::Impl::CreateWindowFor(Control& c, HWND parent) {
       break;
     case ControlKind::WebView:
       cls = PageClass();
+      style |= WS_VSCROLL;
       ex = WS_EX_CLIENTEDGE;
       break;
     case ControlKind::Form:

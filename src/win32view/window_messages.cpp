@@ -458,17 +458,30 @@ LRESULT Win32View::Impl::ParentMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp, b
       return 0;
     case ControlKind::Image:
       return ImageMessage(static_cast<Image&>(self), w, msg, wp, lp, handled);
-    case ControlKind::WebView:
+    case ControlKind::WebView: {
+      PageSurface& page = pages[&self];
       if (msg == WM_PAINT) {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(w, &ps);
         RECT r;
         GetClientRect(w, &r);
-        PaintWebView(dc, r, static_cast<WebView&>(self), look, dpi);
+        page.Paint(w, dc, r, static_cast<WebView&>(self), look, dpi);
         EndPaint(w, &ps);
+        handled = true;
+      } else if (msg == WM_VSCROLL) {
+        // The thumb's place as the bar has it in full: the message's own is 16 bits.
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_TRACKPOS;
+        GetScrollInfo(w, SB_VERT, &info);
+        page.Scroll(w, LOWORD(wp), info.nTrackPos);
+        handled = true;
+      } else if (msg == WM_MOUSEWHEEL) {
+        page.Wheel(w, GET_WHEEL_DELTA_WPARAM(wp) / WHEEL_DELTA);
         handled = true;
       }
       return 0;
+    }
     default:
       return 0;
   }

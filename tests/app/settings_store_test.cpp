@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
 #include <QString>
 #include <chrono>
 #include <csignal>
@@ -16,6 +17,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "season/file_io.h"
+#include "settings/setting_keys.h"
 #include "support/temp_dir.h"
 
 namespace zardi {
@@ -406,6 +409,54 @@ TEST(StoreSetting, AFileThatLoadingWouldRefuseIsNotRewritten) {
   }
   EXPECT_EQ(ReadBytes(dir.File("big.ini")), big);
   EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"big.ini", "fifo.ini"}));
+}
+
+// The Windows build reads and writes the settings file without Qt: a file either build has
+// written reads the same in the other, whichever of them changed it last.
+TEST(SettingsFileOfBothBuilds, EachReadsWhatTheOtherWrote) {
+  const struct {
+    const char* key;
+    std::string value;
+  } values[] = {
+      {"developer/code", "a;=\""},
+      {"developer/code", " ,@\\"},
+      {"developer/code", "@@зр"},
+      {"developer/code", "#\t[]"},
+      {"site/address", "http://[::1]:5000"},
+      {"site/address", "https://зарди.рф"},
+      {"site/timeout", "2147483647"},
+  };
+  const std::string hash =
+      "$argon2id$v=19$m=65536,t=2,p=1$P8QqlUNOGD0H40iY4kKyyA$euxAg4xXEKdXVMVHvXwbe9FvLH1UgVaQlFx";
+  for (const auto& v : values) {
+    SCOPED_TRACE(std::string(v.key) + "=" + v.value);
+    for (const bool qtFirst : {true, false}) {
+      testing::TempDir dir;
+      const std::string path = dir.File("zardi-ticket.ini");
+      WriteBytes(path, "; the user's note\n[mine]\nk=\"a,b\"\n");
+      std::ostringstream err;
+      const std::filesystem::path file = PathFromUtf8(path);
+      if (qtFirst) {
+        ASSERT_TRUE(StoreAccessCodeHash(Q(path), hash, err)) << err.str();
+        ASSERT_TRUE(StoreSettingInFile(file, v.key, v.value, err)) << err.str();
+      } else {
+        ASSERT_TRUE(StoreAccessCodeHashInFile(file, hash, err)) << err.str();
+        ASSERT_TRUE(StoreSetting(Q(path), v.key, v.value, err)) << err.str();
+      }
+      std::ostringstream warnings;
+      const ProgramSettings qt = LoadSettings(Q(path), warnings);
+      const ProgramSettings plain = LoadSettingsFile(file, warnings);
+      EXPECT_EQ(warnings.str(), "");
+      for (const ProgramSettings* s : {&qt, &plain}) {
+        EXPECT_EQ(s->expertCodeHash, hash);
+        EXPECT_EQ(ShownSettings(*s), ShownSettings(qt));
+      }
+      const SettingKey* key = FindSettingKey(v.key);
+      EXPECT_EQ(key->shown(plain), v.value);
+      const QSettings ini(Q(path), QSettings::IniFormat);
+      EXPECT_EQ(ini.value("mine/k").toString(), "a,b");
+    }
+  }
 }
 
 }  // namespace

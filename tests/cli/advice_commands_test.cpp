@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "advice/advice_text.h"
 #include "advice/price_advice.h"
+#include "advice/stadium_advice.h"
 #include "cli/advise_command.h"
 #include "cli/export_command.h"
 #include "cli/season_loading.h"
+#include "run_core_cli.h"
 #include "season/season_file.h"
 #include "support/temp_dir.h"
 
@@ -70,6 +73,114 @@ TEST(AdviseCommand, RefusesAMatchTheSeasonDoesNotHoldAndAFileThatIsNone) {
   const CommandRun missing = Advise(dir.File("none.kom"), std::nullopt, false);
   EXPECT_EQ(missing.code, 1);
   EXPECT_NE(missing.err.find("none.kom"), std::string::npos);
+}
+
+std::vector<std::string> KeysOf(const nlohmann::ordered_json& object) {
+  std::vector<std::string> keys;
+  for (const auto& item : object.items()) keys.push_back(item.key());
+  return keys;
+}
+
+// The shape a script reads, key order included, through the command line as typed. Every match
+// of this season was played at 40 thousand, the club's stadium: there the sizer's best prices are
+// the price adviser's, match by match, the skipped fourth left out.
+TEST(AdviseStadium, JsonHasEverySizeInTheShapeScriptsRead) {
+  Season season;
+  std::ostringstream ignored;
+  ASSERT_TRUE(LoadSeasonAsAtStartUp(kSeason12, season, ignored));
+  const testing::CoreOutcome r =
+      testing::RunCoreCliWith({"advise", kSeason12, "--stadium", "--json"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const auto j = nlohmann::ordered_json::parse(r.out);
+  EXPECT_EQ(KeysOf(j), (std::vector<std::string>{"current_stadium", "current_season_income",
+                                                 "best_stadium", "best_season_income", "sizes"}));
+  const std::vector<int> counted{0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11};
+  const nlohmann::ordered_json& sizes = j["sizes"];
+  ASSERT_EQ(sizes.size(), 191u);
+  long long most = -1;
+  int mostAt = 0;
+  for (size_t n = 0; n < sizes.size(); ++n) {
+    const nlohmann::ordered_json& size = sizes[n];
+    EXPECT_EQ(KeysOf(size), (std::vector<std::string>{"stadium", "season_income", "best_prices"}));
+    EXPECT_EQ(size["stadium"], 10 + static_cast<int>(n));
+    ASSERT_EQ(size["best_prices"].size(), counted.size());
+    if (size["season_income"].get<long long>() > most) {
+      most = size["season_income"];
+      mostAt = size["stadium"];
+    }
+  }
+  const nlohmann::ordered_json& at40 = sizes[30];
+  long long sum = 0;
+  for (size_t k = 0; k < counted.size(); ++k) {
+    const PriceAdvice own = AdvisePrice(season, counted[k]);
+    EXPECT_EQ(at40["best_prices"][k], own.bestPrice) << "match " << counted[k] + 1;
+    sum += own.bestIncome;
+  }
+  EXPECT_EQ(at40["season_income"], sum);
+  EXPECT_EQ(j["current_stadium"], 40);
+  EXPECT_EQ(j["current_season_income"], sum);
+  EXPECT_EQ(j["best_stadium"], mostAt);
+  EXPECT_EQ(j["best_season_income"], most);
+  EXPECT_NE(mostAt, 40) << "a season whose best is elsewhere shows more";
+}
+
+// Every tenth size and the best one in its place, then the answer in the window's words.
+TEST(AdviseStadium, TableShowsEveryTenthSizeAndTheBestThenTheAnswer) {
+  Season season;
+  std::ostringstream ignored;
+  ASSERT_TRUE(LoadSeasonAsAtStartUp(kSeason12, season, ignored));
+  const StadiumAdvice advice = SizeStadium(season);
+  ASSERT_NE(advice.bestStadium % 10, 0) << "the fixture's best size lies between two tens";
+  const testing::CoreOutcome r = testing::RunCoreCliWith({"advise", kSeason12, "--stadium"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string line;
+  std::vector<std::string> all;
+  while (std::getline(lines, line)) all.push_back(line);
+  ASSERT_EQ(all.size(), 1u + 1u + 20u + 1u + 1u) << r.out;
+  EXPECT_EQ(all.front(), "Доход за сезон по 11 матчам в счёт при каждом стадионе");
+  EXPECT_EQ(all.back(), BestStadiumText(advice));
+  std::vector<int> shown;
+  for (size_t n = 2; n + 1 < all.size(); ++n) {
+    std::istringstream row(all[n]);
+    int stadium = 0;
+    std::string thousand;
+    long long income = 0;
+    row >> stadium >> thousand >> income;
+    EXPECT_EQ(income, advice.sizes[static_cast<size_t>(stadium - 10)].seasonIncome) << all[n];
+    EXPECT_EQ(all[n].find("больше всего") != std::string::npos, stadium == advice.bestStadium)
+        << all[n];
+    shown.push_back(stadium);
+  }
+  std::vector<int> expected;
+  for (int s = 10; s <= 200; s += 10) {
+    if (advice.bestStadium > s - 10 && advice.bestStadium < s)
+      expected.push_back(advice.bestStadium);
+    expected.push_back(s);
+  }
+  EXPECT_EQ(shown, expected);
+}
+
+TEST(AdviseStadium, AnUnreadableFileOrAMatchNumberIsRefusedInOneLine) {
+  testing::TempDir dir;
+  const std::string bad = dir.File("bad.kom");
+  testing::WriteBytes(bad, "no season");
+  const struct {
+    std::initializer_list<std::string> args;
+    std::string says;
+  } cases[] = {
+      {{"advise", dir.File("none.kom"), "--stadium", "--json"}, "none.kom"},
+      {{"advise", bad, "--stadium"}, "bad.kom"},
+      {{"advise", kSeason12, "--stadium", "--match", "3"}, "--match"},
+  };
+  for (const auto& c : cases) {
+    const testing::CoreOutcome r = testing::RunCoreCliWith(c.args);
+    EXPECT_EQ(r.exitCode, 1) << c.says;
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+  }
 }
 
 // RFC 4180, as a spreadsheet reads it: quoted fields with doubled quotes, CRLF rows.

@@ -1,6 +1,6 @@
 // The report's bytes against files written by hand from the report's rules: the fixed texts with
 // their Latin letters and the numero sign, the rows with their gaps, the marks of the ratio cell,
-// the mean and its count.
+// the mean and its count; and the rows the page is written from.
 #include "report/season_report.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "model/forecast.h"
 #include "report/tournament_short_names.h"
+#include "season/season_file.h"
+#include "support/loaded_season.h"
 #include "support/temp_dir.h"
 #include "text/cp1251.h"
 
@@ -94,6 +97,32 @@ TEST(SeasonReport, MatchesTheHandWrittenReports) {
   }
 }
 
+// The season fixtures loaded as the program loads them at start-up (every match recalculated,
+// the forecasts worked out), against the reports the program wrote of them before: a change to
+// how the report is put together must not move a byte of it.
+TEST(SeasonReport, TheFixtureSeasonsKeepTheirReports) {
+  const struct {
+    const char* season;
+    char separator;
+    const char* report;
+  } cases[] = {
+      {"first-run.kom", ',', "first-run.kom.htm"},
+      {"sample.kom", ',', "sample.kom.htm"},
+      {"season12.kom", ',', "season12.kom.htm"},
+      {"season12.kom", '.', "season12.kom.point.htm"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.season);
+    Season season;
+    season.SeasonPath = std::string(ZARDI_TEST_DATA) + "/" + c.season;
+    LoadNotifications notify;
+    notify.RecordRead = [&season](int i) { RecalcMatch(season, i); };
+    ASSERT_EQ(LoadSeason(season, notify), LoadResult::Loaded);
+    ApplyConstantAndForecastAll(season);
+    EXPECT_EQ(BuildSeasonReport(season, c.separator), Expected(c.report));
+  }
+}
+
 // Names are copied byte for byte: a byte that has no character in Windows-1251 stays itself, and
 // only a line break is written another way, so that the report stays one line.
 TEST(SeasonReport, NamesAreWrittenAsStored) {
@@ -135,6 +164,76 @@ TEST(SeasonReport, TournamentShortNames) {
     EXPECT_EQ(latin, index < 2 ? 1 : 0) << index;
     ++index;
   }
+}
+
+}  // namespace
+}  // namespace zardi
+
+namespace zardi {
+namespace {
+
+Season LoadedFixture(const char* name) { return test::LoadedTestSeason(ZARDI_TEST_DATA, name); }
+
+// "number|opponent|...|ratio" in UTF-8, the ratio followed by its marks.
+std::vector<std::string> Described(const ReportRows& report) {
+  std::vector<std::string> out;
+  for (const ReportRow& row : report.rows) {
+    std::string line;
+    for (const ReportCell& cell : row.cells) {
+      if (!line.empty()) line += '|';
+      line += Cp1251ToUtf8(cell.text);
+      if (cell.mark == RatioMark::High) line += " high";
+      if (cell.mark == RatioMark::Low) line += " low";
+      if (cell.underline) line += " underlined";
+    }
+    out.push_back(line);
+  }
+  return out;
+}
+
+// The sample season: the skipped fourth match leaves a gap, the seventh has no attendance yet and
+// shows 0 in red without counting; cups are underlined, the championship is not.
+TEST(ReportRows, OfTheSampleSeason) {
+  const ReportRows report = SeasonReportRows(LoadedFixture("sample.kom"), ',');
+  EXPECT_EQ(Cp1251ToUtf8(report.teamName), "Спартак-Зарди");
+  EXPECT_EQ(report.constant, "2500");
+  EXPECT_EQ(Described(report), (std::vector<std::string>{
+                                   "1|Динамо|Ч\x43|25|41383|31250|0,755 low",
+                                   "2|Торпедо|К\x43|30|7126|22410|3,144 high underlined",
+                                   "3|Локомотив|ЛЧгр|35|23776|28000|1,177 high underlined",
+                                   "5|Крылья Советов|ЛК|20|1919|36000|18,75 high underlined",
+                                   "6|Ротор|КК32|15|47052|39500|0,839 low underlined",
+                                   "7|Алания|Ч\x43|28|8361|0|0 low",
+                               }));
+  EXPECT_EQ(report.mean, "4,933");
+  EXPECT_EQ(report.counted, "5");
+}
+
+// What no fixture has: a plain ratio (a cup's underlined all the same), no forecast yet ("-",
+// neither marked nor counted, whatever the tournament), a tournament outside the list ("?"); a
+// name as stored, markup characters and all. Nothing counted gives a mean of 0 of 0.
+TEST(ReportRows, PlainRatiosMissingForecastsAndUnknownTournaments) {
+  const Season season = SeasonOf("Ротор", -7,
+                                 {{"Динамо", 0, 25, 8250.0, 9000},
+                                  {"Сокол <М>", 3, 30, 15000.0, 14250},
+                                  {"Зенит", 5, 20, 0.5, 11000},
+                                  {"Рубин", 28, 40, 1000.0, 1000, true},
+                                  {"Амкар", 28, 40, 1000.0, 1000}});
+  const ReportRows report = SeasonReportRows(season, '.');
+  EXPECT_EQ(report.constant, "-7");
+  EXPECT_EQ(Described(report), (std::vector<std::string>{
+                                   "1|Динамо|Ч\x43|25|8250|9000|1.09",
+                                   "2|Сокол <М>|ЛК|30|15000|14250|0.95 underlined",
+                                   "3|Зенит|ЛЧ2к|20|0|11000|-",
+                                   "5|Амкар|?|40|1000|1000|1 underlined",
+                               }));
+  EXPECT_EQ(report.mean, "1.01333");
+  EXPECT_EQ(report.counted, "3");
+
+  const ReportRows none = SeasonReportRows(
+      SeasonOf("Ротор", 0, {{"Динамо", 0, 25, 8250.0, 0}, {"Зенит", 0, 20, 0.0, 11000}}), ',');
+  EXPECT_EQ(none.mean, "0");
+  EXPECT_EQ(none.counted, "0");
 }
 
 }  // namespace

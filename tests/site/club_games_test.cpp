@@ -5,6 +5,7 @@
 
 #include "pages.h"
 #include "site/page_parsers.h"
+#include "text/cp1251.h"
 
 namespace zardi {
 namespace {
@@ -224,6 +225,52 @@ TEST(ClubGames, MarkedCellsAreCleanedWhateverTheirCase) {
   inverted.replace(inverted.find("<TD><SPAN class='v'>Д"), 4,
                    "<TD tit bgcolor=pink" + lineUp.substr(4) + ">");
   EXPECT_NE(Games(Parse(inverted).staging, 2), (std::vector<std::string>{"2 0:0", "1 3:2"}));
+}
+
+// However far into the page the first mark lies, the rows read the same, and a row number that
+// only closes once a mark inside it is gone counts as the table's start.
+TEST(ClubGames, MarksFarIntoThePageAndMarksThatCloseARowNumber) {
+  const std::string chrome = "<DIV class=menu><A href='index.php'>Главная</A></DIV>\n";
+  std::string table = Table({Home("3:2"), Away("0:0")});
+  table.replace(table.find("<TD><SPAN class='v'>Д"), 4, "<TD BGCOLOR=pink>");
+  for (std::size_t length : {0, 1, 12, 13, 50, 63, 64, 65, 66, 77, 78, 79, 200, 5000}) {
+    std::string before;
+    while (before.size() < length) before += chrome;
+    before.resize(length, ' ');
+    const Parsed p = Parse(before + table);
+    EXPECT_EQ(Games(p.staging, 2), (std::vector<std::string>{"2 0:0", "1 3:2"})) << length;
+    EXPECT_EQ(p.staging.LastHomeFormation, 7) << length;
+
+    const std::string joined = before + "<td>1 bgcolor=pink.</td>";
+    EXPECT_EQ(Parse(joined).result.found.markers, 1) << length;
+    const std::string lineUp = " title=Автосостав style=\"color: red\"";
+    EXPECT_EQ(Parse(before + "<td>1" + lineUp + ".</td>").result.found.markers, 1) << length;
+    EXPECT_EQ(Parse(before + "<td>1.<" + lineUp + "/td>").result.found.markers, 1) << length;
+    EXPECT_EQ(Parse(before + "<td>1 bgcolor" + lineUp + "=pink.</td>").result.found.markers, 1)
+        << length;
+    EXPECT_EQ(Parse(before + "<td>1 bgcolor=pin.</td>").result.found.markers, 0) << length;
+  }
+}
+
+// A text that still has Latin capitals (the parser is handed any text) is cleaned as the page
+// text is, whatever the case of the marks and of the page's other letters.
+TEST(ClubGames, MarksInATextWithLatinCapitals) {
+  for (const bool capitalMarks : {false, true}) {
+    std::string text = Page(Table({Home("3:2"), Away("0:0")}));
+    text.replace(text.find("<td><span class='v'>"), 4,
+                 capitalMarks ? "<td BgColor=Pink>" : "<td bgcolor=pink>");
+    text.replace(text.find("<td>4-4-2", text.find(">2.")), 4,
+                 Utf8ToCp1251(capitalMarks ? "<td TITLE=АВТОСОСТАВ Style=\"Color: Red\">"
+                                           : "<td title=Автосостав style=\"color: red\">"));
+    for (const std::string& extra : {std::string(), std::string("<p>Q</p>")}) {
+      TScrapeStaging s = Stale();
+      const GamesPageResult r = ParseClubGames(extra + text, ClubSide::Own, 0, false, s);
+      const std::string name = (capitalMarks ? "capital marks" : "small marks") + extra;
+      EXPECT_EQ(r.fillCount, 2) << name;
+      EXPECT_EQ(Games(s, 2), (std::vector<std::string>{"2 0:0", "1 3:2"})) << name;
+      EXPECT_EQ(s.LastHomeFormation, 7) << name;
+    }
+  }
 }
 
 TEST(ClubGames, WithoutAHomeGameOrCountedRowsTheLastHomeGameStays) {

@@ -1,6 +1,7 @@
 // The collect command's pages in their order, and the record it fills from them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -67,7 +68,8 @@ struct SiteRun {
   std::vector<int> progress;
 };
 
-// The six pages go out together; the season before only after the games page was parsed.
+// A source that reads one page after another asks for the season before last, once the games
+// page has shown that it is needed.
 TEST(Collect, SevenPagesWhenTheSeasonHasFewerThanFiveGames) {
   SiteRun run;
   ASSERT_TRUE(run.Run().ok());
@@ -201,10 +203,69 @@ TEST(Collect, PagesFetchedTogetherEndAsPagesOneAfterAnother) {
       EXPECT_EQ(All(together.staging), All(sequential.staging));
       EXPECT_NE(All(together.staging), All(Stale()));
       EXPECT_EQ(together.progress, sequential.progress);
-      // One batch of the six pages, the season before on its own when it was needed.
-      EXPECT_EQ(batch.batches.front(), 6u);
-      EXPECT_EQ(batch.asked.size(), sequential.site.asked.size());
-      EXPECT_EQ(batch.asked.size() == 7, sequential.site.asked.back() == StepUrls()[4]);
+      // One batch of all seven pages, needed or not; one page after another asks for the
+      // season before only when it is needed.
+      EXPECT_EQ(batch.batches, std::vector<std::size_t>{7});
+      EXPECT_EQ(batch.asked.size(), 7u);
+      EXPECT_EQ(sequential.site.asked.size(), games == gamesPages[1] ? 6u : 7u);
+    }
+  }
+}
+
+// The season before goes out with the other pages whether it is needed or not. Not needed (six
+// games this season), whatever became of it changes nothing; needed, its failure is the
+// collection's, told before the opponent's pages, as one page after another tells it.
+TEST(Collect, TheSeasonBeforeCountsOnlyWhenItIsNeeded) {
+  const std::string before = Url(SitePageKind::ClubGames, 520, 22);
+  const struct {
+    const char* what;
+    bool needed;
+    bool batch;
+    const char* opponentFails;  // "" for none
+  } cases[] = {
+      {"not needed, side by side", false, true, ""},
+      {"not needed, one after another", false, false, ""},
+      {"needed, side by side", true, true, ""},
+      {"needed, side by side, the opponent failing too", true, true, "турнир"},
+      {"needed, one after another, the opponent failing too", true, false, "база"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const bool comes : {true, false}) {
+      SiteRun run;
+      testing::BatchFakeSite batch;
+      if (!c.needed) run.site.Add(Url(SitePageKind::ClubGames, 520, 23), HomeWins(6));
+      const std::string opponentPage = std::string(c.opponentFails) == "турнир"
+                                           ? Url(SitePageKind::ClubTournament, 733, 23)
+                                           : Url(SitePageKind::ClubBase, 733, 23);
+      if (*c.opponentFails) run.site.Fail(opponentPage, "opponent");
+      if (!comes) run.site.Fail(before, "сайт ответил HTTP 503");
+      batch.pages = run.site.pages;
+      if (c.batch) run.context.source = &batch;
+      const CollectOutcome o = run.Run();
+
+      SiteRun reference;  // the same pages, the season before coming
+      if (!c.needed) reference.site.Add(Url(SitePageKind::ClubGames, 520, 23), HomeWins(6));
+      if (*c.opponentFails) reference.site.Fail(opponentPage, "opponent");
+      const CollectOutcome expected = reference.Run();
+
+      if (c.needed && !comes) {
+        ASSERT_FALSE(o.ok());
+        EXPECT_EQ(o.failure->page, "матчи клуба 520 в сезоне 22");
+        EXPECT_EQ(o.failure->url, before);
+        EXPECT_EQ(o.failure->reason, "сайт ответил HTTP 503");
+        EXPECT_EQ(run.progress.back(), 30);
+        EXPECT_EQ(All(run.staging), All(Stale()));
+      } else {
+        ASSERT_EQ(o.ok(), expected.ok());
+        if (!o.ok()) {
+          EXPECT_EQ(o.failure->reason, "opponent");
+        }
+        EXPECT_EQ(run.progress, reference.progress);
+        EXPECT_EQ(All(run.staging), All(reference.staging));
+      }
+      const std::vector<std::string>& asked = c.batch ? batch.asked : run.site.asked;
+      EXPECT_EQ(std::count(asked.begin(), asked.end(), before), c.needed || c.batch ? 1 : 0);
     }
   }
 }
@@ -220,7 +281,7 @@ TEST(Collect, AFailingPageInTheMiddleOfABatchChangesNothing) {
   EXPECT_EQ(o.failure->page, "база клуба 520");
   EXPECT_EQ(All(run.staging), All(Stale()));
   EXPECT_EQ(run.progress, (std::vector<int>{0, 10, 20}));
-  EXPECT_EQ(batch.asked.size(), 6u);  // all came back together; the season before never went out
+  EXPECT_EQ(batch.asked.size(), 7u);  // all went out together, and nothing after them
 }
 
 TEST(Collect, AnAddressTooLongForAPageStopsThere) {

@@ -74,6 +74,38 @@ TEST(PageText, LowercasesOnlyLatinCapitals) {
   EXPECT_EQ(MakePageText(page), Utf8ToCp1251("<td>СЕЗОН АЯЁ ая</td><a href=zq>@[`{</a>"));
 }
 
+TEST(PageText, EveryByteValueAtEveryPlaceOfAChunk) {
+  // The page is lowered in blocks; each byte must come out the same wherever a block starts.
+  std::string bytes;
+  for (int round = 0; round < 3; ++round) {
+    for (int b = 1; b < 256; ++b) bytes += static_cast<char>(b);
+  }
+  for (std::size_t start = 0; start < 17; ++start) {
+    const std::string page = bytes.substr(start);
+    std::string expected = page;
+    for (char& c : expected) {
+      const auto b = static_cast<unsigned char>(c);
+      if (b >= 0x41 && b <= 0x5A) c = static_cast<char>(b + 0x20);
+    }
+    EXPECT_EQ(MakePageText(page), expected) << "from byte " << start;
+  }
+}
+
+TEST(PageText, LatinCapitalsAreFoundAnywhere) {
+  // One byte among small letters, at every place of blocks of sixteen and of sixty-four.
+  for (const int b : {0x40, 0x41, 0x4D, 0x5A, 0x5B, 0x60, 0x61, 0x7A, 0xC0, 0xDF, 0xA8, 0xC1}) {
+    for (std::size_t at = 0; at < 150; at += (at < 70 || at > 125) ? 1 : 9) {
+      std::string text(150, 'q');
+      text[at] = static_cast<char>(b);
+      const bool capital = b >= 0x41 && b <= 0x5A;  // A to Z
+      EXPECT_EQ(HasLatinCapitals(text), capital) << b << " at " << at;
+      EXPECT_EQ(HasLatinCapitals(text.substr(0, at)), false) << b << " before " << at;
+    }
+  }
+  EXPECT_FALSE(HasLatinCapitals(""));
+  EXPECT_FALSE(HasLatinCapitals(MakePageText(Utf8ToCp1251("<TD>СЕЗОН Ё</TD> XYZ"))));
+}
+
 TEST(PageText, EndsAtAZeroByteAsTheParsersSawIt) {
   EXPECT_EQ(MakePageText(std::string("<td>1\0<td>2", 11)), "<td>1");
 }

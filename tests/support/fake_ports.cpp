@@ -40,4 +40,9 @@ ModalResult FakePorts::RunModal(Form& form) {
 
 void FakePorts::ProcessOneMessage() { ++processed; }
 
+bool FakePorts::OpenInBrowser(const std::string& path) {
+  openedInBrowser.push_back(path);
+  return browserOpens;
+}
+
 }  // namespace zardi::testing

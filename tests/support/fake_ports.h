@@ -33,6 +33,11 @@ class FakePorts : public Ports {
   // How often the program let one pending message through.
   int processed = 0;
 
+  // Every file sent to the browser, in order, and whether the browser opens (else the port
+  // reports a failure).
+  std::vector<std::string> openedInBrowser;
+  bool browserOpens = true;
+
   // The texts of the messages shown, in order.
   std::vector<std::string> MessageTexts() const;
 
@@ -40,6 +45,7 @@ class FakePorts : public Ports {
   std::optional<std::string> FileDialog(const FileDialogRequest& request) override;
   ModalResult RunModal(Form& form) override;
   void ProcessOneMessage() override;
+  bool OpenInBrowser(const std::string& path) override;
 };
 
 }  // namespace zardi::testing

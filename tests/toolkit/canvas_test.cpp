@@ -64,6 +64,32 @@ TEST_F(CanvasTest, OnlyACoveringFillClears) {
   EXPECT_EQ(c.Ops().size(), 3u);
 }
 
+// A text keeps the font it was written in; the default one, the charts', adds nothing to its
+// line, so the scenarios' lists stay as they were.
+TEST_F(CanvasTest, TextIsWrittenInTheCanvasFont) {
+  Canvas& c = image->Canvas();
+  c.TextOut(1, 2, "plain");
+  Font f;
+  f.name = "Times New Roman";
+  f.height = -16;
+  f.color = Color::FromRgb(0x006400);
+  f.bold = true;
+  f.underline = true;
+  c.SetFont(f);
+  c.TextOut(3, 4, "1,09");
+  c.SetFont(Font{});
+  c.TextOut(5, 6, "again");
+  EXPECT_EQ(
+      Lines(),
+      (std::vector<std::string>{
+          R"(text 1 2 "plain" brush=clWhite)",
+          R"(text 3 4 "1,09" brush=clWhite font="Times New Roman" -16 #006400 bold underline)",
+          R"(text 5 6 "again" brush=clWhite)",
+      }));
+  EXPECT_EQ(c.Ops()[1].font, f);
+  EXPECT_EQ(c.Ops()[2].font, Font{});
+}
+
 TEST_F(CanvasTest, EveryDrawingIsReportedToTheRenderer) {
   int repaints = 0;
   app.SetObserver([&](const Change& ch) {
@@ -71,6 +97,47 @@ TEST_F(CanvasTest, EveryDrawingIsReportedToTheRenderer) {
   });
   DrawPage(10);
   EXPECT_EQ(repaints, 2);
+}
+
+TEST_F(CanvasTest, ADrawingMadeLaterLooksAsIfMadeAtOnceAndOnlyTheLastOfSeveralIsMade) {
+  int repaints = 0;
+  app.SetObserver([&](const Change& ch) {
+    if (ch.control == image && ch.prop == Prop::Canvas) ++repaints;
+  });
+  Canvas& c = image->Canvas();
+  std::vector<int> made;
+  auto page = [&made](int x) {
+    return [&made, x](Canvas& on) {
+      made.push_back(x);
+      on.SetPenColor(clBlack);
+      on.SetBrushColor(clWhite);
+      on.Rectangle(0, 0, 204, 204);
+      on.SetPenColor(clGreen);
+      on.Ellipse(x + 5, 50, x, 45);
+    };
+  };
+  c.DrawLater(page(1));
+  c.DrawLater(page(2));
+  // Each is reported when asked for; the first is hidden by the second before anyone looks.
+  EXPECT_EQ(repaints, 2);
+  EXPECT_TRUE(made.empty());
+  EXPECT_EQ(c.PenColor(), clGreen);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"rect 0 0 204 204 pen=clBlack brush=clWhite",
+                                               "ellipse 7 50 2 45 pen=clGreen brush=clWhite"}));
+  EXPECT_EQ(made, std::vector<int>{2});
+  EXPECT_EQ(repaints, 2);
+
+  // What is drawn next comes after it, in the colours it left.
+  c.DrawLater(page(3));
+  c.Ellipse(1, 1, 5, 5);
+  c.SetBrushColor(clRed);
+  c.TextOut(4, 4, "x");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"rect 0 0 204 204 pen=clBlack brush=clWhite",
+                                               "ellipse 8 50 3 45 pen=clGreen brush=clWhite",
+                                               "ellipse 1 1 5 5 pen=clGreen brush=clWhite",
+                                               R"(text 4 4 "x" brush=clRed)"}));
+  EXPECT_EQ(made, (std::vector<int>{2, 3}));
+  EXPECT_EQ(repaints, 5);
 }
 
 TEST(ColorTest, NamesAndPaintValues) {

@@ -3,6 +3,7 @@
 // match other than the first, a slow site over HTTP.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -305,10 +306,16 @@ TEST_F(CollectTest, ASlowSiteOverHttpKeepsTheWindowResponsive) {
   settings.siteAddress = "http://127.0.0.1:" + std::to_string(port);
   settings.pageSource = MakeHttpPageSource();
   Start();
+  const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(Collect());
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - start)
+                        .count();
   ASSERT_EQ(ports.messages.size(), 1u);
   EXPECT_EQ(ports.messages[0].icon, MsgIcon::Information);
-  EXPECT_GT(ports.processed, 7 * 5);
+  // At least a turn every 20 ms of the wait, and never fewer than the pages' delay allows.
+  EXPECT_GE(took, options.delayMilliseconds);
+  EXPECT_GT(ports.processed * 20, took);
   EXPECT_EQ(form1->Edit4->Text(), "Торпедо");
 }
 

@@ -103,6 +103,14 @@ class RecordingForm3 : public TForm3 {
   ZARDI_RECORD(Button1Click)
 };
 
+class RecordingForm2 : public TForm2 {
+ public:
+  using TForm2::TForm2;
+  std::vector<std::string> calls;
+
+  ZARDI_RECORD(Button1Click)
+};
+
 class RecordingForm4 : public TForm4 {
  public:
   using TForm4::TForm4;
@@ -300,7 +308,10 @@ TEST_F(ProgramTest, MainWindowHasEveryControlInItsContainer) {
 }
 
 TEST_F(ProgramTest, DialogsHaveEveryControl) {
-  ExpectFamilies(*app.FindForm("Form2"), {{"Form2", ControlKind::WebView, {"CppWebBrowser1"}}});
+  ExpectFamilies(*app.FindForm("Form2"), {
+                                             {"Form2", ControlKind::WebView, {"CppWebBrowser1"}},
+                                             {"Form2", ControlKind::Button, {"Button1"}},
+                                         });
   ExpectFamilies(*app.FindForm("Form3"), {
                                              {"Form3", ControlKind::Label, Numbered("Label", 1, 4)},
                                              {"Form3", ControlKind::Edit, Numbered("Edit", 1, 3)},
@@ -389,7 +400,7 @@ TEST_F(ProgramTest, MembersAreTheControlsOfTheirNames) {
   }
   {
     auto& f = static_cast<TForm2&>(*app.FindForm("Form2"));
-    ExpectMembers(f, {ZARDI_MEMBER(CppWebBrowser1)});
+    ExpectMembers(f, {ZARDI_MEMBER(CppWebBrowser1), ZARDI_MEMBER(Button1)});
   }
   {
     auto& f = static_cast<TForm3&>(*app.FindForm("Form3"));
@@ -671,9 +682,8 @@ TEST_F(BindingTest, MainWindowEventsRunTheirHandlersSharedWhereTheyShareOne) {
 }
 
 TEST_F(BindingTest, DialogEventsRunTheirHandlers) {
-  auto& form2 = app.CreateForm<TForm2>(*form1);
-  std::vector<std::string> none;
-  ExpectBindings(form2, none, {});
+  auto& form2 = app.CreateForm<RecordingForm2>(*form1);
+  ExpectBindings(form2, form2.calls, {{"Button1", Event::Click, "Button1Click"}});
 
   auto& form3 = app.CreateForm<RecordingForm3>(*form1);
   ExpectBindings(form3, form3.calls,

@@ -214,6 +214,17 @@ TEST_F(MainWindowTest, ExpertModeReadsTheCodeSetWhileTheProgramRuns) {
   ASSERT_EQ(ports.messages.size(), 2u);
   EXPECT_EQ(ports.messages[1].text, "Неверный код доступа.");
   EXPECT_EQ(ports.messages[1].icon, MsgIcon::Error);
+
+  // A hash of a form no build of the program writes is not called a wrong code: it has to be set
+  // again.
+  typed = "Зарди-2026";
+  hash = "$scrypt$ln=16,r=8,p=1$c2FsdA$aGFzaA";
+  ASSERT_TRUE(app->UserDblClick(*form1->Label5));
+  EXPECT_FALSE(form1->ExpertMode);
+  ASSERT_EQ(ports.messages.size(), 3u);
+  EXPECT_EQ(ports.messages[2].text,
+            "Код доступа сохранён в форме «scrypt», которую эта сборка программы не проверяет: "
+            "задайте код заново командой zardi-ticket set-access-code.");
 }
 
 // The dialog lives for the whole run: whichever way it is left, the typed code must not stay in

@@ -2,6 +2,7 @@
 // what a report that cannot be written does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "toolkit/application.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
+#include "ui/report_page.h"
 #include "ui/report_viewer.h"
 
 namespace zardi {
@@ -112,6 +114,70 @@ TEST_F(ReportButtonTest, AReportThatCannotBeWrittenIsReportedAndTheProgramGoesOn
   EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"match.htm", "tools.dat"}));
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "match.htm"));
   EXPECT_TRUE(app->UserUp(*form1->UpDown5));
+}
+
+// Every text the viewer's page draws at the width of the web view, in drawing order.
+std::vector<std::string> DrawnTexts(const WebView& web) {
+  Canvas canvas;
+  const DrawnPage* page = web.Page();
+  if (page == nullptr) return {};
+  canvas.SetSize(web.Width(), page->Height(web.Width()));
+  page->Draw(canvas, 0);
+  std::vector<std::string> texts;
+  for (const CanvasOp& op : canvas.Ops()) {
+    if (op.kind == CanvasOp::Kind::Text) texts.push_back(op.text);
+  }
+  return texts;
+}
+
+// The viewer carries the page drawn from the rows the file was written from, unsaved edits and
+// all; a view with a browser of its own (the Qt view) shows the file and gets no button, the
+// window as it always was.
+TEST_F(ReportButtonTest, TheViewerCarriesThePageDrawnFromTheSameRows) {
+  Start();
+  ASSERT_TRUE(app->UserType(*form1->Edit42, "12345"));
+  ASSERT_NE(app->UserLeave(*form1->Edit42), nullptr);
+  ASSERT_TRUE(app->UserClick(*form1->Button2));
+
+  const std::vector<std::string> texts = DrawnTexts(*form2->CppWebBrowser1);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "12345"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Команда: Спартак-Зарди"), texts.end());
+  EXPECT_FALSE(form2->Button1->Visible());
+  EXPECT_EQ(form2->CppWebBrowser1->Height(), 613);
+
+  // A navigation without a page leaves none behind.
+  form2->CppWebBrowser1->Navigate("other.htm");
+  EXPECT_EQ(form2->CppWebBrowser1->Page(), nullptr);
+}
+
+// A view that draws pages itself: the page makes room for the button, which sends the written
+// file to the browser; a browser that does not open is said, and the viewer stays.
+TEST_F(ReportButtonTest, WhereTheViewDrawsThePageAButtonOpensTheFileInTheBrowser) {
+  Start();
+  app->SetViewDrawsPages(true);
+  ASSERT_TRUE(app->UserClick(*form1->Button2));
+  ASSERT_TRUE(form2->Visible());
+  EXPECT_TRUE(form2->Button1->Visible());
+  EXPECT_EQ(form2->Button1->Caption(), "Открыть в браузере");
+  const Bounds web = form2->CppWebBrowser1->Place();
+  const Bounds button = form2->Button1->Place();
+  EXPECT_EQ(web.width, 554);
+  EXPECT_LE(web.top + web.height, button.top);
+  EXPECT_LE(button.left + button.width, 554);
+  EXPECT_LE(button.top + button.height, 613);
+  EXPECT_TRUE(ports.openedInBrowser.empty());
+
+  ASSERT_TRUE(app->UserClick(*form2->Button1));
+  EXPECT_EQ(ports.openedInBrowser, std::vector<std::string>{ReportFile()});
+  EXPECT_TRUE(ports.messages.empty());
+
+  ports.browserOpens = false;
+  ASSERT_TRUE(app->UserClick(*form2->Button1));
+  ASSERT_EQ(ports.messages.size(), 1u);
+  EXPECT_EQ(ports.messages[0].icon, MsgIcon::Error);
+  EXPECT_EQ(ports.messages[0].text,
+            "Не удалось открыть отчёт \"" + ReportFile() + "\" в браузере.");
+  EXPECT_TRUE(form2->Visible());
 }
 
 }  // namespace

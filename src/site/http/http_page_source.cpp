@@ -190,7 +190,8 @@ class HttpPageSource : public PageSource {
 
  private:
   // Runs the transfers to their end, handing the window its turn between short waits; a turn
-  // that gives up leaves every page still loading undone.
+  // that gives up leaves every page still loading undone, and so does the end of every page
+  // still wanted.
   void Run(std::vector<std::unique_ptr<Transfer>>& transfers) {
     int running = 1;
     while (running != 0) {
@@ -206,16 +207,17 @@ class HttpPageSource : public PageSource {
       ReadFinished(*curl_, multi_);
       TellArrivals(transfers);
       if (running == 0) break;
-      curl_->multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
+      // A page no longer wanted is not waited for: once only such pages load, they stay undone.
       const Transfer* waiting = nullptr;
       for (auto& t : transfers) {
-        if (t->added && !t->done) {
+        if (t->added && !t->done && (!t->request.stillWanted || t->request.stillWanted())) {
           waiting = t.get();
           break;
         }
       }
-      if (waiting != nullptr && waiting->request.whileLoading && !waiting->request.whileLoading())
-        return;
+      if (waiting == nullptr) return;
+      curl_->multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
+      if (waiting->request.whileLoading && !waiting->request.whileLoading()) return;
     }
     ReadFinished(*curl_, multi_);
     TellArrivals(transfers);

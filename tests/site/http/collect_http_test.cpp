@@ -87,10 +87,10 @@ TEST(CollectOverHttp, TheFirstFailingPageOfTheStepsIsToldAndNothingChanges) {
   EXPECT_EQ(c.progress, (std::vector<int>{0, 10, 20}));
 }
 
-// With a slow site the six pages wait side by side: the collection takes about two delays (the
-// six, then the season before), far from the seven of one page after another, and the window
-// has its turns all the while.
-TEST(CollectOverHttp, ASlowSiteIsWaitedForOnceForTheSixPages) {
+// With a slow site the seven pages, the season before among them, wait side by side: the
+// collection takes about one delay, far from the seven of one page after another, and the
+// window has its turns all the while.
+TEST(CollectOverHttp, ASlowSiteIsWaitedForOnce) {
   constexpr int kDelay = 300;
   demo::DemoSite site(Pages(kDelay));
   const int port = site.Start();
@@ -102,8 +102,8 @@ TEST(CollectOverHttp, ASlowSiteIsWaitedForOnceForTheSixPages) {
                         std::chrono::steady_clock::now() - start)
                         .count();
   ASSERT_TRUE(c.outcome.ok()) << c.outcome.failure->reason;
-  EXPECT_GE(took, 2 * kDelay);
-  EXPECT_LT(took, 5 * kDelay);
+  EXPECT_GE(took, kDelay);
+  EXPECT_LT(took, 2 * kDelay);
   EXPECT_GT(c.turns, 10);
 }
 

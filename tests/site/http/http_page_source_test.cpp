@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "demo_site.h"
 #include "site/http/curl_library.h"
@@ -111,6 +112,40 @@ TEST(HttpPageSource, AGivenUpPageEndsAtOnce) {
   EXPECT_EQ(r.reason, "загрузка прервана");
   EXPECT_EQ(turns, 3);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+// Pages that stop being wanted while they load are not waited for; a page still wanted is, and
+// comes whole.
+TEST(HttpPageSource, APageNoLongerWantedIsNotWaitedFor) {
+  demo::DemoSiteOptions slow;
+  slow.delayMilliseconds = 1500;
+  Site site(slow);
+  std::vector<PageRequest> requests(2);
+  requests[0].url = site.Url(SitePageKind::ClubBase);
+  requests[1].url = site.Url(SitePageKind::ClubGames);
+  int turns = 0;
+  for (PageRequest& r : requests) {
+    r.timeoutSeconds = 10;
+    r.whileLoading = [&turns] { return ++turns > 0; };
+  }
+  for (const bool firstWanted : {false, true}) {
+    turns = 0;
+    requests[0].stillWanted = [&turns, firstWanted] { return firstWanted || turns < 3; };
+    requests[1].stillWanted = [&turns] { return turns < 3; };
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<PageResponse> r = MakeHttpPageSource()->FetchAll(requests);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(r.size(), 2u);
+    if (firstWanted) {
+      ASSERT_TRUE(r[0].ok) << r[0].reason;
+      EXPECT_EQ(r[0].bytes, Fixture("base-520.htm"));
+      EXPECT_GE(took, std::chrono::milliseconds(1500));
+    } else {
+      EXPECT_FALSE(r[0].ok);
+      EXPECT_FALSE(r[1].ok);
+      EXPECT_LT(took, std::chrono::milliseconds(1000));
+    }
+  }
 }
 
 TEST(HttpPageSource, AUtf8PageArrivesInWindows1251) {

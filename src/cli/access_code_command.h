@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <iosfwd>
 
-#include "app/cli.h"
+#include "settings/settings_store.h"
 
 namespace zardi {
 
@@ -12,7 +12,7 @@ namespace zardi {
 // settings file, the other keys kept. A code the password dialog could not take (see
 // AccessCodeProblem) is refused and nothing changes; so is a line longer than kMaxCodeLineBytes,
 // of which no more is read. Returns the exit code.
-int RunSetAccessCodeCommand(const CliHooks& hooks, std::istream& in, bool fromTerminal,
+int RunSetAccessCodeCommand(const SettingsStore& settings, std::istream& in, bool fromTerminal,
                             std::ostream& out, std::ostream& err);
 
 // Whether standard input is a terminal (and so what is typed must not be echoed).

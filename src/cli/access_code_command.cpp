@@ -1,4 +1,4 @@
-#include "app/access_code_command.h"
+#include "cli/access_code_command.h"
 
 #include <istream>
 #include <ostream>
@@ -83,9 +83,9 @@ bool StandardInputIsTerminal() {
 #endif
 }
 
-int RunSetAccessCodeCommand(const CliHooks& hooks, std::istream& in, bool fromTerminal,
+int RunSetAccessCodeCommand(const SettingsStore& settings, std::istream& in, bool fromTerminal,
                             std::ostream& out, std::ostream& err) {
-  if (!hooks.storeAccessCodeHash) {
+  if (!settings.storeCodeHash) {
     err << "zardi-ticket: this build cannot write the settings file\n";
     return 1;
   }
@@ -108,9 +108,9 @@ int RunSetAccessCodeCommand(const CliHooks& hooks, std::istream& in, bool fromTe
     err << "zardi-ticket: " << problem << "; nothing is changed\n";
     return 1;
   }
-  if (!hooks.storeAccessCodeHash(HashAccessCode(code), err)) return 1;
+  if (!settings.storeCodeHash(HashAccessCode(code), err)) return 1;
   out << "the access code is set";
-  if (hooks.settingsPath) out << " in " << hooks.settingsPath();
+  if (settings.path) out << " in " << settings.path();
   out << "; expert mode opens with it\n";
   return 0;
 }

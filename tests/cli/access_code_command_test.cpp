@@ -7,7 +7,7 @@
 #include <string>
 
 #include "access/access_code.h"
-#include "app/access_code_command.h"
+#include "cli/access_code_command.h"
 
 namespace zardi {
 namespace {
@@ -21,13 +21,13 @@ struct Outcome {
 
 Outcome SetCode(std::istream& in) {
   Outcome o;
-  CliHooks hooks;
-  hooks.storeAccessCodeHash = [&o](const std::string& hash, std::ostream&) {
+  SettingsStore settings;
+  settings.storeCodeHash = [&o](const std::string& hash, std::ostream&) {
     o.stored = hash;
     return true;
   };
   std::ostringstream out, err;
-  o.code = RunSetAccessCodeCommand(hooks, in, false, out, err);
+  o.code = RunSetAccessCodeCommand(settings, in, false, out, err);
   o.out = out.str();
   o.err = err.str();
   return o;
@@ -138,14 +138,14 @@ TEST(SetAccessCode, AnOversizedInputIsRefusedWithoutReadingItToTheEnd) {
 }
 
 TEST(SetAccessCode, AFailedWriteIsAFailure) {
-  CliHooks hooks;
-  hooks.storeAccessCodeHash = [](const std::string&, std::ostream& err) {
+  SettingsStore settings;
+  settings.storeCodeHash = [](const std::string&, std::ostream& err) {
     err << "zardi-ticket: cannot write the settings file x\n";
     return false;
   };
   std::istringstream in("code\n");
   std::ostringstream out, err;
-  EXPECT_EQ(RunSetAccessCodeCommand(hooks, in, false, out, err), 1);
+  EXPECT_EQ(RunSetAccessCodeCommand(settings, in, false, out, err), 1);
   EXPECT_EQ(out.str(), "");
 }
 

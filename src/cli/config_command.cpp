@@ -1,12 +1,13 @@
-#include "app/config_command.h"
+#include "cli/config_command.h"
 
 #include <ostream>
 
 #include "cli/printable.h"
+#include "settings/setting_keys.h"
 
 namespace zardi {
 
-int RunConfigCommand(const CliHooks& hooks, const std::optional<std::string>& key,
+int RunConfigCommand(const SettingsStore& settings, const std::optional<std::string>& key,
                      const std::optional<std::string>& value, std::ostream& out,
                      std::ostream& err) {
   if (key && !value) {
@@ -14,14 +15,15 @@ int RunConfigCommand(const CliHooks& hooks, const std::optional<std::string>& ke
         << " needs a value: zardi-ticket config KEY VALUE\n";
     return 1;
   }
-  if (!hooks.settingsPath || !hooks.loadSettings || !hooks.shownSettings || !hooks.storeSetting) {
+  if (!settings.path || !settings.load || !settings.store) {
     err << "zardi-ticket: this build has no settings file\n";
     return 1;
   }
-  if (key && !hooks.storeSetting(*key, *value, err)) return 1;
+  if (key && !settings.store(*key, *value, err)) return 1;
 
-  const auto shown = hooks.shownSettings(hooks.loadSettings(err));
-  if (!key) out << "settings file: " << Printable(hooks.settingsPath()) << "\n";
+  const ProgramSettings loaded = settings.load(err);
+  const auto shown = settings.shown ? settings.shown(loaded) : ShownSettings(loaded);
+  if (!key) out << "settings file: " << Printable(settings.path()) << "\n";
   for (const auto& [name, text] : shown) {
     if (!key || name == *key) out << name << " = " << Printable(text) << "\n";
   }
