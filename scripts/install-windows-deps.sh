@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the Windows cross build and its run under Wine need: the mingw-w64 compiler (the
 # POSIX-threads variant, whose C++ library has std::thread and std::mutex), Wine to run the
-# programs, a virtual display and Wine's own fonts (a Windows system's fonts, the title bar's
-# glyphs) for the window program under Wine, the GoogleTest sources to build the test framework
-# for Windows, NSIS for the installer, and the icon's tools (rsvg-convert draws it, icotool packs
-# it, wrestool finds it in the program). Quiet and quick when everything is already there.
+# programs, a virtual display and fonts for the window program under Wine (Wine's own: a Windows
+# system's fonts, the title bar's glyphs; Liberation: the report's serif in Times New Roman's
+# widths), the GoogleTest sources to build the test framework for Windows, NSIS for the
+# installer, and the icon's tools (rsvg-convert draws it, icotool packs it, wrestool finds it in
+# the program). Quiet and quick when everything is already there.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   wine wine64
   xvfb
   fonts-wine
+  fonts-liberation2
   googletest
   cmake
   nsis

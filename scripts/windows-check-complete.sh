@@ -222,6 +222,21 @@ else
     >"$work/windows.out" 2>"$work/windows.err"
   (cd "$work" && LC_ALL=en_US.UTF-8 "$linux" forecast season12.kom) >"$work/linux.out" 2>&1
   check "the installed program reads a season file" cmp -s "$work/linux.out" "$work/windows.out"
+  # And with its window, started as the file type starts it, on a display of its own: the main
+  # window closed as soon as it is shown (ZARDI_TICKET_STARTUP_PROBE), the memo it then writes in
+  # the data folder names the season.
+  rm -f "$datafolder/tools.dat"
+  timeout 60 wineserver -w >/dev/null 2>&1
+  if window_display_start; then
+    (cd "$work" && ZARDI_TICKET_STARTUP_PROBE=1 LC_ALL=C.UTF-8 timeout 120 \
+      wine "$installed/zardi-ticket.exe" --data-folder "$(winpath "$datafolder/Мой сезон.kom")") \
+      >"$work/windows.out" 2>"$work/windows.err"
+    timeout 60 wineserver -w >/dev/null 2>&1
+  fi
+  window_display_stop
+  check "the installed program opens a season file in its window, in its data folder" \
+    test "$(iconv -f cp1251 -t utf-8 "$datafolder/tools.dat" 2>/dev/null | head -n 1 | tr -d '\r')" = \
+    "$(winpath "$datafolder/Мой сезон.kom")"
   (cd "$datafolder" && env -u ZARDI_TICKET_SETTINGS wine "$installed/zardi-ticket.exe" \
     config site/timeout 40) >/dev/null 2>&1
   check "its settings are in the user's application data" grep -q '^timeout=40' "$roaming/zardi-ticket.ini"

@@ -1,6 +1,7 @@
 #include "app/win32_program.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -79,6 +80,13 @@ int RunWin32WindowProgram(const std::vector<std::string>& arguments, const Setti
       settings.openAtStart = Utf8FromPath(startedIn / PathFromUtf8(start.seasonFile));
     }
     CreateProgramForms(app, settings);
+    // For checks of a start as the system makes it (the installed program on a season file):
+    // the main window, once shown with everything it shows at the start, is closed at once as
+    // its close box closes it, and the program ends as it then ends.
+    if (const char* probe = std::getenv("ZARDI_TICKET_STARTUP_PROBE"); probe && *probe) {
+      view.PumpPending();
+      if (Form* main = app.MainForm()) app.UserClose(*main);
+    }
     while (!app.Terminated() && !view.HasPendingError() && view.PumpOne(true)) {
     }
     view.RethrowPendingError();

@@ -23,6 +23,15 @@ bool HasCyrillicFamily(const std::wstring& face) {
   return found;
 }
 
+// The free families made with the advance widths of the classic ones, for a system that has only
+// those (Wine's, say): text laid out for the classic family then still fits its place.
+const wchar_t* MetricTwin(const std::wstring& face) {
+  if (face == L"Times New Roman") return L"Liberation Serif";
+  if (face == L"Arial") return L"Liberation Sans";
+  if (face == L"Courier New") return L"Liberation Mono";
+  return nullptr;
+}
+
 std::wstring DialogFace() {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
@@ -49,7 +58,10 @@ std::wstring GdiLook::FaceFor(const std::string& requested) {
   const auto it = faces_.find(requested);
   if (it != faces_.end()) return it->second;
   const std::wstring wanted = Wide(requested);
-  std::wstring face = HasCyrillicFamily(wanted) ? wanted : DialogFace();
+  const wchar_t* twin = MetricTwin(wanted);
+  std::wstring face = HasCyrillicFamily(wanted)                    ? wanted
+                      : twin != nullptr && HasCyrillicFamily(twin) ? std::wstring(twin)
+                                                                   : DialogFace();
   faces_.emplace(requested, face);
   return face;
 }

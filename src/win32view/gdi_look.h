@@ -21,9 +21,10 @@ class GdiLook {
   GdiLook& operator=(const GdiLook&) = delete;
   ~GdiLook();
 
-  // The layout's family where the system has it with Cyrillic letters, else the system's dialog
-  // font; heights in the classic convention (negative: the character height without the
-  // internal leading, positive: the cell), both at 96 dpi and scaled to `dpi`.
+  // The layout's family where the system has it with Cyrillic letters, else its free twin of the
+  // same advance widths (Liberation Serif for Times New Roman), else the system's dialog font;
+  // heights in the classic convention (negative: the character height without the internal leading,
+  // positive: the cell), both at 96 dpi and scaled to `dpi`.
   HFONT FontFor(const Font& font, int dpi);
   HBRUSH BrushFor(Color color);
   // The family a font of the layout is shown in.

@@ -1,5 +1,7 @@
 #include "win32view/win32_text.h"
 
+#include <algorithm>
+
 #include "win32view/win32_api.h"
 
 namespace zardi {
@@ -23,6 +25,14 @@ std::string Utf8(const wchar_t* wide, int length) {
 
 std::string Utf8(const std::wstring& wide) {
   return Utf8(wide.data(), static_cast<int>(wide.size()));
+}
+
+std::wstring WindowText(HWND w) {
+  const int length = GetWindowTextLengthW(w);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int got = GetWindowTextW(w, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(std::max(0, got)));
+  return text;
 }
 
 }  // namespace zardi

@@ -15,14 +15,6 @@ namespace {
 // The list of a combo box drops this many rows below its field.
 constexpr int kComboListRows = 8;
 
-std::wstring TextOf(HWND w) {
-  const int length = GetWindowTextLengthW(w);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  const int got = GetWindowTextW(w, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(std::max(0, got)));
-  return text;
-}
-
 // A text the program puts into a field the user is not in shows from its start, as a classic
 // edit shows it; a text put back while the user is in the field keeps the caret where it was.
 void SetLineText(HWND e, const std::wstring& text) {
@@ -437,13 +429,13 @@ void Win32View::Impl::RefreshText(Control& c) {
   switch (c.Kind()) {
     case ControlKind::Label:
       // Measuring a label lays its text out: a text put back unchanged needs no new size.
-      if (TextOf(w) == text) break;
+      if (WindowText(w) == text) break;
       SetWindowTextW(w, text.c_str());
       RefreshBounds(c);
       break;
     case ControlKind::Edit:
       if (typing == &c) break;
-      if (TextOf(w) != text) SetLineText(w, text);
+      if (WindowText(w) != text) SetLineText(w, text);
       break;
     case ControlKind::ComboBox:
       if (typing != &c) SyncCombo(static_cast<ComboBox&>(c));
@@ -453,7 +445,7 @@ void Win32View::Impl::RefreshText(Control& c) {
     case ControlKind::BitBtn:
     case ControlKind::GroupBox:
     case ControlKind::Panel:
-      if (TextOf(w) != text) {
+      if (WindowText(w) != text) {
         SetWindowTextW(w, text.c_str());
         InvalidateRect(w, nullptr, TRUE);
       }
@@ -559,7 +551,7 @@ void Win32View::Impl::RefreshFont(Control& c) {
 void Win32View::Impl::RefreshSelection(const TextField& field) {
   if (typing == &field) return;
   HWND e = Text(field);
-  if (e == nullptr || TextOf(e) != Wide(field.Text())) return;
+  if (e == nullptr || WindowText(e) != Wide(field.Text())) return;
   auto units = [&field](int characters) {
     return static_cast<WPARAM>(
         Wide(utf8::Prefix(field.Text(), static_cast<std::size_t>(characters))).size());
@@ -587,7 +579,7 @@ void Win32View::Impl::SyncCombo(const ComboBox& combo) {
     }
   }
   HWND e = Text(combo);
-  const std::wstring before = e != nullptr ? TextOf(e) : std::wstring();
+  const std::wstring before = e != nullptr ? WindowText(e) : std::wstring();
   DWORD start = 0;
   DWORD end = 0;
   if (e != nullptr) {
@@ -599,9 +591,9 @@ void Win32View::Impl::SyncCombo(const ComboBox& combo) {
   }
   if (e == nullptr) return;
   const std::wstring text = Wide(combo.Text());
-  if (TextOf(e) != text) SetLineText(e, text);
+  if (WindowText(e) != text) SetLineText(e, text);
   // The text the user is typing stays under the caret where it was.
-  if (TextOf(e) == before) SendMessageW(e, EM_SETSEL, start, static_cast<LPARAM>(end));
+  if (WindowText(e) == before) SendMessageW(e, EM_SETSEL, start, static_cast<LPARAM>(end));
 }
 
 DWORD Win32View::Impl::FormStyle(const Form& form) const {

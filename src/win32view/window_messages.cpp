@@ -56,14 +56,6 @@ const wchar_t* Registered(const wchar_t* name, UINT style) {
   return name;
 }
 
-std::wstring TextOf(HWND w) {
-  const int length = GetWindowTextLengthW(w);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  const int got = GetWindowTextW(w, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(std::max(0, got)));
-  return text;
-}
-
 // Characters in the first `units` UTF-16 units.
 int Characters(const std::wstring& text, DWORD units) {
   int count = 0;
@@ -181,7 +173,7 @@ void Win32View::Impl::Hand(Control& c, const std::function<bool()>& hand) {
 
 void Win32View::Impl::Type(Control& c, HWND text) {
   if (Quiet()) return;
-  const std::string typed = Utf8(TextOf(text));
+  const std::string typed = Utf8(WindowText(text));
   typing = &c;
   Hand(c, [&] { return app.UserType(c, typed); });
   Select(c, text);
@@ -192,7 +184,7 @@ void Win32View::Impl::Select(Control& c, HWND text) {
   DWORD start = 0;
   DWORD end = 0;
   SendMessageW(text, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  const std::wstring shown = TextOf(text);
+  const std::wstring shown = WindowText(text);
   if (Utf8(shown) != c.Text()) return;
   const int from = Characters(shown, start);
   app.UserSelect(c, from, Characters(shown, end) - from);

@@ -9,6 +9,7 @@
 #include "support/fake_ports.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
+#include "ui/report_page.h"
 #include "win32view/gdi_look.h"
 #include "win32view/win32_ports.h"
 #include "win32view/win32_text.h"
@@ -264,6 +265,31 @@ TEST_F(Win32ViewTest, FontsAndColoursAreTheControlsOwn) {
   RECT r;
   GetClientRect(W(*form->label), &r);
   EXPECT_EQ(r.right, size.cx);
+}
+
+// The report is laid out with the advance widths of its serif; the window draws it in the same
+// widths (Times New Roman, or its free twin where the system has only that), so no text runs out
+// of its cell.
+TEST(GdiLook, TheReportsTextTakesTheWidthItWasLaidOutFor) {
+  GdiLook look;
+  Font serif;
+  serif.name = "Times New Roman";
+  serif.height = -16;
+  HDC dc = GetDC(nullptr);
+  for (const bool bold : {false, true}) {
+    serif.bold = bold;
+    HGDIOBJ old = SelectObject(dc, look.FontFor(serif, 96));
+    for (const std::string text :
+         {"Ср.Коэфф.", "3,5154", "матчей с учетом 120%", "Крылья Советов", "Прогноз(посещ.)"}) {
+      SCOPED_TRACE(text + (bold ? " bold" : ""));
+      const std::wstring wide = Wide(text);
+      SIZE size{};
+      GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+      EXPECT_NEAR(size.cx, ReportTextWidth(text, bold), 2);
+    }
+    SelectObject(dc, old);
+  }
+  ReleaseDC(nullptr, dc);
 }
 
 TEST_F(Win32ViewTest, ClicksAndArrowsReachTheirHandlersOnlyWhenTheControlIsUsable) {
