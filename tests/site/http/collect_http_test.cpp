@@ -2,9 +2,12 @@
 // same record as pages fetched one after another.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "../pages.h"
 #include "demo_site.h"
@@ -89,10 +92,19 @@ TEST(CollectOverHttp, TheFirstFailingPageOfTheStepsIsToldAndNothingChanges) {
 
 // With a slow site the seven pages, the season before among them, wait side by side: the
 // collection takes about one delay, far from the seven of one page after another, and the
-// window has its turns all the while.
+// window has its turns all the while. Side by side is told by when the site answered them, all
+// within one delay of each other (one after another they would be a delay apart), since on a
+// loaded machine the collection as a whole may take several delays longer.
 TEST(CollectOverHttp, ASlowSiteIsWaitedForOnce) {
   constexpr int kDelay = 300;
-  demo::DemoSite site(Pages(kDelay));
+  demo::DemoSiteOptions options = Pages(kDelay);
+  std::mutex mutex;
+  std::vector<std::chrono::steady_clock::time_point> answered;
+  options.log = [&](const std::string&) {
+    const std::lock_guard<std::mutex> lock(mutex);
+    answered.push_back(std::chrono::steady_clock::now());
+  };
+  demo::DemoSite site(options);
   const int port = site.Start();
   ASSERT_NE(port, 0);
   const auto http = MakeHttpPageSource();
@@ -103,7 +115,10 @@ TEST(CollectOverHttp, ASlowSiteIsWaitedForOnce) {
                         .count();
   ASSERT_TRUE(c.outcome.ok()) << c.outcome.failure->reason;
   EXPECT_GE(took, kDelay);
-  EXPECT_LT(took, 2 * kDelay);
+  const std::lock_guard<std::mutex> lock(mutex);
+  ASSERT_EQ(answered.size(), 7u);
+  const auto [first, last] = std::minmax_element(answered.begin(), answered.end());
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(*last - *first).count(), kDelay);
   EXPECT_GT(c.turns, 10);
 }
 
