@@ -3,8 +3,9 @@
 # every window scenario of tests/ui/ headless and through the real Win32 controls (script
 # --win32), with the expectations the Linux runs have, on a virtual display of its own, those
 # that collect against a demo site on the loopback (a Linux process, which the program under
-# Wine reaches on 127.0.0.1). Then the view's own suite on that display, and a look at the
-# executable: one file that needs only the system's DLLs.
+# Wine reaches on 127.0.0.1). Then the view's own suite on that display, a look at the
+# executable (one file that needs only the system's DLLs), and the real-window tests of
+# tests/desktop/ on the Windows program.
 
 # The access code whose Argon2 hash (the Linux build's set-access-code) the scenarios' settings
 # files hold: this build cannot check that form, so a scenario's file gets the code's hash as
@@ -151,3 +152,24 @@ if [ -z "$foreign" ]; then ok "zardi-ticket.exe needs only the system's DLLs"
 else fail "zardi-ticket.exe needs only the system's DLLs" "$(echo $foreign)"; fi
 if [ -z "$(find "$(dirname "$winexe")" -maxdepth 1 -iname '*.dll')" ]; then ok "no DLL beside zardi-ticket.exe"
 else fail "no DLL beside zardi-ticket.exe" "$(ls "$(dirname "$winexe")"/*.dll)"; fi
+
+# The real-window tests of tests/desktop/ on the Windows program: each on an Xvfb display of its
+# own with openbox managing Wine's windows (so Wine leaves the frames to it) and the Russian
+# keyboard layout, typed into key by key; the command line and the controls' places come from the
+# Linux program, which has the same forms. One at a time, as Wine's server knows one display.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1
+timeout 60 wineserver -w >/dev/null 2>&1
+for desktop_test in "$root"/tests/desktop/*.py; do
+  name=$(basename "$desktop_test" .py)
+  [ "$name" = desktop ] && continue
+  log="$logs/desktop-$name.log"
+  PYTHONDONTWRITEBYTECODE=1 timeout 200 python3 "$desktop_test" --program "$linux" \
+    --demo-site "$demo_site" --pages "$root/tests/data/site" --data "$root/tests/data" \
+    --wine "$winexe" >"$log" 2>&1
+  rc=$?
+  timeout 60 wineserver -w >/dev/null 2>&1
+  if [ "$rc" -eq 0 ]; then ok "real window $name"
+  else fail "real window $name" "$(grep -m1 -E '^FAIL|Error' "$log" || tail -n 1 "$log"), see $log"; fi
+done
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+timeout 60 wineserver -w >/dev/null 2>&1

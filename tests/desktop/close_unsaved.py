@@ -104,8 +104,7 @@ def test(s):
         s.key("Return")
         replace = s.new_window({**before, dialog.wid: ""},
                                "the question whether to replace the season's file")
-        replace.activate()
-        s.key("alt+Cyrillic_de")
+        s.answer_replace(replace, True)
     code = s.program_ended()
     check(code == 0, "after Да the program did not end with 0: %s" % code)
     check(price_of(s, season) == 29, "after Да the season's file holds the price %s, not the "

@@ -116,7 +116,7 @@ class Session:
     # --- the environment: a home, settings and a display of the test's own
     def _environment(self):
         env = {k: v for k, v in os.environ.items()
-               if k in ("PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS")}
+               if k in ("PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "WINEPREFIX")}
         home = os.path.join(self.root, "home")
         for sub in ("", ".config", ".local/share", ".cache", "runtime"):
             os.makedirs(os.path.join(home, sub), exist_ok=True)
@@ -133,6 +133,8 @@ class Session:
             "LANG": "C.UTF-8",
             "QT_QPA_PLATFORM": "xcb",
         })
+        if self.args.wine:
+            env.update({"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree=;mshtml="})
         # The toolkit's libraries (fontconfig, xcb) keep caches to the end; the program's own
         # leaks are the sanitizer suites' business, not this display's.
         asan = env.get("ASAN_OPTIONS", "")
@@ -191,6 +193,15 @@ class Session:
                            input=stdin, capture_output=True, timeout=60)
         return r.returncode, r.stdout.decode(), r.stderr.decode()
 
+    def window_cli(self, *argv, stdin=None):
+        """The window program's own command line (the Windows program's under Wine, which
+        stores an access code in the one form it checks); as cli()."""
+        if not self.args.wine:
+            return self.cli(*argv, stdin=stdin)
+        r = subprocess.run(["wine", self.args.wine] + list(argv), env=self.env, cwd=self.root,
+                           input=stdin, capture_output=True, timeout=60)
+        return r.returncode, r.stdout.decode(), r.stderr.decode()
+
     def forecast(self, path):
         code, out, err = self.cli("forecast", path, "--json")
         check(code == 0, "forecast %s failed: %s" % (path, err))
@@ -199,8 +210,10 @@ class Session:
     def start_program(self, *args):
         check(self.program_proc is None or self.program_proc.poll() is not None,
               "the program runs already")
-        self.program_proc = self.spawn([self.args.program] + list(args), cwd=self.work,
-                                       log="program.log")
+        # The Windows program under Wine is this window's program when given; the command line
+        # and the layout stay the Linux program's, which has the same forms.
+        program = ["wine", self.args.wine] if self.args.wine else [self.args.program]
+        self.program_proc = self.spawn(program + list(args), cwd=self.work, log="program.log")
         return self.program_proc
 
     def program_ended(self, timeout=15):
@@ -397,6 +410,16 @@ class Session:
         self.key("End", "shift+Home")
         self.type(text)
 
+    def answer_replace(self, question, replace):
+        """Answers the file dialog's question whether to replace a file by its mnemonic: the
+        toolkit's own dialog speaks the window's language (Alt+Д / Alt+Н), the system's
+        dialog under Wine the system's (an English one here: Alt+Y / Alt+N)."""
+        question.activate()
+        if self.args.wine:
+            self.key("alt+y" if replace else "alt+n")
+        else:
+            self.key("alt+Cyrillic_de" if replace else "alt+Cyrillic_en")
+
     # --- what most tests do
     def first_start(self):
         """The program started in its empty folder, the team dialog of a first run left with
@@ -496,6 +519,7 @@ def run(test, timeout=DEFAULT_TIMEOUT_SECONDS):
     parser.add_argument("--demo-site")
     parser.add_argument("--pages")
     parser.add_argument("--data")
+    parser.add_argument("--wine", help="the Windows zardi-ticket.exe, run under Wine")
     args = parser.parse_args()
     signal.signal(signal.SIGTERM, _on_signal)
     signal.signal(signal.SIGINT, _on_signal)

@@ -50,7 +50,7 @@ def enter_code(s, main, code):
 
 
 def test(s):
-    code, _, err = s.cli("set-access-code", stdin=(CODE + "\n").encode())
+    code, _, err = s.window_cli("set-access-code", stdin=(CODE + "\n").encode())
     check(code == 0, "set-access-code failed: %s" % err)
     main = s.first_start()
     s.click_control(main, "Button1")  # «Ручной»: «Место в Ч» answers a double click

@@ -26,13 +26,15 @@ def test(s):
     s.replace_text(main, "Edit4", "Ротор")
     s.click_control(main, "Edit6")  # the name's field is left, as the user moves on
 
-    before = s.save_as(main, "до.kom")
+    # (Names without «д»: Wine's own file dialog ends the program at that letter, under Wine's
+    # OpenType shaping of its dialog font.)
+    before = s.save_as(main, "сначала.kom")
     check(opponent_of_new_match(s, before) == "Ротор",
           "the typed name did not reach the new match: %r" % opponent_of_new_match(s, before))
 
     s.arrow(main, "UpDown6", up=False)
     s.arrow(main, "UpDown6", up=True)
-    after = s.save_as(main, "после.kom")
+    after = s.save_as(main, "потом.kom")
     name = opponent_of_new_match(s, after)
     check(name == "Ротор", "after a look at match 7 the new match's opponent is %r, not the "
           "typed «Ротор»" % name)

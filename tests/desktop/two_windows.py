@@ -14,8 +14,8 @@ def matches(s, path):
 
 
 def save_over(s, main, name):
-    """«Сохранить» with the season's own name typed in, Qt's question whether to replace the file
-    answered with Да; the windows before the program's own question comes."""
+    """«Сохранить» with the season's own name typed in, the file dialog's question whether to
+    replace the file answered with Да; the windows before the program's own question comes."""
     before = s.windows()
     s.click_control(main, "Button5")
     dialog = s.new_window(before, "the save dialog")
@@ -23,9 +23,8 @@ def save_over(s, main, name):
     s.settle(0.5)
     s.type(name)
     s.key("Return")
-    replace = s.new_window({**before, dialog.wid: ""}, "Qt's question whether to replace the file")
-    replace.activate()
-    s.key("alt+Cyrillic_de")
+    replace = s.new_window({**before, dialog.wid: ""}, "the file dialog's question whether to replace the file")
+    s.answer_replace(replace, True)
     s.wait_for(lambda: dialog.wid not in s.windows() and replace.wid not in s.windows(),
                "the save dialog closed")
     return before
