@@ -3,6 +3,7 @@
 # command in a program built without Qt (bench/cli_without_qt), taking turns. Prints the
 # medians of several runs and the goal line "goal cli-forecast RATIO 1.3".
 set -euo pipefail
+source "$(dirname "$0")/bench-timing.sh"
 build=$(cd "${1:?bench build folder}" && pwd)
 runs=${2:-41}
 program="$build/src/app/zardi-ticket"
@@ -12,15 +13,6 @@ trap 'rm -rf "$work"' EXIT
 "$build/bench/write_full_season" "$work/season.kom"
 cd "$work"
 
-# One run, in microseconds (bash's own clock: no process of its own to time it).
-run_us() {
-  local start=${EPOCHREALTIME/[.,]/}
-  "$@" > /dev/null 2>&1
-  local end=${EPOCHREALTIME/[.,]/}
-  echo $((end - start))
-}
-
-median() { sort -n | sed -n "$(((runs + 1) / 2))p"; }
 
 # Both print the same forecasts, or the comparison means nothing.
 if ! cmp -s <("$program" forecast season.kom) <("$bare" forecast season.kom); then
@@ -34,7 +26,7 @@ for _ in $(seq "$runs"); do
 done
 b=$(printf '%s\n' "${bare_times[@]}" | median)
 o=$(printf '%s\n' "${our_times[@]}" | median)
-ratio=$(awk -v a="$o" -v b="$b" 'BEGIN { printf "%.2f", a / b }')
+ratio=$(ratio "$o" "$b")
 spread() { printf '%s\n' "$@" | sort -n | sed -n "1p;\$p" | paste -sd- -; }
 printf 'cli-forecast (medians of %s runs, microseconds; fastest-slowest):\n' "$runs"
 printf '  built without Qt              %6s  (%s)\n' "$b" "$(spread "${bare_times[@]}")"

@@ -9,6 +9,7 @@
 # census (classes and numbers) differs. The window with one label is timed beside them, not
 # judged: it is what Qt's fonts cost before any text can appear.
 set -euo pipefail
+source "$(dirname "$0")/bench-timing.sh"
 build=$(cd "${1:?bench build folder}" && pwd)
 runs=${2:-31}
 program="$build/src/app/zardi-ticket"
@@ -45,29 +46,18 @@ if ! cmp -s "$work/program.census" "$work/yardstick.census"; then
   exit 1
 fi
 
-# One start, in microseconds (bash's own clock: no process of its own to time it).
-start_us() {
-  local start=${EPOCHREALTIME/[.,]/}
-  "$@" > /dev/null 2>&1
-  local end=${EPOCHREALTIME/[.,]/}
-  echo $((end - start))
-}
-
-median() { sort -n | sed -n "$(((runs + 1) / 2))p"; }
-
 # The programs take turns, so that whatever else the machine does falls on all alike.
 bare_times=() label_times=() widget_times=() our_times=()
 for _ in $(seq "$runs"); do
-  bare_times+=("$(start_us "$bare")")
-  label_times+=("$(start_us "$bare" --label)")
-  widget_times+=("$(start_us "$bare" --widgets)")
-  our_times+=("$(start_us "$program")")
+  bare_times+=("$(run_us "$bare")")
+  label_times+=("$(run_us "$bare" --label)")
+  widget_times+=("$(run_us "$bare" --widgets)")
+  our_times+=("$(run_us "$program")")
 done
 b=$(printf '%s\n' "${bare_times[@]}" | median)
 l=$(printf '%s\n' "${label_times[@]}" | median)
 w=$(printf '%s\n' "${widget_times[@]}" | median)
 o=$(printf '%s\n' "${our_times[@]}" | median)
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 printf 'startup (medians of %s runs, microseconds, ratio to the bare window):\n' "$runs"
 printf '  bare Qt window                   %6s\n' "$b"
 printf '  with one label                   %6s  %s\n' "$l" "$(ratio "$l" "$b")"
