@@ -1,6 +1,7 @@
 #include "ui/price_adviser.h"
 
 #include <algorithm>
+#include <string>
 
 #include "advice/advice_text.h"
 #include "advice/price_advice.h"
@@ -38,6 +39,24 @@ int SizeAt(int x) {
   const int step =
       x >= SizeLeft(kSmallestStadium) ? (x - SizeLeft(kSmallestStadium)) / kSizeStep : 0;
   return std::min(kSmallestStadium + step, kLargestStadium);
+}
+
+// Both plots start white in a black frame.
+void BlankPlot(Canvas& canvas, int width, int height) {
+  canvas.SetPenColor(clBlack);
+  canvas.SetBrushColor(clWhite);
+  canvas.Rectangle(0, 0, width, height);
+}
+
+// The legend in the top right corner: the best bar's colour, then the other marked one's; the
+// canvas is left with a black pen on white.
+void DrawLegend(Canvas& canvas, Color other, const std::string& otherText) {
+  canvas.SetBrushColor(kBest);
+  canvas.TextOut(450, 4, "больше всего денег");
+  canvas.SetBrushColor(other);
+  canvas.TextOut(450, 20, otherText);
+  canvas.SetBrushColor(clWhite);
+  canvas.SetPenColor(clBlack);
 }
 
 }  // namespace
@@ -140,9 +159,7 @@ void TForm6::ShowAdvice() {
 
 void TForm6::DrawStadiums() {
   Canvas& canvas = Image2->Canvas();
-  canvas.SetPenColor(clBlack);
-  canvas.SetBrushColor(clWhite);
-  canvas.Rectangle(0, 0, kPlotWidth, kPlotHeight);
+  BlankPlot(canvas, kPlotWidth, kPlotHeight);
   long long top = 0;
   for (const StadiumSize& s : stadiums_.sizes) top = std::max(top, s.seasonIncome);
   for (const StadiumSize& s : stadiums_.sizes) {
@@ -163,12 +180,7 @@ void TForm6::DrawStadiums() {
     canvas.TextOut(SizeLeft(size) - 8, kPlotBottom + 3, IntToStr(size));
   }
   canvas.TextOut(SizeLeft(kSmallestStadium) - 4, kPlotBottom + 3, "тыс.");
-  canvas.SetBrushColor(kBest);
-  canvas.TextOut(450, 4, "больше всего денег");
-  canvas.SetBrushColor(kCurrent);
-  canvas.TextOut(450, 20, "сейчас");
-  canvas.SetBrushColor(clWhite);
-  canvas.SetPenColor(clBlack);
+  DrawLegend(canvas, kCurrent, "сейчас");
 }
 
 void TForm6::ShowStadiumReadout() {
@@ -188,9 +200,7 @@ void TForm6::Image2MouseMove(Control*, int x, int) {
 
 void TForm6::DrawCurve(const PriceAdvice& advice) {
   Canvas& canvas = Image1->Canvas();
-  canvas.SetPenColor(clBlack);
-  canvas.SetBrushColor(clWhite);
-  canvas.Rectangle(0, 0, kCurveWidth, kCurveHeight);
+  BlankPlot(canvas, kCurveWidth, kCurveHeight);
   long long top = 0;
   for (const PricePoint& p : advice.prices) top = std::max(top, p.income);
   for (const PricePoint& p : advice.prices) {
@@ -207,12 +217,7 @@ void TForm6::DrawCurve(const PriceAdvice& advice) {
   for (int price = kLowestPrice; price <= kHighestPrice; price += 10) {
     canvas.TextOut(BarLeft(price) - 4, kCurveBottom + 3, IntToStr(price) + "$");
   }
-  canvas.SetBrushColor(kBest);
-  canvas.TextOut(450, 4, "больше всего денег");
-  canvas.SetBrushColor(kSellout);
-  canvas.TextOut(450, 20, "полный стадион");
-  canvas.SetBrushColor(clWhite);
-  canvas.SetPenColor(clBlack);
+  DrawLegend(canvas, kSellout, "полный стадион");
 }
 
 // The constant changes every forecast of the season: only with the user's OK.
