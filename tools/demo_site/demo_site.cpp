@@ -1,5 +1,9 @@
 #include "demo_site.h"
 
+// A collection opens its seven connections at once. With the library's backlog of 5 the kernel
+// drops a connection the accept loop has not yet taken, and the client tries again a second
+// later: a page a whole second behind the others on a site that answers them side by side.
+#define CPPHTTPLIB_LISTEN_BACKLOG 64
 #include <httplib.h>
 
 #include <atomic>
