@@ -6,6 +6,9 @@
 
 namespace zardi {
 
+// Why a page asked for in case it was needed has no response: it turned out not to be.
+inline constexpr const char* kPageNoLongerWanted = "страница больше не нужна";
+
 // One page to get.
 struct PageResponse;
 
@@ -48,7 +51,7 @@ class PageSource {
     responses.reserve(requests.size());
     for (const PageRequest& request : requests) {
       if (request.stillWanted && !request.stillWanted()) {
-        responses.push_back(PageResponse{false, {}, "страница больше не нужна"});
+        responses.push_back(PageResponse{false, {}, kPageNoLongerWanted});
         continue;
       }
       responses.push_back(Fetch(request));

@@ -5,16 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "site/charset.h"
 #include "site/http/curl_library.h"
+#include "site/page_response.h"
 
 namespace zardi {
 
 namespace {
-
-// Enough for a whole page text even in UTF-8 (two bytes for a Cyrillic letter, at most four
-// for any character); the rest of a larger page would be cut off anyway.
-constexpr std::size_t kMaxDownloadBytes = 4 * 1024 * 1024;
 
 // How long one wait for the network lasts before the window gets its turn.
 constexpr int kPollMilliseconds = 10;
@@ -27,7 +23,7 @@ struct Download {
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
   auto* d = static_cast<Download*>(user);
   const size_t bytes = size * count;
-  const size_t room = kMaxDownloadBytes - d->body.size();
+  const size_t room = kMaxPageBytes - d->body.size();
   if (bytes > room) {
     d->body.append(data, room);
     d->full = true;
@@ -94,49 +90,38 @@ void ReadFinished(const CurlLibrary& curl, CURLM* multi) {
   }
 }
 
-std::string Reason(const CurlLibrary& curl, CURLcode code, const char* detail, int timeoutSeconds) {
-  const std::string more = detail[0] != '\0' ? detail : curl.easy_strerror(code);
+FetchFault FaultOf(CURLcode code) {
   switch (code) {
     case CURLE_OPERATION_TIMEDOUT:
-      return "сайт не ответил за " + std::to_string(timeoutSeconds) + " с";
+      return FetchFault::TimedOut;
     case CURLE_COULDNT_RESOLVE_HOST:
-      return "сайт не найден (" + more + ")";
+      return FetchFault::HostNotFound;
     case CURLE_COULDNT_CONNECT:
-      return "нет соединения с сайтом (" + more + ")";
+      return FetchFault::NoConnection;
     case CURLE_TOO_MANY_REDIRECTS:
-      return "сайт пересылает с адреса на адрес без конца";
+      return FetchFault::EndlessRedirects;
     default:
-      return "страница не получена (" + more + ")";
+      return FetchFault::Other;
   }
 }
 
-PageResponse Failure(std::string reason) {
-  PageResponse r;
-  r.reason = std::move(reason);
-  return r;
+std::string Reason(const CurlLibrary& curl, CURLcode code, const char* detail, int timeoutSeconds) {
+  return FetchFaultText(FaultOf(code), detail[0] != '\0' ? detail : curl.easy_strerror(code),
+                        timeoutSeconds);
 }
 
 PageResponse Finish(Transfer& t) {
-  if (!t.done) return Failure("загрузка прервана");
+  if (!t.done) return PageFailure(FetchFaultText(FetchFault::GivenUp, "", 0));
   CURLcode result = t.result;
   if (result == CURLE_WRITE_ERROR && t.download.full) result = CURLE_OK;
   if (result != CURLE_OK)
-    return Failure(Reason(t.curl, result, t.detail, t.request.timeoutSeconds));
+    return PageFailure(Reason(t.curl, result, t.detail, t.request.timeoutSeconds));
 
   long status = 0;
   t.curl.easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
-  if (status >= 400) return Failure("сайт ответил HTTP " + std::to_string(status));
   char* contentType = nullptr;
   t.curl.easy_getinfo(t.easy, CURLINFO_CONTENT_TYPE, &contentType);
-
-  const std::string charset =
-      PageCharset(contentType != nullptr ? contentType : "", t.download.body);
-  std::optional<std::string> bytes = PageInCp1251(t.download.body, charset);
-  if (!bytes) return Failure("страница в кодировке «" + charset + "», которую программа не читает");
-  PageResponse response;
-  response.ok = true;
-  response.bytes = std::move(*bytes);
-  return response;
+  return PageFromBody(status, contentType != nullptr ? contentType : "", t.download.body);
 }
 
 // All pages of a call go into one multi handle and load side by side; the handle lives as long
@@ -163,13 +148,13 @@ class HttpPageSource : public PageSource {
       std::string reason;
       curl_ = Curl(reason);
       if (curl_ == nullptr) {
-        responses.assign(requests.size(), Failure(reason));
+        responses.assign(requests.size(), PageFailure(reason));
         return responses;
       }
       multi_ = curl_->multi_init();
     }
     if (multi_ == nullptr) {
-      responses.assign(requests.size(), Failure("libcurl не запустилась"));
+      responses.assign(requests.size(), PageFailure("libcurl не запустилась"));
       return responses;
     }
     std::vector<std::unique_ptr<Transfer>> transfers;
@@ -182,7 +167,15 @@ class HttpPageSource : public PageSource {
     }
     Run(transfers);
     for (auto& t : transfers) {
-      if (!t->response) t->response = t->added ? Finish(*t) : Failure("libcurl не запустилась");
+      if (!t->response) {
+        if (!t->added) {
+          t->response = PageFailure("libcurl не запустилась");
+        } else if (!t->done && t->request.stillWanted && !t->request.stillWanted()) {
+          t->response = PageFailure(kPageNoLongerWanted);
+        } else {
+          t->response = Finish(*t);
+        }
+      }
       responses.push_back(std::move(*t->response));
     }
     return responses;

@@ -4,6 +4,7 @@
 // After windows.h, which it needs.
 #include <winhttp.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -13,13 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "site/charset.h"
+#include "site/page_response.h"
 
 namespace zardi {
 namespace {
 
-// As the libcurl source: enough for a whole page text even in UTF-8.
-constexpr std::size_t kMaxDownloadBytes = 4 * 1024 * 1024;
 // How long one wait for the pages lasts before the window gets its turn.
 constexpr auto kTurn = std::chrono::milliseconds(10);
 constexpr DWORD kMaxRedirects = 10;
@@ -64,27 +63,25 @@ std::string ErrorText(DWORD code) {
   return text;
 }
 
-std::string Reason(DWORD code, int timeoutSeconds) {
+FetchFault FaultOf(DWORD code) {
   switch (code) {
     case ERROR_WINHTTP_TIMEOUT:
-      return "сайт не ответил за " + std::to_string(timeoutSeconds) + " с";
+      return FetchFault::TimedOut;
     case ERROR_WINHTTP_NAME_NOT_RESOLVED:
-      return "сайт не найден (" + ErrorText(code) + ")";
+      return FetchFault::HostNotFound;
     case ERROR_WINHTTP_CANNOT_CONNECT:
-      return "нет соединения с сайтом (" + ErrorText(code) + ")";
+      return FetchFault::NoConnection;
     case ERROR_WINHTTP_REDIRECT_FAILED:
-      return "сайт пересылает с адреса на адрес без конца";
+      return FetchFault::EndlessRedirects;
     case ERROR_WINHTTP_OPERATION_CANCELLED:
-      return "загрузка прервана";
+      return FetchFault::GivenUp;
     default:
-      return "страница не получена (" + ErrorText(code) + ")";
+      return FetchFault::Other;
   }
 }
 
-PageResponse Failure(std::string reason) {
-  PageResponse r;
-  r.reason = std::move(reason);
-  return r;
+std::string Reason(DWORD code, int timeoutSeconds) {
+  return FetchFaultText(FaultOf(code), ErrorText(code), timeoutSeconds);
 }
 
 // What the pages of one FetchAll share with WinHTTP's threads.
@@ -105,12 +102,15 @@ struct Transfer {
   // Under the batch's mutex.
   bool done = false;
   DWORD error = 0;
+  // Set when the calling thread has closed the handle: what WinHTTP still reports for it is
+  // no one's business but its buffer stays alive until the handle's last notice.
+  std::atomic<bool> closed{false};
 };
 
 // The pages under way, by the number each is known by to WinHTTP. A callback can come after its
-// page has been given up and its handle closed (Wine's do, once the late answer arrives), so
-// what WinHTTP holds is a number that is looked up, never a pointer: a page no longer listed is
-// no one's business, and one being called back for stays alive while the callback runs.
+// page has been given up and its handle closed (Wine's do, once the late answer arrives), and a
+// read may still be filling the page's buffer then, so what WinHTTP holds is a number that is
+// looked up, never a pointer, and a page stays listed until WinHTTP says its handle is closing.
 class LiveTransfers {
  public:
   static LiveTransfers& Get() {
@@ -168,7 +168,7 @@ void ReadHeaders(Transfer& t) {
 // Asks for the next part of the body, or ends the page when it is all in (or the cap is
 // reached: what came is all that is read).
 void AskForMore(Transfer& t) {
-  if (t.body.size() >= kMaxDownloadBytes) {
+  if (t.body.size() >= kMaxPageBytes) {
     Finish(t, 0);
     return;
   }
@@ -180,6 +180,11 @@ void CALLBACK OnStatus(HINTERNET, DWORD_PTR context, DWORD status, LPVOID info, 
   const std::shared_ptr<Transfer> held =
       context != 0 ? LiveTransfers::Get().Find(context) : nullptr;
   if (!held) return;
+  if (status == WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING) {
+    LiveTransfers::Get().Remove(context);
+    return;
+  }
+  if (held->closed) return;
   Transfer* t = held.get();
   switch (status) {
     case WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE:
@@ -195,7 +200,7 @@ void CALLBACK OnStatus(HINTERNET, DWORD_PTR context, DWORD status, LPVOID info, 
         Finish(*t, 0);
         break;
       }
-      const std::size_t room = kMaxDownloadBytes - t->body.size();
+      const std::size_t room = kMaxPageBytes - t->body.size();
       t->buffer.resize(available < room ? available : room);
       if (!WinHttpReadData(t->request, t->buffer.data(), static_cast<DWORD>(t->buffer.size()),
                            nullptr)) {
@@ -220,15 +225,8 @@ void CALLBACK OnStatus(HINTERNET, DWORD_PTR context, DWORD status, LPVOID info, 
 }
 
 PageResponse Response(const Transfer& t, int timeoutSeconds) {
-  if (t.error != 0) return Failure(Reason(t.error, timeoutSeconds));
-  if (t.status >= 400) return Failure("сайт ответил HTTP " + std::to_string(t.status));
-  const std::string charset = PageCharset(t.contentType, t.body);
-  std::optional<std::string> bytes = PageInCp1251(t.body, charset);
-  if (!bytes) return Failure("страница в кодировке «" + charset + "», которую программа не читает");
-  PageResponse response;
-  response.ok = true;
-  response.bytes = std::move(*bytes);
-  return response;
+  if (t.error != 0) return PageFailure(Reason(t.error, timeoutSeconds));
+  return PageFromBody(static_cast<long>(t.status), t.contentType, t.body);
 }
 
 // A page of one FetchAll as the calling thread keeps it.
@@ -236,7 +234,8 @@ struct Slot {
   const PageRequest* request = nullptr;
   HINTERNET connect = nullptr;
   std::shared_ptr<Transfer> transfer;
-  DWORD_PTR id = 0;  // its number among the live transfers
+  DWORD_PTR id = 0;       // its number among the live transfers
+  bool numbered = false;  // WinHTTP knows the handle by that number
   std::chrono::steady_clock::time_point deadline;
   std::optional<PageResponse> response;
   bool told = false;
@@ -259,7 +258,7 @@ class WinHttpPageSource : public PageSource {
     std::vector<Slot> slots(requests.size());
     if (!OpenSession()) {
       const std::string reason = "WinHTTP не запустился (" + ErrorText(GetLastError()) + ")";
-      return std::vector<PageResponse>(requests.size(), Failure(reason));
+      return std::vector<PageResponse>(requests.size(), PageFailure(reason));
     }
     auto batch = std::make_shared<Batch>();
     for (std::size_t i = 0; i < requests.size(); ++i) {
@@ -284,8 +283,10 @@ class WinHttpPageSource : public PageSource {
                              WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, WINHTTP_FLAG_ASYNC);
     }
     if (session_ == nullptr) return false;
-    if (WinHttpSetStatusCallback(session_, OnStatus, WINHTTP_CALLBACK_FLAG_ALL_COMPLETIONS, 0) ==
-        WINHTTP_INVALID_STATUS_CALLBACK) {
+    if (WinHttpSetStatusCallback(
+            session_, OnStatus,
+            WINHTTP_CALLBACK_FLAG_ALL_COMPLETIONS | WINHTTP_CALLBACK_FLAG_HANDLES,
+            0) == WINHTTP_INVALID_STATUS_CALLBACK) {
       WinHttpCloseHandle(session_);
       session_ = nullptr;
       return false;
@@ -305,12 +306,13 @@ class WinHttpPageSource : public PageSource {
     parts.dwUrlPathLength = static_cast<DWORD>(-1);
     parts.dwExtraInfoLength = static_cast<DWORD>(-1);
     if (url.empty() || !WinHttpCrackUrl(url.c_str(), static_cast<DWORD>(url.size()), 0, &parts)) {
-      slot.response = Failure(
+      slot.response = PageFailure(
           Reason(url.empty() ? ERROR_WINHTTP_INVALID_URL : GetLastError(), request.timeoutSeconds));
       return;
     }
     if (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS) {
-      slot.response = Failure(Reason(ERROR_WINHTTP_UNRECOGNIZED_SCHEME, request.timeoutSeconds));
+      slot.response =
+          PageFailure(Reason(ERROR_WINHTTP_UNRECOGNIZED_SCHEME, request.timeoutSeconds));
       return;
     }
     const std::wstring host(parts.lpszHostName, parts.dwHostNameLength);
@@ -325,7 +327,7 @@ class WinHttpPageSource : public PageSource {
                                  WINHTTP_DEFAULT_ACCEPT_TYPES,
                                  parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0);
     if (handle == nullptr) {
-      slot.response = Failure(Reason(GetLastError(), request.timeoutSeconds));
+      slot.response = PageFailure(Reason(GetLastError(), request.timeoutSeconds));
       Close(slot);
       return;
     }
@@ -336,10 +338,11 @@ class WinHttpPageSource : public PageSource {
     slot.id = LiveTransfers::Get().Add(t);
     DWORD_PTR context = slot.id;
     if (!WinHttpSetOption(handle, WINHTTP_OPTION_CONTEXT_VALUE, &context, sizeof context)) {
-      slot.response = Failure(Reason(GetLastError(), request.timeoutSeconds));
+      slot.response = PageFailure(Reason(GetLastError(), request.timeoutSeconds));
       Close(slot);
       return;
     }
+    slot.numbered = true;
     Configure(handle, request.timeoutSeconds);
     if (!WinHttpSendRequest(handle, WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0,
                             context)) {
@@ -365,11 +368,13 @@ class WinHttpPageSource : public PageSource {
     WinHttpSetTimeouts(request, ms, ms, ms, ms);
   }
 
-  // Closes the page's handles: WinHTTP cancels what is still under way, and a callback that
-  // comes later finds the page no longer listed.
+  // Closes the page's handles: WinHTTP cancels what is still under way, and what it reports
+  // later is ignored until the handle's closing notice takes the page off the list.
   static void Close(Slot& slot) {
     if (slot.transfer) {
-      LiveTransfers::Get().Remove(slot.id);
+      slot.transfer->closed = true;
+      // A handle WinHTTP was never told the page's number for sends no notice with it.
+      if (!slot.numbered) LiveTransfers::Get().Remove(slot.id);
       WinHttpCloseHandle(slot.transfer->request);
       slot.transfer.reset();
     }
@@ -406,22 +411,30 @@ class WinHttpPageSource : public PageSource {
       const auto now = std::chrono::steady_clock::now();
       for (Slot& slot : slots) {
         if (slot.response || now < slot.deadline) continue;
-        slot.response = Failure(Reason(ERROR_WINHTTP_TIMEOUT, slot.request->timeoutSeconds));
+        slot.response = PageFailure(Reason(ERROR_WINHTTP_TIMEOUT, slot.request->timeoutSeconds));
         Close(slot);
       }
       TellArrivals(slots);
+      // A page no longer wanted is not waited for: once only such pages load, they stay undone.
       const Slot* waiting = nullptr;
       for (const Slot& slot : slots) {
-        if (!slot.response) {
+        if (!slot.response && (!slot.request->stillWanted || slot.request->stillWanted())) {
           waiting = &slot;
           break;
         }
       }
-      if (waiting == nullptr) return;
+      if (waiting == nullptr) {
+        for (Slot& slot : slots) {
+          if (slot.response) continue;
+          slot.response = PageFailure(kPageNoLongerWanted);
+          Close(slot);
+        }
+        return;
+      }
       if (waiting->request->whileLoading && !waiting->request->whileLoading()) {
         for (Slot& slot : slots) {
           if (slot.response) continue;
-          slot.response = Failure("загрузка прервана");
+          slot.response = PageFailure(FetchFaultText(FetchFault::GivenUp, "", 0));
           Close(slot);
         }
         return;

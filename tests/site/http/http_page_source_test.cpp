@@ -136,13 +136,16 @@ TEST(HttpPageSource, APageNoLongerWantedIsNotWaitedFor) {
     const std::vector<PageResponse> r = MakeHttpPageSource()->FetchAll(requests);
     const auto took = std::chrono::steady_clock::now() - start;
     ASSERT_EQ(r.size(), 2u);
+    // While the first is waited for, the second may come beside it, and is kept then.
     if (firstWanted) {
       ASSERT_TRUE(r[0].ok) << r[0].reason;
       EXPECT_EQ(r[0].bytes, Fixture("base-520.htm"));
       EXPECT_GE(took, std::chrono::milliseconds(1500));
     } else {
-      EXPECT_FALSE(r[0].ok);
-      EXPECT_FALSE(r[1].ok);
+      for (const PageResponse& page : r) {
+        EXPECT_FALSE(page.ok);
+        EXPECT_EQ(page.reason, kPageNoLongerWanted);
+      }
       EXPECT_LT(took, std::chrono::milliseconds(1000));
     }
   }

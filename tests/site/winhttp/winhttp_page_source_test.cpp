@@ -153,6 +153,39 @@ TEST(WinHttpPageSource, ThePagesOfOneCallLoadSideBySide) {
   EXPECT_LT(took, std::chrono::milliseconds(3500));  // the site answers each two seconds late
 }
 
+// A page asked for in case it is needed is not waited for once it is known not to be; while it
+// is wanted, it is (the site answers each page two seconds late).
+TEST(WinHttpPageSource, APageNoLongerWantedIsNotWaitedFor) {
+  const std::string slow = Site("SLOW");
+  NEEDS_SITE(slow);
+  std::vector<PageRequest> requests(2);
+  requests[0].url = Url(slow, SitePageKind::ClubBase);
+  requests[1].url = Url(slow, SitePageKind::ClubGames);
+  int turns = 0;
+  for (PageRequest& r : requests) r.whileLoading = [&turns] { return ++turns > 0; };
+  for (const bool firstWanted : {false, true}) {
+    turns = 0;
+    requests[0].stillWanted = [&turns, firstWanted] { return firstWanted || turns < 3; };
+    requests[1].stillWanted = [&turns] { return turns < 3; };
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<PageResponse> r = MakeWinHttpPageSource()->FetchAll(requests);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(r.size(), 2u);
+    // While the first is waited for, the second may come beside it, and is kept then.
+    if (firstWanted) {
+      ASSERT_TRUE(r[0].ok) << r[0].reason;
+      EXPECT_TRUE(r[0].bytes == Fixture("base-520.htm"));
+      EXPECT_GE(took, std::chrono::milliseconds(1900));
+    } else {
+      for (const PageResponse& page : r) {
+        EXPECT_FALSE(page.ok);
+        EXPECT_EQ(page.reason, kPageNoLongerWanted);
+      }
+      EXPECT_LT(took, std::chrono::milliseconds(1000));
+    }
+  }
+}
+
 TEST(WinHttpPageSource, AUtf8PageArrivesInWindows1251) {
   const std::string utf8 = Site("UTF8");
   NEEDS_SITE(utf8);
