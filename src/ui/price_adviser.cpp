@@ -24,15 +24,25 @@ constexpr Color kBest = Color::FromRgb(0x70C070);
 constexpr Color kSellout = Color::FromRgb(0x70A0FF);
 constexpr Color kCurrent = kSellout;
 
-// A bar per price: 6 pixels a price, from the bottom line at kCurveBottom.
+// The legend is one line along the top and every bar and tag of both plots ends below it, so that
+// whichever price or size is the best, nothing of its bar is hidden behind a legend box.
+constexpr int kLegendTop = 4;
+// A line of the canvas's default font, with room to spare in either view.
+constexpr int kLegendBottom = kLegendTop + 16;
+
+// A bar per price: 6 pixels a price, from the bottom line at kCurveBottom up to the legend.
 constexpr int kCurveBottom = 100;
+constexpr int kTallestPrice = kCurveBottom - kLegendBottom;
 int BarLeft(int price) { return 22 + (price - kLowestPrice) * 6; }
 
-// A bar per stadium size: 3 pixels a thousand seats, from the bottom line at kPlotBottom.
+// A bar per stadium size: 3 pixels a thousand seats, from the bottom line at kPlotBottom; the tag
+// over a marked bar, with the pixel between them, ends at the legend too.
 constexpr int kPlotWidth = 604;
 constexpr int kPlotHeight = 110;
 constexpr int kPlotBottom = 90;
 constexpr int kSizeStep = 3;
+constexpr int kTagHeight = 7;
+constexpr int kTallestSize = kPlotBottom - kLegendBottom - kTagHeight;
 int SizeLeft(int stadium) { return 22 + (stadium - kSmallestStadium) * kSizeStep; }
 // The size whose bar, or the gap after it, is under x; left and right of the bars the nearest.
 int SizeAt(int x) {
@@ -49,12 +59,13 @@ void BlankPlot(Canvas& canvas, int width, int height) {
 }
 
 // The legend in the top right corner: the best bar's colour, then the other marked one's; the
-// canvas is left with a black pen on white.
+// canvas is left with a black pen on white. The second text starts far enough right for the
+// first in either view's font, and the longest of them ends well inside the plot.
 void DrawLegend(Canvas& canvas, Color other, const std::string& otherText) {
   canvas.SetBrushColor(kBest);
-  canvas.TextOut(450, 4, "больше всего денег");
+  canvas.TextOut(380, kLegendTop, "больше всего денег");
   canvas.SetBrushColor(other);
-  canvas.TextOut(450, 20, otherText);
+  canvas.TextOut(496, kLegendTop, otherText);
   canvas.SetBrushColor(clWhite);
   canvas.SetPenColor(clBlack);
 }
@@ -163,7 +174,7 @@ void TForm6::DrawStadiums() {
   long long top = 0;
   for (const StadiumSize& s : stadiums_.sizes) top = std::max(top, s.seasonIncome);
   for (const StadiumSize& s : stadiums_.sizes) {
-    const int h = top > 0 ? static_cast<int>(s.seasonIncome * (kPlotBottom - 12) / top) : 0;
+    const int h = top > 0 ? static_cast<int>(s.seasonIncome * kTallestSize / top) : 0;
     const bool best = s.stadium == stadiums_.bestStadium;
     const bool current = s.stadium == stadiums_.currentStadium;
     const zardi::Color color = best ? kBest : current ? kCurrent : kBar;
@@ -173,7 +184,7 @@ void TForm6::DrawStadiums() {
     if (h > 0) canvas.Rectangle(left, kPlotBottom - h, left + 2, kPlotBottom);
     // A bar two pixels wide is easily lost among its neighbours: the marked ones get a tag.
     if (best || current)
-      canvas.Rectangle(left - 2, kPlotBottom - h - 7, left + 4, kPlotBottom - h - 1);
+      canvas.Rectangle(left - 2, kPlotBottom - h - kTagHeight, left + 4, kPlotBottom - h - 1);
   }
   canvas.SetBrushColor(clWhite);
   for (int size = 20; size <= kLargestStadium; size += 20) {
@@ -204,7 +215,7 @@ void TForm6::DrawCurve(const PriceAdvice& advice) {
   long long top = 0;
   for (const PricePoint& p : advice.prices) top = std::max(top, p.income);
   for (const PricePoint& p : advice.prices) {
-    const int h = top > 0 ? static_cast<int>(p.income * (kCurveBottom - 8) / top) : 0;
+    const int h = top > 0 ? static_cast<int>(p.income * kTallestPrice / top) : 0;
     zardi::Color color = kBar;
     if (advice.selloutPrice && p.price == *advice.selloutPrice) color = kSellout;
     if (p.price == advice.bestPrice) color = kBest;
