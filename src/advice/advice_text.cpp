@@ -30,8 +30,8 @@ std::string CalibrationText(const Calibration& c, int constant, char sep) {
   }
   return "Константа " + IntToStr(constant) + ": реально / прогноз в среднем " +
          FloatToStr(Truncate(c.meanRatio, 3), sep) + " (разброс " +
-         FloatToStr(Truncate(c.spread, 3), sep) + ") по " + IntToStr(c.usedMatches) +
-         " матчам без аншлага; подходит " + IntToStr(*c.constant) + ".";
+         FloatToStr(Truncate(c.spread, 3), sep) + ") по " + MatchesAfterPo(c.usedMatches) +
+         " без аншлага; подходит " + IntToStr(*c.constant) + ".";
 }
 
 }  // namespace zardi

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "advice/advice_text.h"
 #include "advice/price_advice.h"
 #include "season/season.h"
 
@@ -99,6 +100,32 @@ TEST(Calibration, FitsTheConstantToTheMatchesThatSayHowManyWanted) {
   const Calibration few = CalibrateConstant(s);
   EXPECT_EQ(few.usedMatches, 2);
   EXPECT_FALSE(few.constant.has_value());
+}
+
+// "по 11 матчам", but "по 21 матчу": the count of matches fitted on takes its ending.
+TEST(Calibration, TheTextCountsTheMatchesWithTheEndingTheirNumberNeeds) {
+  const struct {
+    int used;
+    const char* text;
+  } cases[] = {
+      {3,
+       "Константа 1000: реально / прогноз в среднем 1,5 (разброс 0,25) по 3 матчам без "
+       "аншлага; подходит 1500."},
+      {11,
+       "Константа 1000: реально / прогноз в среднем 1,5 (разброс 0,25) по 11 матчам без "
+       "аншлага; подходит 1500."},
+      {21,
+       "Константа 1000: реально / прогноз в среднем 1,5 (разброс 0,25) по 21 матчу без "
+       "аншлага; подходит 1500."},
+  };
+  for (const auto& c : cases) {
+    Calibration fit;
+    fit.usedMatches = c.used;
+    fit.meanRatio = 1.5;
+    fit.spread = 0.25;
+    fit.constant = 1500;
+    EXPECT_EQ(CalibrationText(fit, 1000, ','), c.text) << c.used;
+  }
 }
 
 TEST(Calibration, ASeasonWithoutPlayedMatchesSuggestsNothing) {
