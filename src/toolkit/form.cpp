@@ -1,5 +1,6 @@
 #include "toolkit/form.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "text/convert.h"
@@ -109,31 +110,29 @@ std::vector<Control*> Form::TabOrder() const {
 }
 
 Control* Form::NextFocusTarget(const Control* from) const {
-  const std::vector<Control*> order = TabOrder();
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    if (order[i] == from) start = i + 1;
-  }
-  for (bool needTabStop : {true, false}) {
-    for (std::size_t k = 0; k < order.size(); ++k) {
-      Control* c = order[(start + k) % order.size()];
-      if (c != from && c->Focusable() && c->Usable() && (c->TabStop() || !needTabStop)) return c;
-    }
-  }
-  return nullptr;
+  return WalkTabOrder(from, +1, /*orWithoutTabStop=*/true);
 }
 
 Control* Form::PreviousFocusTarget(const Control* from) const {
+  return WalkTabOrder(from, -1, /*orWithoutTabStop=*/false);
+}
+
+Control* Form::WalkTabOrder(const Control* from, int step, bool orWithoutTabStop) const {
   const std::vector<Control*> order = TabOrder();
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    if (order[i] == from) start = i;
+  const int n = static_cast<int>(order.size());
+  const auto found = std::find(order.begin(), order.end(), from);
+  // A `from` outside the form is just before the first control going forward, just after the
+  // last going back: every control is then tried once.
+  const int at = found != order.end() ? static_cast<int>(found - order.begin()) : step > 0 ? -1 : n;
+  // Once round, ending at `from` itself, which is never the answer.
+  Control* withoutTabStop = nullptr;
+  for (int k = 1; k <= n; ++k) {
+    Control* c = order[static_cast<std::size_t>((at + step * k + n) % n)];
+    if (c == from || !c->Focusable() || !c->Usable()) continue;
+    if (c->TabStop()) return c;
+    if (withoutTabStop == nullptr) withoutTabStop = c;
   }
-  for (std::size_t k = 1; k <= order.size(); ++k) {
-    Control* c = order[(start + order.size() - k % order.size()) % order.size()];
-    if (c != from && c->Focusable() && c->Usable() && c->TabStop()) return c;
-  }
-  return nullptr;
+  return orWithoutTabStop ? withoutTabStop : nullptr;
 }
 
 void Form::SetVisible(bool v) {

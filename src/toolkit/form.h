@@ -116,6 +116,9 @@ class Form : public Control {
   // A click puts the caret where the mouse is, so it selects nothing.
   enum class FocusBy { Code, Click };
   void MoveFocus(Control* control, FocusBy by);
+  // The first usable focusable control with a tab stop from `from` round the tab order by
+  // `step` (+1 or -1); where none has one, any other such control if `orWithoutTabStop`.
+  Control* WalkTabOrder(const Control* from, int step, bool orWithoutTabStop) const;
   void Register(std::unique_ptr<Component> owned, Control* control, Control& parent);
   void Changed(Prop prop, Control* control);
   void HideQuietly();
