@@ -290,9 +290,6 @@ class TForm1 : public Form {
   // Both charts white and the summary line empty: a season of fewer than three matches.
   void BlankCharts();
   void DrawCharts(int selected);
-  struct ChartPicture;
-  static void DrawIncomeChart(const ChartPicture& picture, Canvas& income);
-  static void DrawPriceChart(const ChartPicture& picture, Canvas& price);
   void ShowIncomeReadout(int i);
   void ShowPriceReadout(int i);
   void FactorBreakdown(int i);

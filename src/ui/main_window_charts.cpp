@@ -41,19 +41,10 @@ void WhiteChart(Canvas& canvas) {
 long double Hundredths(long double value) { return std::floor(value * 100) * X(0.01); }
 long double HundredthsUp(long double value) { return std::ceil(value * 100) * X(0.01); }
 
-}  // namespace
-
-void TForm1::BlankCharts() {
-  WhiteChart(Image1->Canvas());
-  WhiteChart(Image2->Canvas());
-  Label53->SetCaption("");
-}
-
 // What the two charts show, taken when they are asked for: they are drawn later, as late as
 // someone looks at them (Canvas::DrawLater), from what the season held then.
-struct TForm1::ChartPicture {
+struct ChartPicture {
   struct Match {
-    bool charted = false;  // a КФ49 above 0
     bool stadium = false;
     zardi::Color fill = clRed;
     bool skipped = false;
@@ -64,6 +55,73 @@ struct TForm1::ChartPicture {
   TChartPoint selected{};
   std::array<Match, kMatchSlots> matches{};
 };
+
+// A match is on the charts once it has a КФ49.
+bool Charted(const TChartPoint& p) { return p.Kf49 > 0; }
+
+void DrawIncomeChart(const ChartPicture& picture, Canvas& income) {
+  WhiteChart(income);
+  const TChartRanges& r = picture.ranges;
+  for (int i = 0; i < picture.count; ++i) {
+    const ChartPicture::Match& m = picture.matches[static_cast<size_t>(i)];
+    const TChartPoint& p = picture.points[static_cast<size_t>(i)];
+    if (!Charted(p)) continue;
+    income.SetPenColor(clBlack);
+    if (m.stadium) income.SetPenColor(m.fill);
+    if (m.skipped) continue;
+    Circle(income, PixelAcross(p.Kf49, r.Kf49), PixelUp(p.Income, r.Income), 5, 0);
+    if (i == picture.count - 1) {
+      const TChartPoint& s = picture.selected;
+      income.SetPenColor(clRed);
+      Circle(income, PixelAcross(s.Kf49, r.Kf49), PixelUp(s.Income, r.Income), 4, 1);
+    }
+  }
+  income.SetPenColor(clBlack);
+}
+
+void DrawPriceChart(const ChartPicture& picture, Canvas& price) {
+  WhiteChart(price);
+  const struct {
+    const char* text;
+    int x, y;
+    zardi::Color color;
+  } legend[] = {{"120%", 170, 4, clFuchsia},
+                {">105%", 167, 21, clBlue},
+                {">90%", 170, 38, clGreen},
+                {"<90%", 170, 55, clRed}};
+  for (const auto& l : legend) {
+    price.SetBrushColor(l.color);
+    price.TextOut(l.x, l.y, l.text);
+  }
+  price.SetBrushColor(clWhite);
+
+  const TChartRanges& r = picture.ranges;
+  for (int i = 0; i < picture.count; ++i) {
+    const ChartPicture::Match& m = picture.matches[static_cast<size_t>(i)];
+    const TChartPoint& p = picture.points[static_cast<size_t>(i)];
+    if (!Charted(p)) continue;
+    // Without a stadium the pen keeps its colour: the previous point's.
+    if (m.stadium) price.SetPenColor(m.fill);
+    if (m.skipped) continue;
+    Circle(price, PixelAcross(p.Price, r.Price), PixelUp(p.SpectatorsPerKf49, r.SpectatorsPerKf49),
+           5, 0);
+    if (i == picture.count - 1) {
+      const TChartPoint& s = picture.selected;
+      price.SetPenColor(clRed);
+      Circle(price, PixelAcross(s.Price, r.Price),
+             PixelUp(s.SpectatorsPerKf49, r.SpectatorsPerKf49), 4, 1);
+    }
+  }
+  price.SetPenColor(clBlack);
+}
+
+}  // namespace
+
+void TForm1::BlankCharts() {
+  WhiteChart(Image1->Canvas());
+  WhiteChart(Image2->Canvas());
+  Label53->SetCaption("");
+}
 
 void TForm1::DrawCharts(int selected) {
   const int count = season.Header.MatchCount;
@@ -90,69 +148,14 @@ void TForm1::DrawCharts(int selected) {
   for (int i = 0; i < picture->count; ++i) {
     const TMatchRecord& m = season.Matches[static_cast<size_t>(i)];
     ChartPicture::Match& shown = picture->matches[static_cast<size_t>(i)];
-    shown.charted = ChartPoints[static_cast<size_t>(i)].Kf49 > 0;
     shown.stadium = m.Stadium > 0;
-    if (shown.charted && shown.stadium) shown.fill = FillColor(StadiumFill(m));
+    if (Charted(ChartPoints[static_cast<size_t>(i)]) && shown.stadium) {
+      shown.fill = FillColor(StadiumFill(m));
+    }
     shown.skipped = m.Skip != 0;
   }
   income.DrawLater([picture](Canvas& c) { DrawIncomeChart(*picture, c); });
   price.DrawLater([picture](Canvas& c) { DrawPriceChart(*picture, c); });
-}
-
-void TForm1::DrawIncomeChart(const ChartPicture& picture, Canvas& income) {
-  WhiteChart(income);
-  const TChartRanges& r = picture.ranges;
-  for (int i = 0; i < picture.count; ++i) {
-    const ChartPicture::Match& m = picture.matches[static_cast<size_t>(i)];
-    const TChartPoint& p = picture.points[static_cast<size_t>(i)];
-    if (!m.charted) continue;
-    income.SetPenColor(clBlack);
-    if (m.stadium) income.SetPenColor(m.fill);
-    if (m.skipped) continue;
-    Circle(income, PixelAcross(p.Kf49, r.Kf49), PixelUp(p.Income, r.Income), 5, 0);
-    if (i == picture.count - 1) {
-      const TChartPoint& s = picture.selected;
-      income.SetPenColor(clRed);
-      Circle(income, PixelAcross(s.Kf49, r.Kf49), PixelUp(s.Income, r.Income), 4, 1);
-    }
-  }
-  income.SetPenColor(clBlack);
-}
-
-void TForm1::DrawPriceChart(const ChartPicture& picture, Canvas& price) {
-  WhiteChart(price);
-  const struct {
-    const char* text;
-    int x, y;
-    zardi::Color color;
-  } legend[] = {{"120%", 170, 4, clFuchsia},
-                {">105%", 167, 21, clBlue},
-                {">90%", 170, 38, clGreen},
-                {"<90%", 170, 55, clRed}};
-  for (const auto& l : legend) {
-    price.SetBrushColor(l.color);
-    price.TextOut(l.x, l.y, l.text);
-  }
-  price.SetBrushColor(clWhite);
-
-  const TChartRanges& r = picture.ranges;
-  for (int i = 0; i < picture.count; ++i) {
-    const ChartPicture::Match& m = picture.matches[static_cast<size_t>(i)];
-    const TChartPoint& p = picture.points[static_cast<size_t>(i)];
-    if (!m.charted) continue;
-    // Without a stadium the pen keeps its colour: the previous point's.
-    if (m.stadium) price.SetPenColor(m.fill);
-    if (m.skipped) continue;
-    Circle(price, PixelAcross(p.Price, r.Price), PixelUp(p.SpectatorsPerKf49, r.SpectatorsPerKf49),
-           5, 0);
-    if (i == picture.count - 1) {
-      const TChartPoint& s = picture.selected;
-      price.SetPenColor(clRed);
-      Circle(price, PixelAcross(s.Price, r.Price),
-             PixelUp(s.SpectatorsPerKf49, r.SpectatorsPerKf49), 4, 1);
-    }
-  }
-  price.SetPenColor(clBlack);
 }
 
 // "3.Команда2 25$ - 98% (11800)": number, opponent, price, stadium fill, attendance.
