@@ -55,10 +55,6 @@ class Canvas {
     brush_ = c;
   }
   // What text is written in; the default font until set.
-  const zardi::Font& Font() const {
-    Finish();
-    return font_;
-  }
   void SetFont(const zardi::Font& font) {
     Finish();
     font_ = font;
