@@ -13,6 +13,8 @@ namespace zardi {
 namespace {
 
 constexpr int kRowsPerBlock = 18;
+// The table reads advice.prices by block and row: its blocks hold every price, each once.
+static_assert(TForm6::kBlocks * kRowsPerBlock == kHighestPrice - kLowestPrice + 1);
 constexpr int kBlockPitch = 196;
 constexpr int kTableTop = 30;
 constexpr int kRowHeight = 13;
