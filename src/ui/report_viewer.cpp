@@ -15,6 +15,10 @@ constexpr int kCaptionBar = 19;
 // The strip under a drawn page that holds the button.
 constexpr int kButtonStrip = 33;
 
+Bounds ClientArea(const Form& form) {
+  return {0, 0, form.Width() - 2 * kFrame, form.Height() - 2 * kFrame - kCaptionBar};
+}
+
 }  // namespace
 
 TForm2::TForm2(Application& app, TForm1& form1) : Form(app, "Form2"), Form1(form1) {
@@ -23,11 +27,10 @@ TForm2::TForm2(Application& app, TForm1& form1) : Form(app, "Form2"), Form1(form
   SetFont(WindowFont());
 
   LayoutBuilder window(*this, *this);
-  const int width = Width() - 2 * kFrame;
-  const int height = Height() - 2 * kFrame - kCaptionBar;
-  CppWebBrowser1 = window.WebView("CppWebBrowser1", {0, 0, width, height});
-  Button1 =
-      window.Button("Button1", {width - 8 - 130, height - 4 - 25, 130, 25}, "Открыть в браузере");
+  const Bounds all = ClientArea(*this);
+  CppWebBrowser1 = window.WebView("CppWebBrowser1", all);
+  Button1 = window.Button("Button1", {all.width - 8 - 130, all.height - 4 - 25, 130, 25},
+                          "Открыть в браузере");
   Button1->SetVisible(false);
   Button1->OnClick = Bind(this, &TForm2::Button1Click);
 }
@@ -36,7 +39,7 @@ void TForm2::ShowReport(const std::string& path, std::shared_ptr<const DrawnPage
   // A browser in the window shows the file itself and needs no button; a page the view draws
   // makes room for one, so that the file can still be seen as a browser shows it.
   const bool drawn = App().ViewDrawsPages() && page != nullptr;
-  const Bounds all{0, 0, Width() - 2 * kFrame, Height() - 2 * kFrame - kCaptionBar};
+  const Bounds all = ClientArea(*this);
   CppWebBrowser1->SetBounds(
       {all.left, all.top, all.width, all.height - (drawn ? kButtonStrip : 0)});
   Button1->SetVisible(drawn);
