@@ -65,10 +65,6 @@ int Characters(const std::wstring& text, DWORD units) {
   return count;
 }
 
-bool IsTextKind(const Control& c) {
-  return c.Kind() == ControlKind::Edit || c.Kind() == ControlKind::ComboBox;
-}
-
 bool IsButtonKind(const Control& c) {
   return c.Kind() == ControlKind::Button || c.Kind() == ControlKind::BitBtn ||
          c.Kind() == ControlKind::CheckBox;
@@ -208,7 +204,7 @@ bool Win32View::Impl::OnKey(Control& at, WPARAM key) {
     // codes are the layout's own.
     if (key < 'A' || key > 'Z') return false;
     ShortcutOrNothing(at, std::string("Ctrl+") + static_cast<char>(key), handled);
-    if (!handled && key == 'A' && IsTextKind(at)) {
+    if (!handled && key == 'A' && IsTextField(at)) {
       SendMessageW(Text(at), EM_SETSEL, 0, -1);
       Select(at, Text(at));
       handled = true;
@@ -288,7 +284,7 @@ LRESULT Win32View::Impl::ControlMessage(Control& c, HWND w, UINT msg, WPARAM wp,
       return 0;
     }
   }
-  const bool textPart = IsTextKind(c) && w == Text(c);
+  const bool textPart = IsTextField(c) && w == Text(c);
   switch (msg) {
     case WM_KEYDOWN:
       swallowChar = false;
@@ -314,7 +310,7 @@ LRESULT Win32View::Impl::ControlMessage(Control& c, HWND w, UINT msg, WPARAM wp,
       return 0;
     case WM_LBUTTONDOWN:
       if (Quiet()) return 0;
-      if (IsTextKind(c) && (w == Window(c) || textPart)) {
+      if (IsTextField(c) && (w == Window(c) || textPart)) {
         // The toolkit moves the focus first (the exit of the field it leaves may keep it there);
         // the system puts the caret where the mouse is only when the focus is here.
         Form& form = c.OwnerForm();
@@ -415,7 +411,7 @@ LRESULT Win32View::Impl::ParentMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp, b
       handled = true;
       auto dc = reinterpret_cast<HDC>(wp);
       const Color background = BackgroundColor(*c);
-      const bool greyed = IsTextKind(*c) && !IsWindowEnabled(child);
+      const bool greyed = IsTextField(*c) && !IsWindowEnabled(child);
       SetTextColor(dc, greyed ? GetSysColor(COLOR_GRAYTEXT) : ColorRef(c->Font().color));
       SetBkColor(dc, ColorRef(background));
       return reinterpret_cast<LRESULT>(look.BrushFor(background));
