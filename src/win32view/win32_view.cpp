@@ -682,10 +682,9 @@ bool Win32View::PumpOne(bool wait) {
   MSG msg;
   if (wait) {
     const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got <= 0) {
-      PostQuitMessage(static_cast<int>(msg.wParam));
-      return false;
-    }
+    // -1 is a failure, with no message to put back.
+    if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
+    if (got <= 0) return false;
   } else if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     return false;
   } else if (msg.message == WM_QUIT) {
