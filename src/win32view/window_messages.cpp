@@ -425,10 +425,13 @@ LRESULT Win32View::Impl::ParentMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp, b
       return TRUE;
     }
     case WM_ERASEBKGND: {
+      handled = true;
+      // An image and a page paint the whole of themselves from a bitmap drawn off the screen:
+      // a fill before that would only flicker.
+      if (self.Kind() == ControlKind::Image || self.Kind() == ControlKind::WebView) return 1;
       RECT r;
       GetClientRect(w, &r);
       FillRect(reinterpret_cast<HDC>(wp), &r, look.BrushFor(BackgroundColor(self)));
-      handled = true;
       return 1;
     }
     default:
@@ -544,9 +547,6 @@ LRESULT Win32View::Impl::ImageMessage(Image& image, HWND w, UINT msg, WPARAM, LP
       handled = true;
       return 0;
     }
-    case WM_ERASEBKGND:
-      handled = true;
-      return 1;
     case WM_LBUTTONDOWN:
       SetCapture(w);
       handled = true;
@@ -581,9 +581,9 @@ LRESULT Win32View::Impl::ImageMessage(Image& image, HWND w, UINT msg, WPARAM, LP
 void Win32View::Impl::PaintContainer(Control& c, HWND w) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(w, &ps);
+  // Its background was filled as it was erased.
   RECT r;
   GetClientRect(w, &r);
-  FillRect(dc, &r, look.BrushFor(BackgroundColor(c)));
   HGDIOBJ oldFont = SelectObject(dc, look.FontFor(c.Font(), dpi));
   const bool lookEnabled = IsWindowEnabled(w) != FALSE;
   SetTextColor(dc, lookEnabled ? ColorRef(c.Font().color) : GetSysColor(COLOR_GRAYTEXT));
