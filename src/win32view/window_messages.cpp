@@ -194,12 +194,18 @@ void Win32View::Impl::ShortcutOrNothing(Control& at, const std::string& name, bo
 }
 
 // Tab, Enter, Escape and the shortcuts are the toolkit's, whichever control has the focus; the
-// arrow keys in the edit of an up-down step the up-down, as its arrows do.
+// arrow keys in the edit of an up-down step the up-down, as its arrows do. With another modifier
+// held a key is none of those (Ctrl+Shift+O is not Ctrl+O, Shift+F9 not F9), as in the Qt build;
+// Shift only turns Tab back.
 bool Win32View::Impl::OnKey(Control& at, WPARAM key) {
   Form& form = at.OwnerForm();
-  if (GetKeyState(VK_MENU) < 0) return false;
+  if (GetKeyState(VK_MENU) < 0 || GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0) {
+    return false;
+  }
+  const bool shift = GetKeyState(VK_SHIFT) < 0;
   bool handled = false;
   if (GetKeyState(VK_CONTROL) < 0) {
+    if (shift) return false;
     // Ctrl with a letter, named by the Latin letter of the key whatever the layout: the key
     // codes are the layout's own.
     if (key < 'A' || key > 'Z') return false;
@@ -211,6 +217,7 @@ bool Win32View::Impl::OnKey(Control& at, WPARAM key) {
     }
     return handled;
   }
+  if (shift && key != VK_TAB) return false;
   if (key >= VK_F1 && key <= VK_F12) {
     ShortcutOrNothing(at, "F" + std::to_string(key - VK_F1 + 1), handled);
     return handled;
@@ -221,7 +228,7 @@ bool Win32View::Impl::OnKey(Control& at, WPARAM key) {
   }
   switch (key) {
     case VK_TAB: {
-      if (GetKeyState(VK_SHIFT) < 0) {
+      if (shift) {
         Control* from = at.Kind() == ControlKind::Form ? nullptr : &at;
         if (Control* to = form.PreviousFocusTarget(from)) {
           Hand(*to, [&] { return app.UserFocus(*to, FocusMove::Tab); });

@@ -191,6 +191,35 @@ TEST_F(Win32ViewTest, TabAndShiftTabFollowTheToolkitsChainPastADisabledField) {
   EXPECT_EQ(end, 5u);
 }
 
+// As the Qt build takes them: Ctrl alone with the letter, the function key alone.
+TEST_F(Win32ViewTest, AShortcutRunsOnlyWithNoOtherModifierHeld) {
+  std::vector<std::string> ran;
+  for (const std::string key : {"Ctrl+O", "F9"}) {
+    form->SetShortcut(key, [&ran, key](Control*) { ran.push_back(key); });
+  }
+  form->SetActiveControl(form->edit1);
+  view->PumpPending();
+  struct Case {
+    std::string pressed;
+    UINT key;
+    bool ctrl;
+    bool shift;
+    bool runs;
+  };
+  const Case cases[] = {
+      {"Ctrl+O", 'O', true, false, true},     {"Ctrl+Shift+O", 'O', true, true, false},
+      {"F9", VK_F9, false, false, true},      {"Shift+F9", VK_F9, false, true, false},
+      {"Ctrl+F9", VK_F9, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pressed);
+    ran.clear();
+    synthetic::KeyPress(GetFocus(), c.key, c.ctrl, c.shift);
+    EXPECT_EQ(ran.size(), c.runs ? 1u : 0u);
+  }
+  EXPECT_EQ(form->edit1->Text(), "alpha");
+}
+
 TEST_F(Win32ViewTest, TypedKeysReachTheToolkitAndWhatItRefusesIsPutBack) {
   form->SetActiveControl(form->edit1);
   view->PumpPending();
