@@ -162,7 +162,9 @@ std::optional<std::string> Win32Ports::FileDialog(const FileDialogRequest& reque
 
 ModalResult Win32Ports::RunModal(Form& form) {
   Application& app = view_.App();
-  HWND self = view_.WindowFor(form);
+  // Built now if it is not yet, so that the form's window is there to take the activation when
+  // the others are disabled.
+  view_.WindowFor(form);
   // The other windows take no input while the form is up.
   std::vector<HWND> disabled;
   for (Form* other : app.Forms()) {
@@ -179,7 +181,6 @@ ModalResult Win32Ports::RunModal(Form& form) {
   }
   // Enabled again before the form goes, so that the activation comes back to them.
   for (HWND w : disabled) EnableWindow(w, TRUE);
-  (void)self;
   view_.RethrowPendingError();
   const ModalResult r = form.ModalResult();
   return r == ModalResult::None ? ModalResult::Cancel : r;
