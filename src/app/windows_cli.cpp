@@ -1,7 +1,6 @@
 #include "app/windows_cli.h"
 
 #include <CLI/CLI.hpp>
-#include <filesystem>
 #include <optional>
 #include <ostream>
 
@@ -21,7 +20,6 @@ ProgramSettings ScenarioSettings(const SettingsStore& store, std::ostream& err) 
   // Scenarios always run with the Russian decimal comma, so a scenario means the same on every
   // machine whatever its locale.
   settings.decimalSeparator = ',';
-  settings.startDir = std::filesystem::current_path();
   return settings;
 }
 

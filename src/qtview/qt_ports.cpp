@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
-#include <algorithm>
 
 #include "qtview/qt_text.h"
 #include "qtview/qt_view.h"
@@ -39,19 +38,6 @@ QMessageBox::StandardButton QtButton(ModalResult r) {
       break;
   }
   return QMessageBox::NoButton;
-}
-
-const char* RussianCaption(ModalResult r) {
-  switch (r) {
-    case ModalResult::Yes:
-      return "&Да";
-    case ModalResult::No:
-      return "&Нет";
-    case ModalResult::Cancel:
-      return "Отмена";
-    default:
-      return nullptr;
-  }
 }
 
 QMessageBox::Icon QtIcon(MsgIcon icon) {
@@ -99,22 +85,17 @@ ModalResult QtPorts::MessageBox(const MessageRequest& request) {
   QMessageBox box(QtIcon(request.icon), Q(request.title), Q(request.text), QMessageBox::NoButton,
                   OwnerWindow(view_));
   box.setTextFormat(Qt::PlainText);
-  std::vector<ModalResult> buttons = request.buttons;
-  if (buttons.empty()) buttons.push_back(ModalResult::Ok);
+  const std::vector<ModalResult> buttons = BoxButtons(request);
   for (ModalResult r : buttons) {
     if (QtButton(r) == QMessageBox::NoButton) continue;
     QPushButton* button = box.addButton(QtButton(r));
-    // The window speaks Russian whatever the system's language.
-    if (const char* caption = RussianCaption(r)) button->setText(QString::fromUtf8(caption));
+    if (const char* caption = ButtonCaption(r)) button->setText(QString::fromUtf8(caption));
   }
   const int pressed = box.exec();
   for (ModalResult r : buttons) {
     if (QtButton(r) == pressed) return r;
   }
-  // Closed without a button of its own: as its cancel button would, or its last one.
-  const bool cancels =
-      std::find(buttons.begin(), buttons.end(), ModalResult::Cancel) != buttons.end();
-  return cancels ? ModalResult::Cancel : buttons.back();
+  return ClosedBoxAnswer(buttons);
 }
 
 std::optional<std::string> QtPorts::FileDialog(const FileDialogRequest& request) {

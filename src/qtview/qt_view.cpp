@@ -71,27 +71,10 @@ class QtView::Impl {
   }
 
  private:
-  // Whether the control or a container it is in (the form aside) is hidden.
-  static bool InHidden(const Control& c) {
-    for (const Control* p = &c; p != nullptr && p->Kind() != ControlKind::Form; p = p->Parent()) {
-      if (!p->Visible()) return true;
-    }
-    return false;
-  }
-
-  static bool Within(const Control& c, const Control& root) {
-    for (const Control* p = &c; p != nullptr; p = p->Parent()) {
-      if (p == &root) return true;
-    }
-    return false;
-  }
-
   // The outermost control without a widget on the way from `c` up to its form; null when `c`
   // has one.
   const Control* UnbuiltRoot(const Control& c) const {
-    const Control* root = nullptr;
-    for (const Control* p = &c; p != nullptr && !registry.Has(*p); p = p->Parent()) root = p;
-    return root;
+    return OutermostWithout(c, [this](const Control& p) { return registry.Has(p); });
   }
 
   void BuildForm(Form& form) {
@@ -99,7 +82,7 @@ class QtView::Impl {
     windows.Create(form);
     // The window's own look first, so that each control is compared with what it would take.
     windows.RefreshLook(form);
-    BuildControls(form, [](const Control& c) { return !InHidden(c); });
+    BuildControls(form, [](const Control& c) { return c.ShowingInForm(); });
     Refreshing guard(state);
     windows.RefreshAll(form);
   }
@@ -107,7 +90,7 @@ class QtView::Impl {
   // The widgets of `root` and of everything in it, in a window already built.
   void BuildSubtree(const Control* root) {
     if (root == nullptr || !registry.Has(root->OwnerForm())) return;
-    BuildControls(root->OwnerForm(), [root](const Control& c) { return Within(c, *root); });
+    BuildControls(root->OwnerForm(), [root](const Control& c) { return c.IsWithin(*root); });
     KeepStackingOrder(*root);
   }
 
@@ -163,7 +146,7 @@ class QtView::Impl {
             change.prop == Prop::Focus) {
           BuildForm(static_cast<Form&>(*change.control));
         }
-      } else if (change.prop == Prop::Visible && !InHidden(*change.control)) {
+      } else if (change.prop == Prop::Visible && change.control->ShowingInForm()) {
         BuildSubtree(UnbuiltRoot(*change.control));
       }
       return;

@@ -102,6 +102,20 @@ bool Control::Usable() const {
   return true;
 }
 
+bool Control::ShowingInForm() const {
+  for (const Control* c = this; c != nullptr && c->kind_ != ControlKind::Form; c = c->parent_) {
+    if (!c->visible_) return false;
+  }
+  return true;
+}
+
+bool Control::IsWithin(const Control& root) const {
+  for (const Control* c = this; c != nullptr; c = c->parent_) {
+    if (c == &root) return true;
+  }
+  return false;
+}
+
 void Control::SetText(const std::string& text) {
   if (text == text_) return;
   text_ = text;

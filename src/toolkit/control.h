@@ -126,6 +126,11 @@ class Control : public Component {
   void SetEnabled(bool v);
   bool Showing() const;  // visible, and so is every container up to the form
   bool Usable() const;   // showing, and enabled with every container up to the form
+  // Visible with every container below the form, whether the form itself is shown or not: what
+  // a view builds with the form's window.
+  bool ShowingInForm() const;
+  // Whether the control is `root` or inside it.
+  bool IsWithin(const Control& root) const;
 
   // Caption and Text are one property. Controls without a text (an up-down, an image, ...)
   // keep it but show nothing.
@@ -194,5 +199,15 @@ class Control : public Component {
   zardi::Color color_ = clBtnFace;
   bool tabStop_ = false;
 };
+
+// Going up from `c` while `has` says no: the last control passed, the outermost one without it;
+// null when `c` has it. A view that builds its windows only when they are needed builds from
+// there down.
+template <typename Has>
+const Control* OutermostWithout(const Control& c, Has has) {
+  const Control* root = nullptr;
+  for (const Control* p = &c; p != nullptr && !has(*p); p = p->Parent()) root = p;
+  return root;
+}
 
 }  // namespace zardi

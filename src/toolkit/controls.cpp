@@ -33,6 +33,8 @@ void Label::SetAutoSize(bool v) {
 
 // --- TextField
 
+bool IsTextField(const Control& c) { return dynamic_cast<const TextField*>(&c) != nullptr; }
+
 TextField::TextField(Form* form, Control* parent, ControlKind kind, std::string name)
     : Control(form, parent, kind, std::move(name)) {}
 

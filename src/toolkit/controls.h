@@ -54,6 +54,9 @@ class TextField : public Control {
   int selLength_ = 0;
 };
 
+// Whether the user types into the control (an edit or a combo box).
+bool IsTextField(const Control& c);
+
 class Edit : public TextField {
  public:
   Edit(Form* form, Control* parent, std::string name);

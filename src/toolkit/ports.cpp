@@ -1,5 +1,7 @@
 #include "toolkit/ports.h"
 
+#include <algorithm>
+
 namespace zardi {
 
 const char* ModalResultName(ModalResult r) {
@@ -38,6 +40,31 @@ const char* MsgIconName(MsgIcon icon) {
       return "confirmation";
   }
   return "?";
+}
+
+std::vector<ModalResult> BoxButtons(const MessageRequest& request) {
+  if (request.buttons.empty()) return {ModalResult::Ok};
+  return request.buttons;
+}
+
+ModalResult ClosedBoxAnswer(const std::vector<ModalResult>& buttons) {
+  if (std::find(buttons.begin(), buttons.end(), ModalResult::Cancel) != buttons.end()) {
+    return ModalResult::Cancel;
+  }
+  return buttons.empty() ? ModalResult::Ok : buttons.back();
+}
+
+const char* ButtonCaption(ModalResult r) {
+  switch (r) {
+    case ModalResult::Yes:
+      return "&Да";
+    case ModalResult::No:
+      return "&Нет";
+    case ModalResult::Cancel:
+      return "Отмена";
+    default:
+      return nullptr;
+  }
 }
 
 bool Ports::OpenInBrowser(const std::string& path) {

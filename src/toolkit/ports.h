@@ -24,6 +24,17 @@ struct MessageRequest {
   std::vector<ModalResult> buttons{ModalResult::Ok};
 };
 
+// The rules of a message box, whichever view draws it.
+//
+// The buttons it shows: those asked for, or OK alone when none are.
+std::vector<ModalResult> BoxButtons(const MessageRequest& request);
+// The answer of a box closed without one of its buttons (its close box, Escape): what its Cancel
+// button would answer, or else its last button.
+ModalResult ClosedBoxAnswer(const std::vector<ModalResult>& buttons);
+// A button's caption: the window speaks Russian whatever the system's language. Null for a
+// button whose caption the system's own box already has right.
+const char* ButtonCaption(ModalResult r);
+
 struct FileDialogRequest {
   enum class Kind { Open, Save };
   Kind kind = Kind::Open;

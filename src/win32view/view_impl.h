@@ -57,6 +57,9 @@ class Win32View::Impl {
 
   // --- building (win32_view.cpp)
   void EnsureBuilt(const Control& c);
+  // The outermost control without a window on the way from `c` up to its form; null when `c`
+  // has one.
+  const Control* UnbuiltRoot(const Control& c) const;
   void BuildForm(Form& form);
   void BuildSubtree(const Control* root);
   void BuildControls(Form& form, const std::function<bool(const Control&)>& wanted);

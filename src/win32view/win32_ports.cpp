@@ -66,16 +66,17 @@ ModalResult ResultOf(int id) {
   }
 }
 
-// The window speaks Russian whatever the system's language: the box's buttons are renamed as it
-// opens.
+// The system's box labels its buttons in the system's language: they are renamed as it opens.
 HHOOK captionHook = nullptr;
 
 LRESULT CALLBACK RenameButtons(int code, WPARAM wp, LPARAM lp) {
   if (code == HCBT_ACTIVATE) {
     auto box = reinterpret_cast<HWND>(wp);
-    SetDlgItemTextW(box, IDYES, L"&Да");
-    SetDlgItemTextW(box, IDNO, L"&Нет");
-    SetDlgItemTextW(box, IDCANCEL, L"Отмена");
+    for (int id : {IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO}) {
+      if (const char* caption = ButtonCaption(ResultOf(id))) {
+        SetDlgItemTextW(box, id, Wide(caption).c_str());
+      }
+    }
     UnhookWindowsHookEx(captionHook);
     captionHook = nullptr;
   }
@@ -111,8 +112,7 @@ HWND Win32Ports::OwnerWindow() const {
 }
 
 ModalResult Win32Ports::MessageBox(const MessageRequest& request) {
-  std::vector<ModalResult> buttons = request.buttons;
-  if (buttons.empty()) buttons.push_back(ModalResult::Ok);
+  const std::vector<ModalResult> buttons = BoxButtons(request);
   UINT type = MB_OK;
   for (const ButtonSet& set : kButtonSets) {
     if (std::is_permutation(set.results.begin(), set.results.end(), buttons.begin(),
@@ -129,10 +129,7 @@ ModalResult Win32Ports::MessageBox(const MessageRequest& request) {
   }
   const ModalResult result = ResultOf(pressed);
   if (std::find(buttons.begin(), buttons.end(), result) != buttons.end()) return result;
-  // Closed without a button of its own: as its cancel button would, or its last one.
-  const bool cancels =
-      std::find(buttons.begin(), buttons.end(), ModalResult::Cancel) != buttons.end();
-  return cancels ? ModalResult::Cancel : buttons.back();
+  return ClosedBoxAnswer(buttons);
 }
 
 std::optional<std::string> Win32Ports::FileDialog(const FileDialogRequest& request) {
@@ -165,7 +162,9 @@ std::optional<std::string> Win32Ports::FileDialog(const FileDialogRequest& reque
 
 ModalResult Win32Ports::RunModal(Form& form) {
   Application& app = view_.App();
-  HWND self = view_.WindowFor(form);
+  // Built now if it is not yet, so that the form's window is there to take the activation when
+  // the others are disabled.
+  view_.WindowFor(form);
   // The other windows take no input while the form is up.
   std::vector<HWND> disabled;
   for (Form* other : app.Forms()) {
@@ -182,7 +181,6 @@ ModalResult Win32Ports::RunModal(Form& form) {
   }
   // Enabled again before the form goes, so that the activation comes back to them.
   for (HWND w : disabled) EnableWindow(w, TRUE);
-  (void)self;
   view_.RethrowPendingError();
   const ModalResult r = form.ModalResult();
   return r == ModalResult::None ? ModalResult::Cancel : r;

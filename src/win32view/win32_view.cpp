@@ -35,20 +35,6 @@ bool InDisabledGroup(const Control& c) {
   return false;
 }
 
-bool InHidden(const Control& c) {
-  for (const Control* p = &c; p != nullptr && p->Kind() != ControlKind::Form; p = p->Parent()) {
-    if (!p->Visible()) return true;
-  }
-  return false;
-}
-
-bool Within(const Control& c, const Control& root) {
-  for (const Control* p = &c; p != nullptr; p = p->Parent()) {
-    if (p == &root) return true;
-  }
-  return false;
-}
-
 // Processes that say nothing of their DPI are drawn by the system at 96 dpi and stretched: the
 // program says it draws for the monitor itself.
 void DeclareDpiAware() {
@@ -120,9 +106,11 @@ HWND Win32View::Impl::Text(const Control& c) const {
 void Win32View::Impl::EnsureBuilt(const Control& c) {
   if (closing) return;
   BuildForm(c.OwnerForm());
-  const Control* root = nullptr;
-  for (const Control* p = &c; p != nullptr && !Has(*p); p = p->Parent()) root = p;
-  BuildSubtree(root);
+  BuildSubtree(UnbuiltRoot(c));
+}
+
+const Control* Win32View::Impl::UnbuiltRoot(const Control& c) const {
+  return OutermostWithout(c, [this](const Control& p) { return Has(p); });
 }
 
 void Win32View::Impl::BuildForm(Form& form) {
@@ -139,14 +127,14 @@ void Win32View::Impl::BuildForm(Form& form) {
   if (w == nullptr) throw std::runtime_error("the window of " + form.Name() + " cannot be made");
   bound[&form] = Bound{w, nullptr};
   byWindow[w] = &form;
-  BuildControls(form, [](const Control& c) { return !InHidden(c); });
+  BuildControls(form, [](const Control& c) { return c.ShowingInForm(); });
   Refreshing guard(*this);
   for (Prop p : {Prop::Text, Prop::Bounds, Prop::Visible}) RefreshForm(form, p);
 }
 
 void Win32View::Impl::BuildSubtree(const Control* root) {
   if (root == nullptr || !Has(root->OwnerForm())) return;
-  BuildControls(root->OwnerForm(), [root](const Control& c) { return Within(c, *root); });
+  BuildControls(root->OwnerForm(), [root](const Control& c) { return c.IsWithin(*root); });
   KeepStackingOrder(*root);
 }
 
@@ -276,10 +264,8 @@ void Win32View::Impl::OnChange(const Change& change) {
           change.prop == Prop::Focus) {
         BuildForm(static_cast<Form&>(*change.control));
       }
-    } else if (change.prop == Prop::Visible && !InHidden(*change.control)) {
-      const Control* root = nullptr;
-      for (const Control* p = change.control; p != nullptr && !Has(*p); p = p->Parent()) root = p;
-      BuildSubtree(root);
+    } else if (change.prop == Prop::Visible && change.control->ShowingInForm()) {
+      BuildSubtree(UnbuiltRoot(*change.control));
     }
     return;
   }
@@ -696,10 +682,9 @@ bool Win32View::PumpOne(bool wait) {
   MSG msg;
   if (wait) {
     const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got <= 0) {
-      PostQuitMessage(static_cast<int>(msg.wParam));
-      return false;
-    }
+    // -1 is a failure, with no message to put back.
+    if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
+    if (got <= 0) return false;
   } else if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     return false;
   } else if (msg.message == WM_QUIT) {

@@ -52,9 +52,10 @@ class Win32View {
 
   // Handles one window message, waiting for one when `wait` and none is pending. False when
   // there was none to handle, or the message loop is to end (WM_QUIT, which is left queued).
-  bool PumpOne(bool wait);
+  // The thread's message loop, which needs no view: whoever posts to the windows pumps with it.
+  static bool PumpOne(bool wait);
   // Handles every message pending now.
-  void PumpPending();
+  static void PumpPending();
 
   // An exception that left the toolkit while the view handed it input cannot travel through the
   // system's window procedures; it waits here.

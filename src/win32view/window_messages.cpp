@@ -65,10 +65,6 @@ int Characters(const std::wstring& text, DWORD units) {
   return count;
 }
 
-bool IsTextKind(const Control& c) {
-  return c.Kind() == ControlKind::Edit || c.Kind() == ControlKind::ComboBox;
-}
-
 bool IsButtonKind(const Control& c) {
   return c.Kind() == ControlKind::Button || c.Kind() == ControlKind::BitBtn ||
          c.Kind() == ControlKind::CheckBox;
@@ -198,23 +194,30 @@ void Win32View::Impl::ShortcutOrNothing(Control& at, const std::string& name, bo
 }
 
 // Tab, Enter, Escape and the shortcuts are the toolkit's, whichever control has the focus; the
-// arrow keys in the edit of an up-down step the up-down, as its arrows do.
+// arrow keys in the edit of an up-down step the up-down, as its arrows do. With another modifier
+// held a key is none of those (Ctrl+Shift+O is not Ctrl+O, Shift+F9 not F9), as in the Qt build;
+// Shift only turns Tab back.
 bool Win32View::Impl::OnKey(Control& at, WPARAM key) {
   Form& form = at.OwnerForm();
-  if (GetKeyState(VK_MENU) < 0) return false;
+  if (GetKeyState(VK_MENU) < 0 || GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0) {
+    return false;
+  }
+  const bool shift = GetKeyState(VK_SHIFT) < 0;
   bool handled = false;
   if (GetKeyState(VK_CONTROL) < 0) {
+    if (shift) return false;
     // Ctrl with a letter, named by the Latin letter of the key whatever the layout: the key
     // codes are the layout's own.
     if (key < 'A' || key > 'Z') return false;
     ShortcutOrNothing(at, std::string("Ctrl+") + static_cast<char>(key), handled);
-    if (!handled && key == 'A' && IsTextKind(at)) {
+    if (!handled && key == 'A' && IsTextField(at)) {
       SendMessageW(Text(at), EM_SETSEL, 0, -1);
       Select(at, Text(at));
       handled = true;
     }
     return handled;
   }
+  if (shift && key != VK_TAB) return false;
   if (key >= VK_F1 && key <= VK_F12) {
     ShortcutOrNothing(at, "F" + std::to_string(key - VK_F1 + 1), handled);
     return handled;
@@ -225,7 +228,7 @@ bool Win32View::Impl::OnKey(Control& at, WPARAM key) {
   }
   switch (key) {
     case VK_TAB: {
-      if (GetKeyState(VK_SHIFT) < 0) {
+      if (shift) {
         Control* from = at.Kind() == ControlKind::Form ? nullptr : &at;
         if (Control* to = form.PreviousFocusTarget(from)) {
           Hand(*to, [&] { return app.UserFocus(*to, FocusMove::Tab); });
@@ -288,7 +291,7 @@ LRESULT Win32View::Impl::ControlMessage(Control& c, HWND w, UINT msg, WPARAM wp,
       return 0;
     }
   }
-  const bool textPart = IsTextKind(c) && w == Text(c);
+  const bool textPart = IsTextField(c) && w == Text(c);
   switch (msg) {
     case WM_KEYDOWN:
       swallowChar = false;
@@ -314,7 +317,7 @@ LRESULT Win32View::Impl::ControlMessage(Control& c, HWND w, UINT msg, WPARAM wp,
       return 0;
     case WM_LBUTTONDOWN:
       if (Quiet()) return 0;
-      if (IsTextKind(c) && (w == Window(c) || textPart)) {
+      if (IsTextField(c) && (w == Window(c) || textPart)) {
         // The toolkit moves the focus first (the exit of the field it leaves may keep it there);
         // the system puts the caret where the mouse is only when the focus is here.
         Form& form = c.OwnerForm();
@@ -415,7 +418,7 @@ LRESULT Win32View::Impl::ParentMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp, b
       handled = true;
       auto dc = reinterpret_cast<HDC>(wp);
       const Color background = BackgroundColor(*c);
-      const bool greyed = IsTextKind(*c) && !IsWindowEnabled(child);
+      const bool greyed = IsTextField(*c) && !IsWindowEnabled(child);
       SetTextColor(dc, greyed ? GetSysColor(COLOR_GRAYTEXT) : ColorRef(c->Font().color));
       SetBkColor(dc, ColorRef(background));
       return reinterpret_cast<LRESULT>(look.BrushFor(background));
@@ -429,10 +432,13 @@ LRESULT Win32View::Impl::ParentMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp, b
       return TRUE;
     }
     case WM_ERASEBKGND: {
+      handled = true;
+      // An image and a page paint the whole of themselves from a bitmap drawn off the screen:
+      // a fill before that would only flicker.
+      if (self.Kind() == ControlKind::Image || self.Kind() == ControlKind::WebView) return 1;
       RECT r;
       GetClientRect(w, &r);
       FillRect(reinterpret_cast<HDC>(wp), &r, look.BrushFor(BackgroundColor(self)));
-      handled = true;
       return 1;
     }
     default:
@@ -548,9 +554,6 @@ LRESULT Win32View::Impl::ImageMessage(Image& image, HWND w, UINT msg, WPARAM, LP
       handled = true;
       return 0;
     }
-    case WM_ERASEBKGND:
-      handled = true;
-      return 1;
     case WM_LBUTTONDOWN:
       SetCapture(w);
       handled = true;
@@ -585,9 +588,9 @@ LRESULT Win32View::Impl::ImageMessage(Image& image, HWND w, UINT msg, WPARAM, LP
 void Win32View::Impl::PaintContainer(Control& c, HWND w) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(w, &ps);
+  // Its background was filled as it was erased.
   RECT r;
   GetClientRect(w, &r);
-  FillRect(dc, &r, look.BrushFor(BackgroundColor(c)));
   HGDIOBJ oldFont = SelectObject(dc, look.FontFor(c.Font(), dpi));
   const bool lookEnabled = IsWindowEnabled(w) != FALSE;
   SetTextColor(dc, lookEnabled ? ColorRef(c.Font().color) : GetSysColor(COLOR_GRAYTEXT));

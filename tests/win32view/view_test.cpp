@@ -9,6 +9,7 @@
 #include "support/fake_ports.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
+#include "toolkit/look_rules.h"
 #include "ui/report_page.h"
 #include "win32view/gdi_look.h"
 #include "win32view/win32_ports.h"
@@ -190,6 +191,35 @@ TEST_F(Win32ViewTest, TabAndShiftTabFollowTheToolkitsChainPastADisabledField) {
   EXPECT_EQ(end, 5u);
 }
 
+// As the Qt build takes them: Ctrl alone with the letter, the function key alone.
+TEST_F(Win32ViewTest, AShortcutRunsOnlyWithNoOtherModifierHeld) {
+  std::vector<std::string> ran;
+  for (const std::string key : {"Ctrl+O", "F9"}) {
+    form->SetShortcut(key, [&ran, key](Control*) { ran.push_back(key); });
+  }
+  form->SetActiveControl(form->edit1);
+  view->PumpPending();
+  struct Case {
+    std::string pressed;
+    UINT key;
+    bool ctrl;
+    bool shift;
+    bool runs;
+  };
+  const Case cases[] = {
+      {"Ctrl+O", 'O', true, false, true},     {"Ctrl+Shift+O", 'O', true, true, false},
+      {"F9", VK_F9, false, false, true},      {"Shift+F9", VK_F9, false, true, false},
+      {"Ctrl+F9", VK_F9, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pressed);
+    ran.clear();
+    synthetic::KeyPress(GetFocus(), c.key, c.ctrl, c.shift);
+    EXPECT_EQ(ran.size(), c.runs ? 1u : 0u);
+  }
+  EXPECT_EQ(form->edit1->Text(), "alpha");
+}
+
 TEST_F(Win32ViewTest, TypedKeysReachTheToolkitAndWhatItRefusesIsPutBack) {
   form->SetActiveControl(form->edit1);
   view->PumpPending();
@@ -265,6 +295,36 @@ TEST_F(Win32ViewTest, FontsAndColoursAreTheControlsOwn) {
   RECT r;
   GetClientRect(W(*form->label), &r);
   EXPECT_EQ(r.right, size.cx);
+}
+
+// An image and a page draw the whole of themselves off the screen; the windows behind them are
+// erased to their own colour.
+TEST_F(Win32ViewTest, OnlyTheFormAndItsContainersFillTheirBackgroundAsTheyAreErased) {
+  struct Case {
+    Control* control;
+    bool filled;
+  };
+  const Case cases[] = {
+      {form, true},
+      {form->group, true},
+      {form->image, false},
+      {form->web, false},
+  };
+  constexpr COLORREF kUntouched = RGB(1, 2, 3);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 4, 4);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control->Name());
+    SetPixel(dc, 0, 0, kUntouched);
+    EXPECT_EQ(SendMessageW(W(*c.control), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0), 1);
+    EXPECT_EQ(GetPixel(dc, 0, 0), c.filled ? ColorRef(BackgroundColor(*c.control)) : kUntouched);
+  }
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
 }
 
 // The report is laid out with the advance widths of its serif; the window draws it in the same

@@ -10,7 +10,9 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QWidget>
+#include <optional>
 
+#include "scenario/key_name.h"
 #include "scenario/qt/synthetic_input.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
@@ -20,10 +22,6 @@ namespace zardi {
 namespace {
 
 constexpr int kActivationWaitMs = 2000;
-
-bool TypesText(const Control& c) {
-  return c.Kind() == ControlKind::Edit || c.Kind() == ControlKind::ComboBox;
-}
 
 }  // namespace
 
@@ -75,7 +73,7 @@ bool QtInputDriver::Act(F&& events, bool mustReach) {
 
 bool QtInputDriver::Type(Control& control, const std::string& text) {
   QLineEdit* line = view_->LineEditFor(control);
-  if (!TypesText(control) || line == nullptr || !Reachable(control)) return false;
+  if (!IsTextField(control) || line == nullptr || !Reachable(control)) return false;
   return Act(
       [&] {
         if (!MakeActive(control.OwnerForm())) return false;
@@ -97,7 +95,7 @@ bool QtInputDriver::Type(Control& control, const std::string& text) {
 
 bool QtInputDriver::Keys(Control& control, const std::string& text) {
   QLineEdit* line = view_->LineEditFor(control);
-  if (!TypesText(control) || line == nullptr || !Reachable(control)) return false;
+  if (!IsTextField(control) || line == nullptr || !Reachable(control)) return false;
   return Act(
       [&] {
         if (!MakeActive(control.OwnerForm())) return false;
@@ -240,18 +238,20 @@ bool QtInputDriver::Key(Form& form, const std::string& key) {
   if (w == nullptr || !w->isVisible() || !MakeActive(form)) return false;
   // A function key, or Ctrl with a letter, goes to whatever has the focus in the window, as the
   // keyboard sends it.
-  Qt::Key code = Qt::Key_unknown;
+  const std::optional<NamedKey> named = ParseKeyName(key);
+  if (!named) return false;
+  Qt::Key code = Qt::Key_Escape;
   Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-  int n = 0;
-  if (key.size() == 6 && key.compare(0, 5, "Ctrl+") == 0 && key[5] >= 'A' && key[5] <= 'Z') {
-    code = static_cast<Qt::Key>(Qt::Key_A + (key[5] - 'A'));
-    modifiers = Qt::ControlModifier;
-  } else if (key == "Escape") {
-    code = Qt::Key_Escape;
-  } else if (key.size() >= 2 && key[0] == 'F' && (n = std::atoi(key.c_str() + 1)) >= 1 && n <= 12) {
-    code = static_cast<Qt::Key>(Qt::Key_F1 + n - 1);
-  } else {
-    return false;
+  switch (named->kind) {
+    case NamedKey::Kind::CtrlLetter:
+      code = static_cast<Qt::Key>(Qt::Key_A + (named->letter - 'A'));
+      modifiers = Qt::ControlModifier;
+      break;
+    case NamedKey::Kind::Escape:
+      break;
+    case NamedKey::Kind::Function:
+      code = static_cast<Qt::Key>(Qt::Key_F1 + named->number - 1);
+      break;
   }
   QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w;
   return Act(

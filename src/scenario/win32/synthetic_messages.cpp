@@ -1,6 +1,7 @@
 #include "scenario/win32/synthetic_messages.h"
 
 #include "win32view/win32_text.h"
+#include "win32view/win32_view.h"
 
 namespace zardi::synthetic {
 
@@ -13,15 +14,7 @@ LPARAM At(POINT p) { return MAKELPARAM(p.x, p.y); }
 // their characters on the way, as the message loop does).
 void Deliver(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   PostMessageW(w, msg, wp, lp);
-  MSG m;
-  for (int i = 0; i < 10000 && PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE); ++i) {
-    if (m.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(m.wParam));
-      break;
-    }
-    TranslateMessage(&m);
-    DispatchMessageW(&m);
-  }
+  Win32View::PumpPending();
 }
 
 // The thread's own idea of the keys held, which GetKeyState reads while the message is handled.

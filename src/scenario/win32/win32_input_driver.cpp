@@ -1,8 +1,9 @@
 #include "scenario/win32/win32_input_driver.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
 
+#include "scenario/key_name.h"
 #include "scenario/png_file.h"
 #include "scenario/win32/synthetic_messages.h"
 #include "toolkit/application.h"
@@ -11,10 +12,6 @@
 namespace zardi {
 
 namespace {
-
-bool TypesText(const Control& c) {
-  return c.Kind() == ControlKind::Edit || c.Kind() == ControlKind::ComboBox;
-}
 
 POINT Center(HWND w) {
   RECT r;
@@ -75,7 +72,7 @@ bool Win32InputDriver::Act(F&& events, bool mustReach) {
 
 bool Win32InputDriver::Type(Control& control, const std::string& text) {
   HWND line = view_->TextWindowFor(control);
-  if (!TypesText(control) || line == nullptr || !Reachable(control)) return false;
+  if (!IsTextField(control) || line == nullptr || !Reachable(control)) return false;
   return Act(
       [&] {
         if (!MakeActive(control.OwnerForm())) return false;
@@ -98,7 +95,7 @@ bool Win32InputDriver::Type(Control& control, const std::string& text) {
 
 bool Win32InputDriver::Keys(Control& control, const std::string& text) {
   HWND line = view_->TextWindowFor(control);
-  if (!TypesText(control) || line == nullptr || !Reachable(control)) return false;
+  if (!IsTextField(control) || line == nullptr || !Reachable(control)) return false;
   return Act(
       [&] {
         if (!MakeActive(control.OwnerForm())) return false;
@@ -122,7 +119,7 @@ bool Win32InputDriver::Leave(Control& control) {
   return Act(
       [&] {
         if (!MakeActive(form)) return false;
-        if (TypesText(control)) ClickInto(control);
+        if (IsTextField(control)) ClickInto(control);
         Settle();
         if (form.ActiveControl() != &control) return false;
         if (form.NextFocusTarget(&control) == nullptr) return false;
@@ -253,18 +250,20 @@ bool Win32InputDriver::Key(Form& form, const std::string& key) {
   if (w == nullptr || !IsWindowVisible(w) || !MakeActive(form)) return false;
   // A function key, or Ctrl with a letter, goes to whatever has the focus in the window, as the
   // keyboard sends it.
-  UINT code = 0;
-  bool ctrl = false;
-  int n = 0;
-  if (key.size() == 6 && key.compare(0, 5, "Ctrl+") == 0 && key[5] >= 'A' && key[5] <= 'Z') {
-    code = static_cast<UINT>(key[5]);
-    ctrl = true;
-  } else if (key == "Escape") {
-    code = VK_ESCAPE;
-  } else if (key.size() >= 2 && key[0] == 'F' && (n = std::atoi(key.c_str() + 1)) >= 1 && n <= 12) {
-    code = static_cast<UINT>(VK_F1 + n - 1);
-  } else {
-    return false;
+  const std::optional<NamedKey> named = ParseKeyName(key);
+  if (!named) return false;
+  UINT code = VK_ESCAPE;
+  const bool ctrl = named->kind == NamedKey::Kind::CtrlLetter;
+  switch (named->kind) {
+    case NamedKey::Kind::CtrlLetter:
+      // The key codes of the letters are their Latin capitals.
+      code = static_cast<UINT>(named->letter);
+      break;
+    case NamedKey::Kind::Escape:
+      break;
+    case NamedKey::Kind::Function:
+      code = static_cast<UINT>(VK_F1 + named->number - 1);
+      break;
   }
   HWND focused = GetFocus();
   HWND target = focused != nullptr && TopOf(focused) == w ? focused : w;

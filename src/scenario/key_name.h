@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace zardi {
+
+// A key a scenario's `key` line names, as the drivers that press real keys send it: Ctrl with a
+// Latin capital ("Ctrl+O"), "Escape", or a function key ("F1" to "F12").
+struct NamedKey {
+  enum class Kind { CtrlLetter, Escape, Function };
+  Kind kind = Kind::Escape;
+  char letter = 0;  // of CtrlLetter: 'A' to 'Z'
+  int number = 0;   // of Function: 1 to 12
+};
+
+// Nothing for a name that is none of those.
+std::optional<NamedKey> ParseKeyName(const std::string& name);
+
+}  // namespace zardi
