@@ -19,6 +19,8 @@ window_display_stop() {
     wait "$window_display_pid" 2>/dev/null
     window_display_pid=""
   fi
+  # What runs after it must not look for a display that is gone.
+  unset DISPLAY
 }
 
 # Xvfb on a display number it finds free itself, written to the file once it listens.

@@ -26,8 +26,13 @@ rm -rf "$scratch"
 mkdir -p "$scratch"
 export TMPDIR="$scratch" TEMP="$scratch" TMP="$scratch"
 finish() {
-  # The server of this prefix goes first: its socket is in the folder.
+  # The demo sites and the virtual display that the sourced parts start must not outlive a check
+  # that failed half-way or was stopped: each stops only what it started.
+  declare -F stop_sites >/dev/null && stop_sites
+  # The server of this prefix goes before the folder, its socket being in it, and before the
+  # display, on which its programs may still draw.
   timeout 60 wineserver -w >/dev/null 2>&1 || wineserver -k >/dev/null 2>&1
+  declare -F window_display_stop >/dev/null && window_display_stop
   rm -rf "$scratch"
 }
 trap finish EXIT
