@@ -189,11 +189,16 @@ check() {  # check NAME CONDITION-COMMAND... : ok when the command succeeds
 if [ ! -f "$setup" ]; then
   fail "the installer" "$setup was not built (make windows-installer)"
 else
-  # What an earlier run may have left is taken away first.
-  [ -x "$installed/uninstall.exe" ] && wine "$installed/uninstall.exe" /S && wineserver -w
+  # What an earlier run may have left is taken away first. The uninstaller hands its work to a
+  # copy of itself and ends, so the wait for an idle prefix is the wait for the uninstall; each
+  # run and wait is given minutes, not forever.
+  if [ -x "$installed/uninstall.exe" ]; then
+    timeout 300 wine "$installed/uninstall.exe" /S
+    wine_idle 300
+  fi
   rm -rf "$installed" "$datafolder" "$roaming"
-  wine "$setup" /S
-  wineserver -w
+  timeout 300 wine "$setup" /S
+  wine_idle 300
   check "the installer puts the program in the user's Programs folder" \
     test -f "$installed/zardi-ticket.exe" -a -f "$installed/uninstall.exe"
   check "the program carries its icon" \
@@ -226,12 +231,12 @@ else
   # window closed as soon as it is shown (ZARDI_TICKET_STARTUP_PROBE), the memo it then writes in
   # the data folder names the season.
   rm -f "$datafolder/tools.dat"
-  timeout 60 wineserver -w >/dev/null 2>&1
+  wine_idle
   if window_display_start; then
     (cd "$work" && ZARDI_TICKET_STARTUP_PROBE=1 LC_ALL=C.UTF-8 timeout 120 \
       wine "$installed/zardi-ticket.exe" --data-folder "$(winpath "$datafolder/Мой сезон.kom")") \
       >"$work/windows.out" 2>"$work/windows.err"
-    timeout 60 wineserver -w >/dev/null 2>&1
+    wine_idle
   fi
   window_display_stop
   check "the installed program opens a season file in its window, in its data folder" \
@@ -242,8 +247,8 @@ else
   check "its settings are in the user's application data" grep -q '^timeout=40' "$roaming/zardi-ticket.ini"
   echo memo >"$datafolder/tools.dat"
 
-  wine "$installed/uninstall.exe" /S
-  wineserver -w
+  timeout 300 wine "$installed/uninstall.exe" /S
+  wine_idle 300
   check "the uninstaller takes the program away" test ! -e "$installed"
   check "and its Start menu entry" test ! -e "$shortcut"
   check "and the season file type" test -z "$(registry "$classes\\zardi-ticket.season")$(registry "$classes\\.kom")"

@@ -101,7 +101,7 @@ window_scenario() {
 
 # Wine's server and its desktop live as long as a program of the prefix runs, and know the display
 # they were started on: the suites before ran without one.
-timeout 60 wineserver -w >/dev/null 2>&1
+wine_idle
 if window_display_start; then
   # No window manager runs on the display: Wine draws the windows' frames itself, so that a
   # screenshot shows them as Windows does.
@@ -140,7 +140,7 @@ if window_display_start; then
     passed=$((passed + p))
     failed=$((failed + f))
   fi
-  timeout 60 wineserver -w >/dev/null 2>&1
+  wine_idle
   window_display_stop
 else
   window_display_stop
@@ -160,7 +160,7 @@ else fail "no DLL beside zardi-ticket.exe" "$(ls "$(dirname "$winexe")"/*.dll)";
 # keyboard layout, typed into key by key; the command line and the controls' places come from the
 # Linux program, which has the same forms. One at a time, as Wine's server knows one display.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1
-timeout 60 wineserver -w >/dev/null 2>&1
+wine_idle
 for desktop_test in "$root"/tests/desktop/*.py; do
   name=$(basename "$desktop_test" .py)
   [ "$name" = desktop ] && continue
@@ -169,9 +169,9 @@ for desktop_test in "$root"/tests/desktop/*.py; do
     --demo-site "$demo_site" --pages "$root/tests/data/site" --data "$root/tests/data" \
     --wine "$winexe" >"$log" 2>&1
   rc=$?
-  timeout 60 wineserver -w >/dev/null 2>&1
+  wine_idle
   if [ "$rc" -eq 0 ]; then ok "real window $name"
   else fail "real window $name" "$(grep -m1 -E '^FAIL|Error' "$log" || tail -n 1 "$log"), see $log"; fi
 done
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-timeout 60 wineserver -w >/dev/null 2>&1
+wine_idle

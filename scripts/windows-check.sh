@@ -25,21 +25,28 @@ scratch="$build/tmp"
 rm -rf "$scratch"
 mkdir -p "$scratch"
 export TMPDIR="$scratch" TEMP="$scratch" TMP="$scratch"
+# wine_idle [SECONDS]: waits, a minute unless told, for the prefix's programs to end and its server
+# with them; what still runs then is killed, so that a program hung under Wine cannot hang the
+# check (nor make test).
+wine_idle() {
+  timeout "${1:-60}" wineserver -w >/dev/null 2>&1 || wineserver -k >/dev/null 2>&1
+  return 0
+}
 finish() {
   # The demo sites and the virtual display that the sourced parts start must not outlive a check
   # that failed half-way or was stopped: each stops only what it started.
   declare -F stop_sites >/dev/null && stop_sites
   # The server of this prefix goes before the folder, its socket being in it, and before the
   # display, on which its programs may still draw.
-  timeout 60 wineserver -w >/dev/null 2>&1 || wineserver -k >/dev/null 2>&1
+  wine_idle
   declare -F window_display_stop >/dev/null && window_display_stop
   rm -rf "$scratch"
 }
 trap finish EXIT
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "windows: setting up the Wine prefix (once)"
-  wine wineboot --init >/dev/null 2>&1
-  wineserver -w
+  timeout 600 wine wineboot --init >/dev/null 2>&1
+  wine_idle 300
 fi
 
 passed=0
