@@ -2,6 +2,11 @@
 # errors and runs every test twice, normally and under AddressSanitizer + UBSan, then each fuzz
 # target for a few seconds, then the Windows build. `make windows` cross-builds the core and the
 # command line for Windows and tests them under Wine.
+
+# bash with pipefail, so that a step piped through tee fails make when the step fails.
+SHELL       := bash
+.SHELLFLAGS := -o pipefail -c
+
 JOBS      ?= $(shell nproc)
 BUILD     ?= build
 ASAN      ?= build-asan
