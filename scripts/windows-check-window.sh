@@ -127,19 +127,7 @@ if window_display_start; then
   else
     fail "shot saves the main window as a PNG" "${size:-no file}: $(head -c 300 "$shots/errors.txt")"
   fi
-  if [ -f "$build/tests/win32view/win32view_tests.exe" ]; then
-    log="$logs/win32view_tests.log"
-    (cd "$build/tests/win32view" && timeout 600 wine ./win32view_tests.exe) >"$log" 2>&1
-    rc=$?
-    p=$(summary PASSED "$log")
-    f=$(summary FAILED "$log")
-    p=${p:-0} f=${f:-0}
-    if [ "$rc" -ne 0 ] && [ "$f" -eq 0 ]; then f=1; echo "win32view_tests: ended with exit code $rc, see $log"; fi
-    [ "$f" -gt 0 ] && grep -E '^\[  FAILED  \] [A-Za-z]' "$log" | sort -u
-    echo "win32view_tests: $p passed, $f failed"
-    passed=$((passed + p))
-    failed=$((failed + f))
-  fi
+  run_suite "$build/tests/win32view/win32view_tests.exe"
   wine_idle
   window_display_stop
 else

@@ -61,11 +61,17 @@ summary() {  # WORD LOG: the count of gtest's closing line "[  WORD  ] N tests"
   sed -n "s/^\[ *$1 *\] \([0-9][0-9]*\) tests\{0,1\}[.,].*/\1/p" "$2" | tail -n 1
 }
 
-# run_suite SUITE.exe: the suite under Wine in its own folder, its cases added to the counts.
+# run_suite SUITE.exe: the suite under Wine in its own folder, its cases added to the counts; one
+# that was not built is a failure, not a suite less.
 run_suite() {
   local suite=$1 name log rc p f s
   name=$(basename "$suite" .exe)
   log="$logs/$name.log"
+  if [ ! -f "$suite" ]; then
+    echo "$name: $suite was not built"
+    failed=$((failed + 1))
+    return
+  fi
   (cd "$(dirname "$suite")" && timeout 900 wine "$suite") >"$log" 2>&1
   rc=$?
   p=$(summary PASSED "$log")
