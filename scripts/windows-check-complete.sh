@@ -6,7 +6,7 @@
 # silently, the program and the season file type found, the installed program run on a season
 # file, uninstalled silently with nothing of it left but the user's seasons.
 #
-# Needs: $build $linux $root $winexe $work, ok/fail/same/winpath and the counts; $demo_site,
+# Needs: $build $linux $root $winexe $work, ok/fail/compared/winpath and the counts; $demo_site,
 # the Linux zardi-demo-site.
 
 # --- the WinHTTP page source against the demo sites
@@ -90,17 +90,11 @@ configured() {
 }
 # same_config NAME ARGS...: both programs print the same on their own settings files.
 same_config() {
-  local name=$1 why
+  local name=$1
   shift
   configured linux "$@"
   configured windows "$@"
-  if why=$(differs "$work/linux.out" "$work/windows.out"); then
-    fail "$name" "output: $(head -c 300 "$work/linux.out") | $(head -c 300 "$work/windows.out")"
-  elif why=$(differs "$work/linux.err" "$work/windows.err"); then
-    fail "$name" "errors: $(head -c 300 "$work/linux.err") | $(head -c 300 "$work/windows.err")"
-  elif why=$(differs "$work/linux.rc" "$work/windows.rc"); then
-    fail "$name" "exit code $(cat "$work/linux.rc") on Linux, $(cat "$work/windows.rc") on Windows"
-  else ok "$name"; fi
+  compared "$name"
 }
 
 same_config "config without a settings file" config

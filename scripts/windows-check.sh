@@ -147,6 +147,19 @@ differs() {
   return 0
 }
 
+# compared NAME: the runs of the two programs that wrote $work/linux.* and $work/windows.* printed
+# the same bytes on standard output and error and ended with the same exit code.
+compared() {
+  local name=$1 why
+  if why=$(differs "$work/linux.out" "$work/windows.out"); then
+    fail "$name" "output: $why: $(head -c 300 "$work/linux.out") | $(head -c 300 "$work/windows.out")"
+  elif why=$(differs "$work/linux.err" "$work/windows.err"); then
+    fail "$name" "errors: $(head -c 300 "$work/linux.err") | $(head -c 300 "$work/windows.err")"
+  elif why=$(differs "$work/linux.rc" "$work/windows.rc"); then
+    fail "$name" "exit code $(cat "$work/linux.rc") on Linux, $(cat "$work/windows.rc") on Windows"
+  else ok "$name"; fi
+}
+
 # same NAME SEPARATOR LINUX_ARGS... [-- WINDOWS_ARGS...]: both programs print the same bytes on
 # standard output and error and end with the same exit code. Without WINDOWS_ARGS both get the
 # same arguments.
@@ -160,12 +173,7 @@ same() {
   [ $seen -eq 1 ] || w=("${l[@]}")
   run linux "$separator" "${l[@]}"
   run windows "$separator" "${w[@]}"
-  if why=$(differs "$work/linux.out" "$work/windows.out"); then fail "$name" "output: $why"
-  elif why=$(differs "$work/linux.err" "$work/windows.err"); then
-    fail "$name" "errors: $(head -c 300 "$work/linux.err") | $(head -c 300 "$work/windows.err")"
-  elif why=$(differs "$work/linux.rc" "$work/windows.rc"); then
-    fail "$name" "exit code $(cat "$work/linux.rc") on Linux, $(cat "$work/windows.rc") on Windows"
-  else ok "$name"; fi
+  compared "$name"
 }
 
 # written NAME SEPARATOR LINUX_FILE WINDOWS_FILE LINUX_ARGS... -- WINDOWS_ARGS...: both programs
