@@ -6,38 +6,25 @@
 # silently, the program and the season file type found, the installed program run on a season
 # file, uninstalled silently with nothing of it left but the user's seasons.
 #
-# Needs: $build $linux $root $winexe $work, ok/fail/compared/winpath and the counts; $demo_site,
-# the Linux zardi-demo-site.
+# Needs: $build $linux $root $winexe $work, ok/fail/compared/winpath/run_suite/site_start/
+# stop_sites/wine_idle and the counts; $demo_site, the Linux zardi-demo-site.
 
 # --- the WinHTTP page source against the demo sites
 sites="$build/demo-sites"
 rm -rf "$sites"
 mkdir -p "$sites"
-site_pids=()
-stop_sites() {
-  local pid
-  for pid in "${site_pids[@]}"; do kill "$pid" 2>/dev/null; done
-  for pid in "${site_pids[@]}"; do wait "$pid" 2>/dev/null; done
-  site_pids=()
-}
 # start_site NAME [--pages FOLDER] OPTIONS...: a demo site of its own; its address lands in
 # ZARDI_DEMO_SITE_NAME.
 start_site() {
-  local name=$1 i
+  local name=$1
   shift
   local pages="$root/tests/data/site"
   if [ "${1:-}" = --pages ]; then
     pages=$2
     shift 2
   fi
-  "$demo_site" --pages "$pages" --port-file "$sites/$name.port" --lifetime 900 \
-    --quiet "$@" >"$sites/$name.log" 2>&1 </dev/null &
-  site_pids+=($!)
-  for i in $(seq 100); do
-    [ -s "$sites/$name.port" ] && break
-    sleep 0.05
-  done
-  if [ ! -s "$sites/$name.port" ]; then
+  if ! site_start "$sites/$name.port" "$sites/$name.log" --pages "$pages" --lifetime 900 \
+    --quiet "$@"; then
     fail "the demo site $name" "it did not start: $(head -c 300 "$sites/$name.log")"
     return 1
   fi

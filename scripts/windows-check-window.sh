@@ -1,5 +1,6 @@
 # The window program of the Windows build under Wine, sourced by windows-check.sh (which has set
-# up $build, $root, $winexe, $demo_site, $scratch, $logs, Wine's prefix, ok, fail and winpath):
+# up $build, $root, $winexe, $scratch, $logs, Wine's prefix, ok, fail, winpath, run_suite,
+# site_start and wine_idle):
 # every window scenario of tests/ui/ headless and through the real Win32 controls (script
 # --win32), with the expectations the Linux runs have, on a virtual display of its own, those
 # that collect against a demo site on the loopback (a Linux process, which the program under
@@ -43,7 +44,7 @@ window_display_start() {
 # when it has NAME.site, its printed output held against NAME.out); prints nothing and returns 0
 # when it passed, else says why.
 window_scenario() {
-  local mode=$1 scenario=$2 dir name work rc site_pid="" port="" i
+  local mode=$1 scenario=$2 dir name work rc site_pid="" port=""
   dir=$(dirname "$scenario")
   name=$(basename "$scenario" .scn)
   work="$build/window-checks/${mode:-headless}/$name"
@@ -54,15 +55,8 @@ window_scenario() {
   if [ -f "$dir/$name.site" ]; then
     local options
     read -r -a options <"$dir/$name.site" || true
-    "$demo_site" --pages "$root/tests/data/site" --port-file "$work/site.port" --lifetime 600 \
-      "${options[@]}" >"$work/site.log" 2>&1 </dev/null &
-    site_pid=$!
-    for i in $(seq 100); do
-      [ -s "$work/site.port" ] && break
-      sleep 0.05
-    done
-    if [ ! -s "$work/site.port" ]; then
-      kill "$site_pid" 2>/dev/null
+    if ! site_start "$work/site.port" "$work/site.log" --pages "$root/tests/data/site" \
+      --lifetime 600 "${options[@]}"; then
       echo "the demo site did not start: $(head -c 300 "$work/site.log" | tr '\n' ' ')"
       return 1
     fi

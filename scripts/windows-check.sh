@@ -32,10 +32,40 @@ wine_idle() {
   timeout "${1:-60}" wineserver -w >/dev/null 2>&1 || wineserver -k >/dev/null 2>&1
   return 0
 }
+
+# The demo sites the check starts: Linux processes on the loopback, which the programs under Wine
+# reach on 127.0.0.1. finish stops those still running however the check ends.
+site_pids=()
+stop_sites() {
+  local pid
+  for pid in "${site_pids[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${site_pids[@]}"; do wait "$pid" 2>/dev/null; done
+  site_pids=()
+}
+# site_start PORT_FILE LOG OPTIONS...: a demo site on a port it finds free itself, which it writes
+# to PORT_FILE once it listens; its process in site_pid. Fails, the site stopped, when no port
+# comes within five seconds.
+site_start() {
+  local port_file=$1 log=$2 i
+  shift 2
+  "$demo_site" --port-file "$port_file" "$@" >"$log" 2>&1 </dev/null &
+  site_pid=$!
+  site_pids+=("$site_pid")
+  for i in $(seq 100); do
+    [ -s "$port_file" ] && return 0
+    sleep 0.05
+  done
+  [ -s "$port_file" ] && return 0
+  kill "$site_pid" 2>/dev/null
+  wait "$site_pid" 2>/dev/null
+  unset 'site_pids[-1]'
+  return 1
+}
+
 finish() {
-  # The demo sites and the virtual display that the sourced parts start must not outlive a check
-  # that failed half-way or was stopped: each stops only what it started.
-  declare -F stop_sites >/dev/null && stop_sites
+  # The demo sites and the virtual display must not outlive a check that failed half-way or was
+  # stopped: each stops only what it started.
+  stop_sites
   # The server of this prefix goes before the folder, its socket being in it, and before the
   # display, on which its programs may still draw.
   wine_idle
