@@ -98,7 +98,7 @@ $(WINDOWS)/CMakeCache.txt: | windows-deps
 windows: deps windows-deps $(BUILD)/CMakeCache.txt $(WINDOWS)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target zardi-ticket zardi-demo-site
 	cmake --build $(WINDOWS) -j $(JOBS)
-	cmake --build $(WINDOWS) --target windows-installer
+	$(MAKE) --no-print-directory windows-installer
 	@./scripts/windows-check.sh $(WINDOWS) $(BUILD)/src/app/zardi-ticket \
 	  $(BUILD)/tools/demo_site/zardi-demo-site
 
