@@ -1,7 +1,7 @@
 # Entry points: `make run` builds and starts the program in $(BUILD)/run/, `make test` builds with warnings as
 # errors and runs every test twice, normally and under AddressSanitizer + UBSan, then each fuzz
-# target for a few seconds, then the Windows build. `make windows` cross-builds the core and the
-# command line for Windows and tests them under Wine.
+# target for a few seconds, then the Windows build. `make windows` cross-builds the program and its
+# installer for Windows and tests them under Wine.
 
 # bash with pipefail, so that a step piped through tee fails make when the step fails.
 SHELL       := bash
