@@ -158,7 +158,7 @@ uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\zardi-ti
 # A key's values as text: reg prints them in the console's code page, its export in UTF-16.
 registry() {
   rm -f "$work/key.reg"
-  wine reg export "$1" 'Z:'"${work//\//\\}"'\key.reg' >/dev/null 2>&1 &&
+  wine reg export "$1" "$(winpath "$work/key.reg")" >/dev/null 2>&1 &&
     iconv -f UTF-16LE -t UTF-8 "$work/key.reg" | tr -d '\r'
 }
 check() {  # check NAME CONDITION-COMMAND... : ok when the command succeeds
