@@ -1,7 +1,12 @@
 # Entry points: `make run` builds and starts the program in $(BUILD)/run/, `make test` builds with warnings as
 # errors and runs every test twice, normally and under AddressSanitizer + UBSan, then each fuzz
-# target for a few seconds, then the Windows build. `make windows` cross-builds the core and the
-# command line for Windows and tests them under Wine.
+# target for a few seconds, then the Windows build. `make windows` cross-builds the program and its
+# installer for Windows and tests them under Wine.
+
+# bash with pipefail, so that a step piped through tee fails make when the step fails.
+SHELL       := bash
+.SHELLFLAGS := -o pipefail -c
+
 JOBS      ?= $(shell nproc)
 BUILD     ?= build
 ASAN      ?= build-asan
@@ -93,7 +98,7 @@ $(WINDOWS)/CMakeCache.txt: | windows-deps
 windows: deps windows-deps $(BUILD)/CMakeCache.txt $(WINDOWS)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target zardi-ticket zardi-demo-site
 	cmake --build $(WINDOWS) -j $(JOBS)
-	cmake --build $(WINDOWS) --target windows-installer
+	$(MAKE) --no-print-directory windows-installer
 	@./scripts/windows-check.sh $(WINDOWS) $(BUILD)/src/app/zardi-ticket \
 	  $(BUILD)/tools/demo_site/zardi-demo-site
 

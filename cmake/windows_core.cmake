@@ -63,7 +63,7 @@ set(ZARDI_WINE_ROOT_DRIVE "Z:" CACHE STRING "the drive under which Wine shows th
 set_property(GLOBAL PROPERTY ZARDI_WINDOWS_SUITES)
 set_property(GLOBAL PROPERTY ZARDI_WINDOWS_SITE_SUITES)
 function(zardi_test name)
-  cmake_parse_arguments(T "SITE" "ENV" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SITE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} zardi_test_support GTest::gtest GTest::gtest_main
                         GTest::gmock)

@@ -13,9 +13,15 @@ trap 'rm -rf "$work"' EXIT
 "$build/bench/write_full_season" "$work/season.kom"
 cd "$work"
 
-
-# Both print the same forecasts, or the comparison means nothing.
-if ! cmp -s <("$program" forecast season.kom) <("$bare" forecast season.kom); then
+# Both print the same forecasts, or the comparison means nothing; a program that fails ends the
+# benchmark (set -e), and one that prints nothing has timed nothing worth comparing.
+"$program" forecast season.kom >ours.txt
+"$bare" forecast season.kom >bare.txt
+if [ ! -s ours.txt ] || [ ! -s bare.txt ]; then
+  echo "zardi-ticket or cli_without_qt printed no forecast" >&2
+  exit 1
+fi
+if ! cmp -s ours.txt bare.txt; then
   echo "zardi-ticket and cli_without_qt print different forecasts" >&2
   exit 1
 fi

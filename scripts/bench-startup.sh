@@ -17,7 +17,6 @@ bare="$build/bench/bare_window"
 census="$build/bench/libwidget_census.so"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-chmod 700 "$work"
 "$build/bench/write_full_season" "$work/season.kom"
 printf '%s' "$work/season.kom" > "$work/tools.dat"
 export QT_QPA_PLATFORM=offscreen ZARDI_TICKET_SETTINGS="$work/settings.ini" XDG_RUNTIME_DIR="$work"

@@ -6,38 +6,25 @@
 # silently, the program and the season file type found, the installed program run on a season
 # file, uninstalled silently with nothing of it left but the user's seasons.
 #
-# Needs: $build $linux $root $winexe $work, ok/fail/same/winpath and the counts; $demo_site,
-# the Linux zardi-demo-site.
+# Needs: $build $linux $root $winexe $work, ok/fail/compared/winpath/run_suite/site_start/
+# stop_sites/wine_idle and the counts; $demo_site, the Linux zardi-demo-site.
 
 # --- the WinHTTP page source against the demo sites
 sites="$build/demo-sites"
 rm -rf "$sites"
 mkdir -p "$sites"
-site_pids=()
-stop_sites() {
-  local pid
-  for pid in "${site_pids[@]}"; do kill "$pid" 2>/dev/null; done
-  for pid in "${site_pids[@]}"; do wait "$pid" 2>/dev/null; done
-  site_pids=()
-}
 # start_site NAME [--pages FOLDER] OPTIONS...: a demo site of its own; its address lands in
 # ZARDI_DEMO_SITE_NAME.
 start_site() {
-  local name=$1 i
+  local name=$1
   shift
   local pages="$root/tests/data/site"
   if [ "${1:-}" = --pages ]; then
     pages=$2
     shift 2
   fi
-  "$demo_site" --pages "$pages" --port-file "$sites/$name.port" --lifetime 900 \
-    --quiet "$@" >"$sites/$name.log" 2>&1 </dev/null &
-  site_pids+=($!)
-  for i in $(seq 100); do
-    [ -s "$sites/$name.port" ] && break
-    sleep 0.05
-  done
-  if [ ! -s "$sites/$name.port" ]; then
+  if ! site_start "$sites/$name.port" "$sites/$name.log" --pages "$pages" --lifetime 900 \
+    --quiet "$@"; then
     fail "the demo site $name" "it did not start: $(head -c 300 "$sites/$name.log")"
     return 1
   fi
@@ -90,17 +77,11 @@ configured() {
 }
 # same_config NAME ARGS...: both programs print the same on their own settings files.
 same_config() {
-  local name=$1 why
+  local name=$1
   shift
   configured linux "$@"
   configured windows "$@"
-  if why=$(differs "$work/linux.out" "$work/windows.out"); then
-    fail "$name" "output: $(head -c 300 "$work/linux.out") | $(head -c 300 "$work/windows.out")"
-  elif why=$(differs "$work/linux.err" "$work/windows.err"); then
-    fail "$name" "errors: $(head -c 300 "$work/linux.err") | $(head -c 300 "$work/windows.err")"
-  elif why=$(differs "$work/linux.rc" "$work/windows.rc"); then
-    fail "$name" "exit code $(cat "$work/linux.rc") on Linux, $(cat "$work/windows.rc") on Windows"
-  else ok "$name"; fi
+  compared "$name"
 }
 
 same_config "config without a settings file" config
@@ -177,7 +158,7 @@ uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\zardi-ti
 # A key's values as text: reg prints them in the console's code page, its export in UTF-16.
 registry() {
   rm -f "$work/key.reg"
-  wine reg export "$1" 'Z:'"${work//\//\\}"'\key.reg' >/dev/null 2>&1 &&
+  wine reg export "$1" "$(winpath "$work/key.reg")" >/dev/null 2>&1 &&
     iconv -f UTF-16LE -t UTF-8 "$work/key.reg" | tr -d '\r'
 }
 check() {  # check NAME CONDITION-COMMAND... : ok when the command succeeds
@@ -189,11 +170,16 @@ check() {  # check NAME CONDITION-COMMAND... : ok when the command succeeds
 if [ ! -f "$setup" ]; then
   fail "the installer" "$setup was not built (make windows-installer)"
 else
-  # What an earlier run may have left is taken away first.
-  [ -x "$installed/uninstall.exe" ] && wine "$installed/uninstall.exe" /S && wineserver -w
+  # What an earlier run may have left is taken away first. The uninstaller hands its work to a
+  # copy of itself and ends, so the wait for an idle prefix is the wait for the uninstall; each
+  # run and wait is given minutes, not forever.
+  if [ -x "$installed/uninstall.exe" ]; then
+    timeout 300 wine "$installed/uninstall.exe" /S
+    wine_idle 300
+  fi
   rm -rf "$installed" "$datafolder" "$roaming"
-  wine "$setup" /S
-  wineserver -w
+  timeout 300 wine "$setup" /S
+  wine_idle 300
   check "the installer puts the program in the user's Programs folder" \
     test -f "$installed/zardi-ticket.exe" -a -f "$installed/uninstall.exe"
   check "the program carries its icon" \
@@ -226,12 +212,12 @@ else
   # window closed as soon as it is shown (ZARDI_TICKET_STARTUP_PROBE), the memo it then writes in
   # the data folder names the season.
   rm -f "$datafolder/tools.dat"
-  timeout 60 wineserver -w >/dev/null 2>&1
+  wine_idle
   if window_display_start; then
     (cd "$work" && ZARDI_TICKET_STARTUP_PROBE=1 LC_ALL=C.UTF-8 timeout 120 \
       wine "$installed/zardi-ticket.exe" --data-folder "$(winpath "$datafolder/Мой сезон.kom")") \
       >"$work/windows.out" 2>"$work/windows.err"
-    timeout 60 wineserver -w >/dev/null 2>&1
+    wine_idle
   fi
   window_display_stop
   check "the installed program opens a season file in its window, in its data folder" \
@@ -242,8 +228,8 @@ else
   check "its settings are in the user's application data" grep -q '^timeout=40' "$roaming/zardi-ticket.ini"
   echo memo >"$datafolder/tools.dat"
 
-  wine "$installed/uninstall.exe" /S
-  wineserver -w
+  timeout 300 wine "$installed/uninstall.exe" /S
+  wine_idle 300
   check "the uninstaller takes the program away" test ! -e "$installed"
   check "and its Start menu entry" test ! -e "$shortcut"
   check "and the season file type" test -z "$(registry "$classes\\zardi-ticket.season")$(registry "$classes\\.kom")"

@@ -1,5 +1,6 @@
 # The window program of the Windows build under Wine, sourced by windows-check.sh (which has set
-# up $build, $root, $winexe, $demo_site, $scratch, $logs, Wine's prefix, ok, fail and winpath):
+# up $build, $root, $winexe, $scratch, $logs, Wine's prefix, ok, fail, winpath, run_suite,
+# site_start and wine_idle):
 # every window scenario of tests/ui/ headless and through the real Win32 controls (script
 # --win32), with the expectations the Linux runs have, on a virtual display of its own, those
 # that collect against a demo site on the loopback (a Linux process, which the program under
@@ -19,6 +20,8 @@ window_display_stop() {
     wait "$window_display_pid" 2>/dev/null
     window_display_pid=""
   fi
+  # What runs after it must not look for a display that is gone.
+  unset DISPLAY
 }
 
 # Xvfb on a display number it finds free itself, written to the file once it listens.
@@ -41,7 +44,7 @@ window_display_start() {
 # when it has NAME.site, its printed output held against NAME.out); prints nothing and returns 0
 # when it passed, else says why.
 window_scenario() {
-  local mode=$1 scenario=$2 dir name work rc site_pid="" port="" i
+  local mode=$1 scenario=$2 dir name work rc site_pid="" port=""
   dir=$(dirname "$scenario")
   name=$(basename "$scenario" .scn)
   work="$build/window-checks/${mode:-headless}/$name"
@@ -52,15 +55,8 @@ window_scenario() {
   if [ -f "$dir/$name.site" ]; then
     local options
     read -r -a options <"$dir/$name.site" || true
-    "$demo_site" --pages "$root/tests/data/site" --port-file "$work/site.port" --lifetime 600 \
-      "${options[@]}" >"$work/site.log" 2>&1 </dev/null &
-    site_pid=$!
-    for i in $(seq 100); do
-      [ -s "$work/site.port" ] && break
-      sleep 0.05
-    done
-    if [ ! -s "$work/site.port" ]; then
-      kill "$site_pid" 2>/dev/null
+    if ! site_start "$work/site.port" "$work/site.log" --pages "$root/tests/data/site" \
+      --lifetime 600 "${options[@]}"; then
       echo "the demo site did not start: $(head -c 300 "$work/site.log" | tr '\n' ' ')"
       return 1
     fi
@@ -99,7 +95,7 @@ window_scenario() {
 
 # Wine's server and its desktop live as long as a program of the prefix runs, and know the display
 # they were started on: the suites before ran without one.
-timeout 60 wineserver -w >/dev/null 2>&1
+wine_idle
 if window_display_start; then
   # No window manager runs on the display: Wine draws the windows' frames itself, so that a
   # screenshot shows them as Windows does.
@@ -125,20 +121,8 @@ if window_display_start; then
   else
     fail "shot saves the main window as a PNG" "${size:-no file}: $(head -c 300 "$shots/errors.txt")"
   fi
-  if [ -f "$build/tests/win32view/win32view_tests.exe" ]; then
-    log="$logs/win32view_tests.log"
-    (cd "$build/tests/win32view" && timeout 600 wine ./win32view_tests.exe) >"$log" 2>&1
-    rc=$?
-    p=$(summary PASSED "$log")
-    f=$(summary FAILED "$log")
-    p=${p:-0} f=${f:-0}
-    if [ "$rc" -ne 0 ] && [ "$f" -eq 0 ]; then f=1; echo "win32view_tests: ended with exit code $rc, see $log"; fi
-    [ "$f" -gt 0 ] && grep -E '^\[  FAILED  \] [A-Za-z]' "$log" | sort -u
-    echo "win32view_tests: $p passed, $f failed"
-    passed=$((passed + p))
-    failed=$((failed + f))
-  fi
-  timeout 60 wineserver -w >/dev/null 2>&1
+  run_suite "$build/tests/win32view/win32view_tests.exe"
+  wine_idle
   window_display_stop
 else
   window_display_stop
@@ -158,7 +142,7 @@ else fail "no DLL beside zardi-ticket.exe" "$(ls "$(dirname "$winexe")"/*.dll)";
 # keyboard layout, typed into key by key; the command line and the controls' places come from the
 # Linux program, which has the same forms. One at a time, as Wine's server knows one display.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1
-timeout 60 wineserver -w >/dev/null 2>&1
+wine_idle
 for desktop_test in "$root"/tests/desktop/*.py; do
   name=$(basename "$desktop_test" .py)
   [ "$name" = desktop ] && continue
@@ -167,9 +151,9 @@ for desktop_test in "$root"/tests/desktop/*.py; do
     --demo-site "$demo_site" --pages "$root/tests/data/site" --data "$root/tests/data" \
     --wine "$winexe" >"$log" 2>&1
   rc=$?
-  timeout 60 wineserver -w >/dev/null 2>&1
+  wine_idle
   if [ "$rc" -eq 0 ]; then ok "real window $name"
   else fail "real window $name" "$(grep -m1 -E '^FAIL|Error' "$log" || tail -n 1 "$log"), see $log"; fi
 done
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-timeout 60 wineserver -w >/dev/null 2>&1
+wine_idle

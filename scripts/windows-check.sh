@@ -25,16 +25,58 @@ scratch="$build/tmp"
 rm -rf "$scratch"
 mkdir -p "$scratch"
 export TMPDIR="$scratch" TEMP="$scratch" TMP="$scratch"
+# wine_idle [SECONDS]: waits, a minute unless told, for the prefix's programs to end and its server
+# with them; what still runs then is killed, so that a program hung under Wine cannot hang the
+# check (nor make test).
+wine_idle() {
+  timeout "${1:-60}" wineserver -w >/dev/null 2>&1 || wineserver -k >/dev/null 2>&1
+  return 0
+}
+
+# The demo sites the check starts: Linux processes on the loopback, which the programs under Wine
+# reach on 127.0.0.1. finish stops those still running however the check ends.
+site_pids=()
+stop_sites() {
+  local pid
+  for pid in "${site_pids[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${site_pids[@]}"; do wait "$pid" 2>/dev/null; done
+  site_pids=()
+}
+# site_start PORT_FILE LOG OPTIONS...: a demo site on a port it finds free itself, which it writes
+# to PORT_FILE once it listens; its process in site_pid. Fails, the site stopped, when no port
+# comes within five seconds.
+site_start() {
+  local port_file=$1 log=$2 i
+  shift 2
+  "$demo_site" --port-file "$port_file" "$@" >"$log" 2>&1 </dev/null &
+  site_pid=$!
+  site_pids+=("$site_pid")
+  for i in $(seq 100); do
+    [ -s "$port_file" ] && return 0
+    sleep 0.05
+  done
+  [ -s "$port_file" ] && return 0
+  kill "$site_pid" 2>/dev/null
+  wait "$site_pid" 2>/dev/null
+  unset 'site_pids[-1]'
+  return 1
+}
+
 finish() {
-  # The server of this prefix goes first: its socket is in the folder.
-  timeout 60 wineserver -w >/dev/null 2>&1 || wineserver -k >/dev/null 2>&1
+  # The demo sites and the virtual display must not outlive a check that failed half-way or was
+  # stopped: each stops only what it started.
+  stop_sites
+  # The server of this prefix goes before the folder, its socket being in it, and before the
+  # display, on which its programs may still draw.
+  wine_idle
+  declare -F window_display_stop >/dev/null && window_display_stop
   rm -rf "$scratch"
 }
 trap finish EXIT
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "windows: setting up the Wine prefix (once)"
-  wine wineboot --init >/dev/null 2>&1
-  wineserver -w
+  timeout 600 wine wineboot --init >/dev/null 2>&1
+  wine_idle 300
 fi
 
 passed=0
@@ -49,11 +91,17 @@ summary() {  # WORD LOG: the count of gtest's closing line "[  WORD  ] N tests"
   sed -n "s/^\[ *$1 *\] \([0-9][0-9]*\) tests\{0,1\}[.,].*/\1/p" "$2" | tail -n 1
 }
 
-# run_suite SUITE.exe: the suite under Wine in its own folder, its cases added to the counts.
+# run_suite SUITE.exe: the suite under Wine in its own folder, its cases added to the counts; one
+# that was not built is a failure, not a suite less.
 run_suite() {
   local suite=$1 name log rc p f s
   name=$(basename "$suite" .exe)
   log="$logs/$name.log"
+  if [ ! -f "$suite" ]; then
+    echo "$name: $suite was not built"
+    failed=$((failed + 1))
+    return
+  fi
   (cd "$(dirname "$suite")" && timeout 900 wine "$suite") >"$log" 2>&1
   rc=$?
   p=$(summary PASSED "$log")
@@ -129,6 +177,19 @@ differs() {
   return 0
 }
 
+# compared NAME: the runs of the two programs that wrote $work/linux.* and $work/windows.* printed
+# the same bytes on standard output and error and ended with the same exit code.
+compared() {
+  local name=$1 why
+  if why=$(differs "$work/linux.out" "$work/windows.out"); then
+    fail "$name" "output: $why: $(head -c 300 "$work/linux.out") | $(head -c 300 "$work/windows.out")"
+  elif why=$(differs "$work/linux.err" "$work/windows.err"); then
+    fail "$name" "errors: $(head -c 300 "$work/linux.err") | $(head -c 300 "$work/windows.err")"
+  elif why=$(differs "$work/linux.rc" "$work/windows.rc"); then
+    fail "$name" "exit code $(cat "$work/linux.rc") on Linux, $(cat "$work/windows.rc") on Windows"
+  else ok "$name"; fi
+}
+
 # same NAME SEPARATOR LINUX_ARGS... [-- WINDOWS_ARGS...]: both programs print the same bytes on
 # standard output and error and end with the same exit code. Without WINDOWS_ARGS both get the
 # same arguments.
@@ -142,12 +203,7 @@ same() {
   [ $seen -eq 1 ] || w=("${l[@]}")
   run linux "$separator" "${l[@]}"
   run windows "$separator" "${w[@]}"
-  if why=$(differs "$work/linux.out" "$work/windows.out"); then fail "$name" "output: $why"
-  elif why=$(differs "$work/linux.err" "$work/windows.err"); then
-    fail "$name" "errors: $(head -c 300 "$work/linux.err") | $(head -c 300 "$work/windows.err")"
-  elif why=$(differs "$work/linux.rc" "$work/windows.rc"); then
-    fail "$name" "exit code $(cat "$work/linux.rc") on Linux, $(cat "$work/windows.rc") on Windows"
-  else ok "$name"; fi
+  compared "$name"
 }
 
 # written NAME SEPARATOR LINUX_FILE WINDOWS_FILE LINUX_ARGS... -- WINDOWS_ARGS...: both programs

@@ -187,20 +187,25 @@ class Session:
                                                    r.stderr.decode(errors="replace")))
         return r.stdout.decode(errors="replace")
 
-    def cli(self, *argv, stdin=None):
-        """The window-free command line; (exit code, standard output, standard error)."""
-        r = subprocess.run([self.args.program] + list(argv), env=self.env, cwd=self.root,
+    def window_program(self):
+        """The argv that starts the window program: the Windows program under Wine when given,
+        else the Linux one. The command line and the layout stay the Linux program's, which has
+        the same forms."""
+        return ["wine", self.args.wine] if self.args.wine else [self.args.program]
+
+    def _command(self, program, argv, stdin):
+        r = subprocess.run(program + list(argv), env=self.env, cwd=self.root,
                            input=stdin, capture_output=True, timeout=60)
         return r.returncode, r.stdout.decode(), r.stderr.decode()
+
+    def cli(self, *argv, stdin=None):
+        """The window-free command line; (exit code, standard output, standard error)."""
+        return self._command([self.args.program], argv, stdin)
 
     def window_cli(self, *argv, stdin=None):
         """The window program's own command line (the Windows program's under Wine, which
         stores an access code in the one form it checks); as cli()."""
-        if not self.args.wine:
-            return self.cli(*argv, stdin=stdin)
-        r = subprocess.run(["wine", self.args.wine] + list(argv), env=self.env, cwd=self.root,
-                           input=stdin, capture_output=True, timeout=60)
-        return r.returncode, r.stdout.decode(), r.stderr.decode()
+        return self._command(self.window_program(), argv, stdin)
 
     def forecast(self, path):
         code, out, err = self.cli("forecast", path, "--json")
@@ -210,10 +215,8 @@ class Session:
     def start_program(self, *args):
         check(self.program_proc is None or self.program_proc.poll() is not None,
               "the program runs already")
-        # The Windows program under Wine is this window's program when given; the command line
-        # and the layout stay the Linux program's, which has the same forms.
-        program = ["wine", self.args.wine] if self.args.wine else [self.args.program]
-        self.program_proc = self.spawn(program + list(args), cwd=self.work, log="program.log")
+        self.program_proc = self.spawn(self.window_program() + list(args), cwd=self.work,
+                                       log="program.log")
         return self.program_proc
 
     def program_ended(self, timeout=15):
