@@ -13,17 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/locale_settings.h"
+
 namespace {
 
-// What a locale gives the command line: its decimal separator as one ASCII character (a comma
-// for any other), or 'C' for the C locale, whose language counts as none.
+// What a locale gives the command line: the separator the window program takes from it, or 'C'
+// for the C locale, whose language counts as none.
 char Value(const QLocale& locale) {
-  if (locale.language() == QLocale::C) return 'C';
-  const QString point = locale.decimalPoint();
-  if (point.size() == 1 && point.front().unicode() < 0x80) {
-    return static_cast<char>(point.front().unicode());
-  }
-  return ',';
+  return locale.language() == QLocale::C ? 'C' : zardi::DecimalSeparatorOf(locale);
 }
 
 std::string Text(const QString& s) { return s.toStdString(); }
