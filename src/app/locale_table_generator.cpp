@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/locale_settings.h"
+#include "text/ascii.h"
 
 namespace {
 
@@ -24,13 +25,6 @@ char Value(const QLocale& locale) {
 }
 
 std::string Text(const QString& s) { return s.toStdString(); }
-
-std::string Lower(std::string s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return s;
-}
 
 // Every string of `length` characters from `alphabet`.
 std::vector<std::string> AllCodes(const std::string& alphabet, int length) {
@@ -79,7 +73,7 @@ int main(int argc, char** argv) {
     const auto script = static_cast<QLocale::Script>(s);
     const std::string canonical = Text(QLocale::scriptToCode(script));
     if (canonical.size() != 4) continue;
-    scriptCodes[Lower(canonical)] = canonical;
+    scriptCodes[zardi::ascii::Lower(canonical)] = canonical;
     scripts[canonical] = script;
   }
   std::map<std::string, QLocale::Territory> territories;
@@ -90,7 +84,7 @@ int main(int argc, char** argv) {
     const QLocale::Territory territory = QLocale::codeToTerritory(QString::fromStdString(code));
     if (territory == QLocale::AnyTerritory) continue;
     const std::string canonical = Text(QLocale::territoryToCode(territory));
-    territoryCodes[Lower(code)] = canonical;
+    territoryCodes[zardi::ascii::Lower(code)] = canonical;
     territories[canonical] = territory;
   }
 
