@@ -17,9 +17,9 @@ namespace zardi {
 namespace {
 
 ProgramSettings ScenarioSettings(const CliHooks& hooks, std::ostream& err) {
-  ProgramSettings settings = hooks.loadSettings ? hooks.loadSettings(err) : ProgramSettings();
-  if (hooks.loadSettings) {
-    const auto load = hooks.loadSettings;
+  ProgramSettings settings = hooks.settings.load ? hooks.settings.load(err) : ProgramSettings();
+  if (hooks.settings.load) {
+    const auto load = hooks.settings.load;
     settings.currentCodeHash = [load] {
       std::ostringstream unsaid;
       return load(unsaid).expertCodeHash;
@@ -36,23 +36,12 @@ ProgramSettings ScenarioSettings(const CliHooks& hooks, std::ostream& err) {
 
 }  // namespace
 
-SettingsStore SettingsStoreOf(const CliHooks& hooks) {
-  SettingsStore store;
-  store.path = hooks.settingsPath;
-  store.load = hooks.loadSettings;
-  store.store = hooks.storeSetting;
-  store.shown = hooks.shownSettings;
-  store.storeCodeHash = hooks.storeAccessCodeHash;
-  return store;
-}
-
 CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
                  const CliHooks& hooks) {
   if (argc <= 1) return {false, 0};
 
   CommandLine line(kWindowProgramFooter);
   CLI::App& app = line.App();
-  const SettingsStore settings = SettingsStoreOf(hooks);
   const CoreCommands core(app);
   const WindowCommands window(app);
 
@@ -66,10 +55,11 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
     return {true, *code};
   }
   if (window.config->parsed()) {
-    return {true, RunConfigCommand(settings, window.configKey, window.configValue, out, err)};
+    return {true, RunConfigCommand(hooks.settings, window.configKey, window.configValue, out, err)};
   }
   if (window.setAccessCode->parsed()) {
-    return {true, RunSetAccessCodeCommand(settings, std::cin, StandardInputIsTerminal(), out, err)};
+    return {true,
+            RunSetAccessCodeCommand(hooks.settings, std::cin, StandardInputIsTerminal(), out, err)};
   }
   if (window.script->parsed()) {
     if (window.scriptQt && !hooks.qtDriver) {
