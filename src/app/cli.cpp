@@ -2,15 +2,12 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <ostream>
 #include <sstream>
 
 #include "app/start_arguments.h"
-#include "cli/access_code_command.h"
 #include "cli/command_line.h"
-#include "cli/config_command.h"
 #include "site/http/http_page_source.h"
 
 namespace zardi {
@@ -44,6 +41,8 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
   CLI::App& app = line.App();
   const CoreCommands core(app);
   const WindowCommands window(app);
+  SettingsCommands settings(&hooks.settings);
+  settings.Add(app);
 
   // --- a start from the desktop: a season file, Qt's options, the desktop entry's option
   if ((argv[1][0] == '-' || line.IsUnknownCommand(argv[1])) && StartsWindowProgram(argv[1])) {
@@ -54,13 +53,7 @@ CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
   if (const std::optional<int> code = core.Run(hooks.decimalSeparator, out, err)) {
     return {true, *code};
   }
-  if (window.config->parsed()) {
-    return {true, RunConfigCommand(hooks.settings, window.configKey, window.configValue, out, err)};
-  }
-  if (window.setAccessCode->parsed()) {
-    return {true,
-            RunSetAccessCodeCommand(hooks.settings, std::cin, StandardInputIsTerminal(), out, err)};
-  }
+  if (const std::optional<int> code = settings.Run(out, err)) return {true, *code};
   if (window.script->parsed()) {
     if (window.scriptQt && !hooks.qtDriver) {
       err << "zardi-ticket: this build has no Qt window layer\n";

@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     zardi::CommandLine line(zardi::kWindowProgramFooter);
     const zardi::CoreCommands core(line.App());
     const zardi::WindowCommands window(line.App());
+    zardi::SettingsCommands settings(nullptr);
+    settings.Add(line.App());
     const bool windowStart = (argv[1][0] == '-' || line.IsUnknownCommand(argv[1])) &&
                              zardi::StartsWindowProgram(argv[1]);
     if (!windowStart) {
@@ -25,7 +27,7 @@ int main(int argc, char** argv) {
               core.Run(zardi::EnvironmentDecimalSeparator(), std::cout, std::cerr)) {
         return *code;
       }
-      if (!window.Given()) {
+      if (!window.Given() && !settings.Given()) {
         std::cerr << "zardi-ticket: no command given; see zardi-ticket --help\n";
         return 1;
       }

@@ -35,7 +35,9 @@ WindowsCliResult RunWindowsCli(int argc, char** argv, std::ostream& out, std::os
       "Without arguments zardi-ticket starts the window program; so does a season file\n"
       "(zardi-ticket FILE.kom, which loads it).");
   CLI::App& app = line.App();
-  const CoreCommands core(app, &settings);
+  const CoreCommands core(app);
+  SettingsCommands settingsCommands(&settings);
+  settingsCommands.Add(app);
 
   std::string scriptPath;
   bool scriptWin32 = false;
@@ -52,6 +54,7 @@ WindowsCliResult RunWindowsCli(int argc, char** argv, std::ostream& out, std::os
   if (const std::optional<int> code = core.Run(UserDecimalSeparator(), out, err)) {
     return {true, *code};
   }
+  if (const std::optional<int> code = settingsCommands.Run(out, err)) return {true, *code};
   if (script->parsed()) {
     const DriverFactory driver =
         scriptWin32 ? DriverFactory([](Application& a) { return MakeWin32Driver(a); })

@@ -77,15 +77,9 @@ struct CoreCommands::Options {
 
   CLI::App* parse = nullptr;
   ParseCommandOptions parseOptions;
-
-  const SettingsStore* settings = nullptr;
-  CLI::App* config = nullptr;
-  std::optional<std::string> configKey, configValue;
-  CLI::App* setAccessCode = nullptr;
 };
 
-CoreCommands::CoreCommands(CLI::App& app, const SettingsStore* settings)
-    : options_(std::make_unique<Options>()) {
+CoreCommands::CoreCommands(CLI::App& app) : options_(std::make_unique<Options>()) {
   Options& o = *options_;
   o.forecast = app.add_subcommand("forecast", "print the forecasts of a season file");
   o.forecast->add_option("FILE", o.forecastPath, "season file (.kom)")->required();
@@ -124,16 +118,6 @@ CoreCommands::CoreCommands(CLI::App& app, const SettingsStore* settings)
                       "start from this staging record (JSON, as printed) instead of an empty one");
   o.parse->add_option("PAGE", p.pagePath, "the page as the site served it (Windows-1251)")
       ->required();
-
-  if (settings == nullptr) return;
-  o.settings = settings;
-  o.config = app.add_subcommand(
-      "config", "show the settings file and its settings in effect, or set one setting");
-  o.config->add_option("KEY", o.configKey, "site/address, site/timeout or developer/code");
-  o.config->add_option("VALUE", o.configValue, "the new value of KEY");
-  o.setAccessCode = app.add_subcommand(
-      "set-access-code",
-      "read the access code of expert mode from standard input and store its salted hash");
 }
 
 CoreCommands::~CoreCommands() = default;
@@ -153,13 +137,30 @@ std::optional<int> CoreCommands::Run(char decimalSeparator, std::ostream& out,
   }
   if (o.exportCsv->parsed()) return RunExportCommand(o.exportPath, o.exportOutput, out, err);
   if (o.parse->parsed()) return RunParseCommand(o.parseOptions, out, err);
-  if (o.config != nullptr && o.config->parsed()) {
-    return RunConfigCommand(*o.settings, o.configKey, o.configValue, out, err);
-  }
-  if (o.setAccessCode != nullptr && o.setAccessCode->parsed()) {
-    return RunSetAccessCodeCommand(*o.settings, std::cin, StandardInputIsTerminal(), out, err);
-  }
   return std::nullopt;
+}
+
+SettingsCommands::SettingsCommands(const SettingsStore* store) : store_(store) {}
+
+void SettingsCommands::Add(CLI::App& app) {
+  config_ = app.add_subcommand(
+      "config", "show the settings file and its settings in effect, or set one setting");
+  config_->add_option("KEY", key_, "site/address, site/timeout or developer/code");
+  config_->add_option("VALUE", value_, "the new value of KEY");
+  setAccessCode_ = app.add_subcommand(
+      "set-access-code",
+      "read the access code of expert mode from standard input and store its salted hash");
+}
+
+bool SettingsCommands::Given() const {
+  return (config_ != nullptr && config_->parsed()) ||
+         (setAccessCode_ != nullptr && setAccessCode_->parsed());
+}
+
+std::optional<int> SettingsCommands::Run(std::ostream& out, std::ostream& err) const {
+  if (store_ == nullptr || !Given()) return std::nullopt;
+  if (config_->parsed()) return RunConfigCommand(*store_, key_, value_, out, err);
+  return RunSetAccessCodeCommand(*store_, std::cin, StandardInputIsTerminal(), out, err);
 }
 
 const char* const kWindowProgramFooter =
@@ -171,25 +172,13 @@ WindowCommands::WindowCommands(CLI::App& app) {
   script = app.add_subcommand("script", "run a window scenario headless (or through Qt)");
   script->add_option("FILE", scriptPath, "scenario file, one verb per line")->required();
   script->add_flag("--qt", scriptQt, "drive real Qt widgets (use QT_QPA_PLATFORM=offscreen)");
-
-  config = app.add_subcommand(
-      "config", "show the settings file and its settings in effect, or set one setting");
-  config->add_option("KEY", configKey, "site/address, site/timeout or developer/code");
-  config->add_option("VALUE", configValue, "the new value of KEY");
-
-  setAccessCode = app.add_subcommand(
-      "set-access-code",
-      "read the access code of expert mode from standard input and store its salted hash");
 }
 
-bool WindowCommands::Given() const {
-  return script->parsed() || config->parsed() || setAccessCode->parsed();
-}
+bool WindowCommands::Given() const { return script->parsed(); }
 
-int RunCoreCli(int argc, char** argv, std::ostream& out, std::ostream& err, char decimalSeparator,
-               const SettingsStore* settings) {
+int RunCoreCli(int argc, char** argv, std::ostream& out, std::ostream& err, char decimalSeparator) {
   CommandLine line("This build has the commands above only; the window program is not part of it.");
-  CoreCommands core(line.App(), settings);
+  CoreCommands core(line.App());
   if (const std::optional<int> settled = line.Parse(argc, argv, out, err)) return *settled;
   if (const std::optional<int> code = core.Run(decimalSeparator, out, err)) return *code;
   err << "zardi-ticket: no command given; see zardi-ticket --help\n";

@@ -34,11 +34,10 @@ class CommandLine {
 };
 
 // The sub-commands that need no window, so that a build without the window layer has them too:
-// forecast, report, advise, export and parse; with a settings file, config and set-access-code.
+// forecast, report, advise, export and parse.
 class CoreCommands {
  public:
-  // `settings` (may be nullptr: no settings commands) must outlive the commands.
-  explicit CoreCommands(CLI::App& app, const SettingsStore* settings = nullptr);
+  explicit CoreCommands(CLI::App& app);
   ~CoreCommands();
   CoreCommands(const CoreCommands&) = delete;
   CoreCommands& operator=(const CoreCommands&) = delete;
@@ -52,35 +51,52 @@ class CoreCommands {
   std::unique_ptr<Options> options_;
 };
 
-// The sub-commands of the window program as the command line knows them: their names, options
-// and help, so that the command line reads and explains them the same whether or not the window
-// program is loaded. Running them is the window program's: script, config, set-access-code.
+// config and set-access-code, the settings file's sub-commands, as every build with a settings
+// file has them.
+class SettingsCommands {
+ public:
+  // They run on `store`, which must outlive them; without one they are known to the command line
+  // only, and the window program, which reads the settings file, runs them.
+  explicit SettingsCommands(const SettingsStore* store);
+  // The command line keeps the addresses of the members below.
+  SettingsCommands(const SettingsCommands&) = delete;
+  SettingsCommands& operator=(const SettingsCommands&) = delete;
+
+  void Add(CLI::App& app);
+  // Whether one of them was given.
+  bool Given() const;
+  // The exit code of the one given; nothing when neither was, or when there is no store here.
+  std::optional<int> Run(std::ostream& out, std::ostream& err) const;
+
+ private:
+  const SettingsStore* store_;
+  CLI::App* config_ = nullptr;
+  std::optional<std::string> key_;
+  std::optional<std::string> value_;
+  CLI::App* setAccessCode_ = nullptr;
+};
+
+// The window program's scenario runner as the command line knows it, so that it reads and
+// explains `script` the same whether or not the window program is loaded; running it is the
+// window program's.
 struct WindowCommands {
   explicit WindowCommands(CLI::App& app);
   // The command line keeps the addresses of the members below.
   WindowCommands(const WindowCommands&) = delete;
   WindowCommands& operator=(const WindowCommands&) = delete;
-  // Whether one of them was given.
+  // Whether it was given.
   bool Given() const;
 
   CLI::App* script = nullptr;
   std::string scriptPath;
   bool scriptQt = false;
-
-  CLI::App* config = nullptr;
-  std::optional<std::string> configKey;
-  std::optional<std::string> configValue;
-
-  CLI::App* setAccessCode = nullptr;
 };
 
 // The help's last words in the program with its window: how the window program is started.
 extern const char* const kWindowProgramFooter;
 
-// The command line of the program built without the window layer (the Windows core build):
-// the window-free sub-commands only, config and set-access-code on `settings` when given.
-// Returns the exit code.
-int RunCoreCli(int argc, char** argv, std::ostream& out, std::ostream& err, char decimalSeparator,
-               const SettingsStore* settings = nullptr);
+// The command line of the program built without the window layer: the window-free sub-commands
+// only. Returns the exit code.
+int RunCoreCli(int argc, char** argv, std::ostream& out, std::ostream& err, char decimalSeparator);
 
 }  // namespace zardi
