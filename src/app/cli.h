@@ -9,18 +9,17 @@
 namespace zardi {
 
 // What the command line cannot do itself, because it lives in a layer above it (Qt): run a
-// scenario through real Qt widgets, know the user's locale, read and write the settings file.
+// scenario through real Qt widgets, read and write the settings file.
 struct CliHooks {
   DriverFactory qtDriver;
-  // The decimal separator of the window program (the system locale's), for printed numbers.
-  char decimalSeparator = ',';
   // The settings file, through the window program's adapter.
   SettingsStore settings;
 };
 
-// The command line: returns the exit code. Without a sub-command, or when the first argument is
-// the window program's (StartsWindowProgram), nothing is done here and the caller decides
-// (the window program starts).
+// The command line as the window module answers it (RunProgramCli), with script, config and
+// set-access-code run here: returns the exit code. Without a sub-command, or when the first
+// argument is the window program's (StartsWindowProgram), nothing is done here and the caller
+// decides (the window program starts).
 struct CliResult {
   bool handled;
   int exitCode;

@@ -1,9 +1,7 @@
 #include "app/cli_hooks.h"
 
 #include <QDir>
-#include <QLocale>
 
-#include "app/locale_settings.h"
 #include "app/qt_program.h"
 #include "app/settings_store.h"
 #include "scenario/qt/qt_driver_factory.h"
@@ -13,7 +11,6 @@ namespace zardi {
 CliHooks MakeCliHooks() {
   CliHooks hooks;
   hooks.qtDriver = [](Application& app) { return MakeQtDriver(app); };
-  hooks.decimalSeparator = DecimalSeparatorOf(QLocale::system());
   SettingsStore& settings = hooks.settings;
   settings.path = [] {
     return QDir::toNativeSeparators(SettingsFilePath()).toUtf8().toStdString();
