@@ -1,25 +1,21 @@
 #include "app/cli.h"
 
-#include <CLI/CLI.hpp>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <string>
 
-#include "app/start_arguments.h"
-#include "cli/access_code_command.h"
-#include "cli/command_line.h"
-#include "cli/config_command.h"
+#include "app/program_cli.h"
 #include "site/http/http_page_source.h"
 
 namespace zardi {
 namespace {
 
 ProgramSettings ScenarioSettings(const CliHooks& hooks, std::ostream& err) {
-  ProgramSettings settings = hooks.loadSettings ? hooks.loadSettings(err) : ProgramSettings();
-  if (hooks.loadSettings) {
-    const auto load = hooks.loadSettings;
+  ProgramSettings settings = hooks.settings.load ? hooks.settings.load(err) : ProgramSettings();
+  if (hooks.settings.load) {
+    const auto load = hooks.settings.load;
     settings.currentCodeHash = [load] {
       std::ostringstream unsaid;
       return load(unsaid).expertCodeHash;
@@ -36,51 +32,19 @@ ProgramSettings ScenarioSettings(const CliHooks& hooks, std::ostream& err) {
 
 }  // namespace
 
-SettingsStore SettingsStoreOf(const CliHooks& hooks) {
-  SettingsStore store;
-  store.path = hooks.settingsPath;
-  store.load = hooks.loadSettings;
-  store.store = hooks.storeSetting;
-  store.shown = hooks.shownSettings;
-  store.storeCodeHash = hooks.storeAccessCodeHash;
-  return store;
-}
-
 CliResult RunCli(int argc, char** argv, std::ostream& out, std::ostream& err,
                  const CliHooks& hooks) {
-  if (argc <= 1) return {false, 0};
-
-  CommandLine line(kWindowProgramFooter);
-  CLI::App& app = line.App();
-  const SettingsStore settings = SettingsStoreOf(hooks);
-  const CoreCommands core(app);
-  const WindowCommands window(app);
-
-  // --- a start from the desktop: a season file, Qt's options, the desktop entry's option
-  if ((argv[1][0] == '-' || line.IsUnknownCommand(argv[1])) && StartsWindowProgram(argv[1])) {
-    return {false, 0};
-  }
-
-  if (const std::optional<int> settled = line.Parse(argc, argv, out, err)) return {true, *settled};
-  if (const std::optional<int> code = core.Run(hooks.decimalSeparator, out, err)) {
-    return {true, *code};
-  }
-  if (window.config->parsed()) {
-    return {true, RunConfigCommand(settings, window.configKey, window.configValue, out, err)};
-  }
-  if (window.setAccessCode->parsed()) {
-    return {true, RunSetAccessCodeCommand(settings, std::cin, StandardInputIsTerminal(), out, err)};
-  }
-  if (window.script->parsed()) {
-    if (window.scriptQt && !hooks.qtDriver) {
+  const auto script = [&hooks](const std::string& path, bool qt, std::ostream& out,
+                               std::ostream& err) {
+    if (qt && !hooks.qtDriver) {
       err << "zardi-ticket: this build has no Qt window layer\n";
-      return {true, 1};
+      return 1;
     }
-    return {true, RunScript(window.scriptPath, ScenarioSettings(hooks, err),
-                            window.scriptQt ? hooks.qtDriver : DriverFactory(), out, err)};
-  }
-  err << "zardi-ticket: no command given; see zardi-ticket --help\n";
-  return {true, 1};
+    return RunScript(path, ScenarioSettings(hooks, err), qt ? hooks.qtDriver : DriverFactory(), out,
+                     err);
+  };
+  const std::optional<int> code = RunProgramCli(argc, argv, out, err, script, &hooks.settings);
+  return {code.has_value(), code.value_or(0)};
 }
 
 }  // namespace zardi

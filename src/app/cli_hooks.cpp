@@ -1,31 +1,25 @@
 #include "app/cli_hooks.h"
 
 #include <QDir>
-#include <QLocale>
 
-#include "app/locale_settings.h"
 #include "app/qt_program.h"
 #include "app/settings_store.h"
 #include "scenario/qt/qt_driver_factory.h"
-#include "settings/setting_keys.h"
 
 namespace zardi {
 
 CliHooks MakeCliHooks() {
   CliHooks hooks;
   hooks.qtDriver = [](Application& app) { return MakeQtDriver(app); };
-  hooks.decimalSeparator = DecimalSeparatorOf(QLocale::system());
-  hooks.settingsPath = [] {
+  SettingsStore& settings = hooks.settings;
+  settings.path = [] {
     return QDir::toNativeSeparators(SettingsFilePath()).toUtf8().toStdString();
   };
-  hooks.loadSettings = [](std::ostream& warnings) {
-    return LoadSettings(SettingsFilePath(), warnings);
-  };
-  hooks.shownSettings = ShownSettings;
-  hooks.storeSetting = [](const std::string& key, const std::string& value, std::ostream& err) {
+  settings.load = [](std::ostream& warnings) { return LoadSettings(SettingsFilePath(), warnings); };
+  settings.store = [](const std::string& key, const std::string& value, std::ostream& err) {
     return StoreSetting(SettingsFilePath(), key, value, err);
   };
-  hooks.storeAccessCodeHash = [](const std::string& hash, std::ostream& err) {
+  settings.storeCodeHash = [](const std::string& hash, std::ostream& err) {
     return StoreAccessCodeHash(SettingsFilePath(), hash, err);
   };
   return hooks;

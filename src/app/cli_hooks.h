@@ -4,8 +4,7 @@
 
 namespace zardi {
 
-// The command line's reach into Qt: the Qt scenario driver, the system locale's decimal
-// separator and the settings file's adapter.
+// The command line's reach into Qt: the Qt scenario driver and the settings file's adapter.
 CliHooks MakeCliHooks();
 
 }  // namespace zardi

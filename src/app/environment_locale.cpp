@@ -4,6 +4,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "text/ascii.h"
+
 namespace zardi {
 namespace {
 
@@ -18,17 +20,9 @@ struct LocaleValue {
 
 #include "app/locale_table.inc"
 
-std::string Lower(std::string_view s) {
-  std::string lower(s);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
-
 template <std::size_t N>
 std::string Canonical(const CodeName (&table)[N], std::string_view code) {
-  const std::string key = Lower(code);
+  const std::string key = ascii::Lower(code);
   const auto* found =
       std::lower_bound(std::begin(table), std::end(table), key,
                        [](const CodeName& entry, const std::string& k) { return entry.code < k; });

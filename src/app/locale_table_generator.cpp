@@ -13,27 +13,18 @@
 #include <utility>
 #include <vector>
 
+#include "app/locale_settings.h"
+#include "text/ascii.h"
+
 namespace {
 
-// What a locale gives the command line: its decimal separator as one ASCII character (a comma
-// for any other), or 'C' for the C locale, whose language counts as none.
+// What a locale gives the command line: the separator the window program takes from it, or 'C'
+// for the C locale, whose language counts as none.
 char Value(const QLocale& locale) {
-  if (locale.language() == QLocale::C) return 'C';
-  const QString point = locale.decimalPoint();
-  if (point.size() == 1 && point.front().unicode() < 0x80) {
-    return static_cast<char>(point.front().unicode());
-  }
-  return ',';
+  return locale.language() == QLocale::C ? 'C' : zardi::DecimalSeparatorOf(locale);
 }
 
 std::string Text(const QString& s) { return s.toStdString(); }
-
-std::string Lower(std::string s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return s;
-}
 
 // Every string of `length` characters from `alphabet`.
 std::vector<std::string> AllCodes(const std::string& alphabet, int length) {
@@ -82,7 +73,7 @@ int main(int argc, char** argv) {
     const auto script = static_cast<QLocale::Script>(s);
     const std::string canonical = Text(QLocale::scriptToCode(script));
     if (canonical.size() != 4) continue;
-    scriptCodes[Lower(canonical)] = canonical;
+    scriptCodes[zardi::ascii::Lower(canonical)] = canonical;
     scripts[canonical] = script;
   }
   std::map<std::string, QLocale::Territory> territories;
@@ -93,7 +84,7 @@ int main(int argc, char** argv) {
     const QLocale::Territory territory = QLocale::codeToTerritory(QString::fromStdString(code));
     if (territory == QLocale::AnyTerritory) continue;
     const std::string canonical = Text(QLocale::territoryToCode(territory));
-    territoryCodes[Lower(code)] = canonical;
+    territoryCodes[zardi::ascii::Lower(code)] = canonical;
     territories[canonical] = territory;
   }
 

@@ -25,15 +25,6 @@
 
 namespace zardi {
 
-char DecimalSeparatorOf(const QLocale& locale) {
-  if (locale.language() == QLocale::C) return ',';
-  const QString point = locale.decimalPoint();
-  if (point.size() == 1 && point.front().unicode() < 0x80) {
-    return static_cast<char>(point.front().unicode());
-  }
-  return ',';
-}
-
 ProgramSettings WindowProgramSettings() {
   ProgramSettings settings = LoadSettings(SettingsFilePath(), std::cerr);
   settings.decimalSeparator = DecimalSeparatorOf(QLocale::system());

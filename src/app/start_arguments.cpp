@@ -1,21 +1,19 @@
 #include "app/start_arguments.h"
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "season/file_io.h"
+#include "text/ascii.h"
 
 namespace zardi {
 namespace {
 
 bool EndsWithKom(const std::string& word) {
   if (word.size() < 4) return false;
-  std::string suffix = word.substr(word.size() - 4);
-  for (char& c : suffix) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return suffix == ".kom";
+  return ascii::Lower(std::string_view(word).substr(word.size() - 4)) == ".kom";
 }
 
 bool IsOption(const std::string& word) { return word.size() > 1 && word[0] == '-'; }

@@ -1,8 +1,8 @@
 #include "app/windows_cli.h"
 
-#include <CLI/CLI.hpp>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "app/start_arguments.h"
 #include "app/win32_program.h"
@@ -27,37 +27,25 @@ ProgramSettings ScenarioSettings(const SettingsStore& store, std::ostream& err) 
 
 WindowsCliResult RunWindowsCli(int argc, char** argv, std::ostream& out, std::ostream& err,
                                const SettingsStore& settings) {
-  if (argc <= 1) return {false, 0};
-
-  CommandLine line(
+  SettingsCommands settingsCommands(&settings);
+  ScriptCommand script(
+      {"run a window scenario headless (or through Win32 controls)", "--win32",
+       "drive the real Win32 controls"},
+      [&settings](const std::string& path, bool win32, std::ostream& out, std::ostream& err) {
+        const DriverFactory driver =
+            win32 ? DriverFactory([](Application& a) { return MakeWin32Driver(a); })
+                  : DriverFactory();
+        return RunScript(path, ScenarioSettings(settings, err), driver, out, err);
+      });
+  CliBuild build;
+  build.footer =
       "Without arguments zardi-ticket starts the window program; so does a season file\n"
-      "(zardi-ticket FILE.kom, which loads it).");
-  CLI::App& app = line.App();
-  const CoreCommands core(app, &settings);
-
-  std::string scriptPath;
-  bool scriptWin32 = false;
-  CLI::App* script =
-      app.add_subcommand("script", "run a window scenario headless (or through Win32 controls)");
-  script->add_option("FILE", scriptPath, "scenario file, one verb per line")->required();
-  script->add_flag("--win32", scriptWin32, "drive the real Win32 controls");
-
-  // A start from the desktop: a season file.
-  if ((argv[1][0] == '-' || line.IsUnknownCommand(argv[1])) && StartsWindowProgram(argv[1])) {
-    return {false, 0};
-  }
-  if (const std::optional<int> settled = line.Parse(argc, argv, out, err)) return {true, *settled};
-  if (const std::optional<int> code = core.Run(UserDecimalSeparator(), out, err)) {
-    return {true, *code};
-  }
-  if (script->parsed()) {
-    const DriverFactory driver =
-        scriptWin32 ? DriverFactory([](Application& a) { return MakeWin32Driver(a); })
-                    : DriverFactory();
-    return {true, RunScript(scriptPath, ScenarioSettings(settings, err), driver, out, err)};
-  }
-  err << "zardi-ticket: no command given; see zardi-ticket --help\n";
-  return {true, 1};
+      "(zardi-ticket FILE.kom, which loads it).";
+  build.startsWindowProgram = StartsWindowProgram;
+  build.decimalSeparator = UserDecimalSeparator;
+  build.commands = {&settingsCommands, &script};
+  const std::optional<int> code = RunCommandLine(argc, argv, out, err, build);
+  return {code.has_value(), code.value_or(0)};
 }
 
 }  // namespace zardi

@@ -1,9 +1,12 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "cli/access_code_command.h"
 #include "cli/advise_command.h"
@@ -16,6 +19,26 @@
 #include "settings/settings_store.h"
 
 namespace zardi {
+namespace {
+
+// The frame of the command line: its name, --version, a mistyped command and a parse error each
+// said in one line; `footer` closes the help.
+class CommandLine {
+ public:
+  explicit CommandLine(const char* footer);
+  CommandLine(const CommandLine&) = delete;
+  CommandLine& operator=(const CommandLine&) = delete;
+
+  CLI::App& App() { return *app_; }
+  // A word in the place of a sub-command that names none (an option is no such word).
+  bool IsUnknownCommand(const std::string& word) const;
+  // Parses the arguments; the exit code when that alone settled the run (--help, --version, a
+  // mistake), nothing when a sub-command is to run.
+  std::optional<int> Parse(int argc, char** argv, std::ostream& out, std::ostream& err);
+
+ private:
+  std::unique_ptr<CLI::App> app_;
+};
 
 CommandLine::CommandLine(const char* footer)
     : app_(std::make_unique<CLI::App>(
@@ -26,8 +49,6 @@ CommandLine::CommandLine(const char* footer)
                          "print the version and exit");
   app_->require_subcommand(0, 1);
 }
-
-CommandLine::~CommandLine() = default;
 
 // CLI11 reports a stray word as an argument it did not expect; a mistyped command deserves to
 // be named as one.
@@ -56,7 +77,7 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, std::ostream& out, 
   return std::nullopt;
 }
 
-struct CoreCommands::Options {
+struct CoreOptions {
   CLI::App* forecast = nullptr;
   std::string forecastPath;
   bool forecastJson = false;
@@ -77,16 +98,28 @@ struct CoreCommands::Options {
 
   CLI::App* parse = nullptr;
   ParseCommandOptions parseOptions;
-
-  const SettingsStore* settings = nullptr;
-  CLI::App* config = nullptr;
-  std::optional<std::string> configKey, configValue;
-  CLI::App* setAccessCode = nullptr;
 };
 
-CoreCommands::CoreCommands(CLI::App& app, const SettingsStore* settings)
-    : options_(std::make_unique<Options>()) {
-  Options& o = *options_;
+// forecast, report, advise, export and parse: the sub-commands that need no window, which every
+// build has.
+class CoreCommands {
+ public:
+  explicit CoreCommands(CLI::App& app);
+  // The command line keeps the addresses of the options' members.
+  CoreCommands(const CoreCommands&) = delete;
+  CoreCommands& operator=(const CoreCommands&) = delete;
+
+  // The exit code of the one of them that was given, numbers printed with the user's separator,
+  // asked for only then; nothing when another sub-command was.
+  std::optional<int> Run(const std::function<char()>& decimalSeparator, std::ostream& out,
+                         std::ostream& err) const;
+
+ private:
+  CoreOptions options_;
+};
+
+CoreCommands::CoreCommands(CLI::App& app) {
+  CoreOptions& o = options_;
   o.forecast = app.add_subcommand("forecast", "print the forecasts of a season file");
   o.forecast->add_option("FILE", o.forecastPath, "season file (.kom)")->required();
   o.forecast->add_flag("--json", o.forecastJson, "one JSON document instead of a table");
@@ -124,76 +157,96 @@ CoreCommands::CoreCommands(CLI::App& app, const SettingsStore* settings)
                       "start from this staging record (JSON, as printed) instead of an empty one");
   o.parse->add_option("PAGE", p.pagePath, "the page as the site served it (Windows-1251)")
       ->required();
-
-  if (settings == nullptr) return;
-  o.settings = settings;
-  o.config = app.add_subcommand(
-      "config", "show the settings file and its settings in effect, or set one setting");
-  o.config->add_option("KEY", o.configKey, "site/address, site/timeout or developer/code");
-  o.config->add_option("VALUE", o.configValue, "the new value of KEY");
-  o.setAccessCode = app.add_subcommand(
-      "set-access-code",
-      "read the access code of expert mode from standard input and store its salted hash");
 }
 
-CoreCommands::~CoreCommands() = default;
-
-std::optional<int> CoreCommands::Run(char decimalSeparator, std::ostream& out,
-                                     std::ostream& err) const {
-  const Options& o = *options_;
+std::optional<int> CoreCommands::Run(const std::function<char()>& decimalSeparator,
+                                     std::ostream& out, std::ostream& err) const {
+  const CoreOptions& o = options_;
   if (o.forecast->parsed()) {
-    return RunForecastCommand(o.forecastPath, o.forecastJson, decimalSeparator, out, err);
+    return RunForecastCommand(o.forecastPath, o.forecastJson, decimalSeparator(), out, err);
   }
   if (o.report->parsed()) {
-    return RunReportCommand(o.reportPath, o.reportOutput, decimalSeparator, out, err);
+    return RunReportCommand(o.reportPath, o.reportOutput, decimalSeparator(), out, err);
   }
   if (o.advise->parsed()) {
     if (o.adviseStadium) return RunStadiumAdviseCommand(o.advisePath, o.adviseJson, out, err);
-    return RunAdviseCommand(o.advisePath, o.adviseMatch, o.adviseJson, decimalSeparator, out, err);
+    return RunAdviseCommand(o.advisePath, o.adviseMatch, o.adviseJson, decimalSeparator(), out,
+                            err);
   }
   if (o.exportCsv->parsed()) return RunExportCommand(o.exportPath, o.exportOutput, out, err);
   if (o.parse->parsed()) return RunParseCommand(o.parseOptions, out, err);
-  if (o.config != nullptr && o.config->parsed()) {
-    return RunConfigCommand(*o.settings, o.configKey, o.configValue, out, err);
-  }
-  if (o.setAccessCode != nullptr && o.setAccessCode->parsed()) {
-    return RunSetAccessCodeCommand(*o.settings, std::cin, StandardInputIsTerminal(), out, err);
-  }
   return std::nullopt;
 }
 
-const char* const kWindowProgramFooter =
-    "Without arguments zardi-ticket starts the window program; so does a season file\n"
-    "(zardi-ticket FILE.kom, which loads it), with Qt's options (-platform, -style, ...) and\n"
-    "--data-folder (work in the program's own data folder, as the desktop menu starts it).";
+}  // namespace
 
-WindowCommands::WindowCommands(CLI::App& app) {
-  script = app.add_subcommand("script", "run a window scenario headless (or through Qt)");
-  script->add_option("FILE", scriptPath, "scenario file, one verb per line")->required();
-  script->add_flag("--qt", scriptQt, "drive real Qt widgets (use QT_QPA_PLATFORM=offscreen)");
+SettingsCommands::SettingsCommands(const SettingsStore* store) : store_(store) {}
 
-  config = app.add_subcommand(
+void SettingsCommands::Add(CLI::App& app) {
+  config_ = app.add_subcommand(
       "config", "show the settings file and its settings in effect, or set one setting");
-  config->add_option("KEY", configKey, "site/address, site/timeout or developer/code");
-  config->add_option("VALUE", configValue, "the new value of KEY");
-
-  setAccessCode = app.add_subcommand(
+  config_->add_option("KEY", key_, "site/address, site/timeout or developer/code");
+  config_->add_option("VALUE", value_, "the new value of KEY");
+  setAccessCode_ = app.add_subcommand(
       "set-access-code",
       "read the access code of expert mode from standard input and store its salted hash");
 }
 
-bool WindowCommands::Given() const {
-  return script->parsed() || config->parsed() || setAccessCode->parsed();
+bool SettingsCommands::Given() const {
+  return (config_ != nullptr && config_->parsed()) ||
+         (setAccessCode_ != nullptr && setAccessCode_->parsed());
 }
 
-int RunCoreCli(int argc, char** argv, std::ostream& out, std::ostream& err, char decimalSeparator,
-               const SettingsStore* settings) {
-  CommandLine line("This build has the commands above only; the window program is not part of it.");
-  CoreCommands core(line.App(), settings);
+std::optional<int> SettingsCommands::Run(std::ostream& out, std::ostream& err) const {
+  if (store_ == nullptr || !Given()) return std::nullopt;
+  if (config_->parsed()) return RunConfigCommand(*store_, key_, value_, out, err);
+  return RunSetAccessCodeCommand(*store_, std::cin, StandardInputIsTerminal(), out, err);
+}
+
+ScriptCommand::ScriptCommand(Words words, Runner run) : words_(words), run_(std::move(run)) {}
+
+void ScriptCommand::Add(CLI::App& app) {
+  script_ = app.add_subcommand("script", words_.help);
+  script_->add_option("FILE", path_, "scenario file, one verb per line")->required();
+  script_->add_flag(words_.viewFlag, throughView_, words_.viewHelp);
+}
+
+bool ScriptCommand::Given() const { return script_ != nullptr && script_->parsed(); }
+
+std::optional<int> ScriptCommand::Run(std::ostream& out, std::ostream& err) const {
+  if (!run_ || !Given()) return std::nullopt;
+  return run_(path_, throughView_, out, err);
+}
+
+std::optional<int> RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err,
+                                  const CliBuild& build) {
+  const bool windowProgram = build.startsWindowProgram != nullptr;
+  if (windowProgram && argc <= 1) return std::nullopt;
+
+  CommandLine line(build.footer);
+  const CoreCommands core(line.App());
+  for (BuildCommands* commands : build.commands) commands->Add(line.App());
+
+  // A start from the desktop: a season file, Qt's options, the desktop entry's option.
+  if (windowProgram && (argv[1][0] == '-' || line.IsUnknownCommand(argv[1])) &&
+      build.startsWindowProgram(argv[1])) {
+    return std::nullopt;
+  }
   if (const std::optional<int> settled = line.Parse(argc, argv, out, err)) return *settled;
-  if (const std::optional<int> code = core.Run(decimalSeparator, out, err)) return *code;
+  if (const std::optional<int> code = core.Run(build.decimalSeparator, out, err)) return *code;
+  for (const BuildCommands* commands : build.commands) {
+    if (commands->Given()) return commands->Run(out, err);
+  }
   err << "zardi-ticket: no command given; see zardi-ticket --help\n";
   return 1;
+}
+
+int RunCoreCli(int argc, char** argv, std::ostream& out, std::ostream& err, char decimalSeparator) {
+  CliBuild build;
+  build.footer = "This build has the commands above only; the window program is not part of it.";
+  build.decimalSeparator = [decimalSeparator] { return decimalSeparator; };
+  // Without a window program or commands of its own, the line is always settled here.
+  return *RunCommandLine(argc, argv, out, err, build);
 }
 
 }  // namespace zardi

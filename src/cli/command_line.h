@@ -1,9 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
-#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -13,74 +14,94 @@ namespace zardi {
 
 struct SettingsStore;
 
-// The command line's frame, the same in every build of the program: its name, --version, a
-// mistyped command and a parse error each said in one line; `footer` closes the help.
-class CommandLine {
+// Sub-commands a build of the program has beside the window-free ones (forecast, report, advise,
+// export and parse, which every build has).
+class BuildCommands {
  public:
-  explicit CommandLine(const char* footer);
-  ~CommandLine();
-  CommandLine(const CommandLine&) = delete;
-  CommandLine& operator=(const CommandLine&) = delete;
-
-  CLI::App& App() { return *app_; }
-  // A word in the place of a sub-command that names none (an option is no such word).
-  bool IsUnknownCommand(const std::string& word) const;
-  // Parses the arguments; the exit code when that alone settled the run (--help, --version, a
-  // mistake), nothing when a sub-command is to run.
-  std::optional<int> Parse(int argc, char** argv, std::ostream& out, std::ostream& err);
-
- private:
-  std::unique_ptr<CLI::App> app_;
-};
-
-// The sub-commands that need no window, so that a build without the window layer has them too:
-// forecast, report, advise, export and parse; with a settings file, config and set-access-code.
-class CoreCommands {
- public:
-  // `settings` (may be nullptr: no settings commands) must outlive the commands.
-  explicit CoreCommands(CLI::App& app, const SettingsStore* settings = nullptr);
-  ~CoreCommands();
-  CoreCommands(const CoreCommands&) = delete;
-  CoreCommands& operator=(const CoreCommands&) = delete;
-
-  // The exit code of the one of them that was given, numbers printed with `decimalSeparator`
-  // (the user's); nothing when another sub-command was.
-  std::optional<int> Run(char decimalSeparator, std::ostream& out, std::ostream& err) const;
-
- private:
-  struct Options;
-  std::unique_ptr<Options> options_;
-};
-
-// The sub-commands of the window program as the command line knows them: their names, options
-// and help, so that the command line reads and explains them the same whether or not the window
-// program is loaded. Running them is the window program's: script, config, set-access-code.
-struct WindowCommands {
-  explicit WindowCommands(CLI::App& app);
-  // The command line keeps the addresses of the members below.
-  WindowCommands(const WindowCommands&) = delete;
-  WindowCommands& operator=(const WindowCommands&) = delete;
+  virtual ~BuildCommands() = default;
+  // The command line keeps the addresses of their members.
+  virtual void Add(CLI::App& app) = 0;
   // Whether one of them was given.
-  bool Given() const;
-
-  CLI::App* script = nullptr;
-  std::string scriptPath;
-  bool scriptQt = false;
-
-  CLI::App* config = nullptr;
-  std::optional<std::string> configKey;
-  std::optional<std::string> configValue;
-
-  CLI::App* setAccessCode = nullptr;
+  virtual bool Given() const = 0;
+  // Runs the one given: its exit code; nothing when it is the window program's to run.
+  virtual std::optional<int> Run(std::ostream& out, std::ostream& err) const = 0;
 };
 
-// The help's last words in the program with its window: how the window program is started.
-extern const char* const kWindowProgramFooter;
+// config and set-access-code, the settings file's sub-commands.
+class SettingsCommands : public BuildCommands {
+ public:
+  // They run on `store`, which must outlive them; without one they are known to the command line
+  // only, and the window program, which reads the settings file, runs them.
+  explicit SettingsCommands(const SettingsStore* store);
+  SettingsCommands(const SettingsCommands&) = delete;
+  SettingsCommands& operator=(const SettingsCommands&) = delete;
 
-// The command line of the program built without the window layer (the Windows core build):
-// the window-free sub-commands only, config and set-access-code on `settings` when given.
+  void Add(CLI::App& app) override;
+  bool Given() const override;
+  std::optional<int> Run(std::ostream& out, std::ostream& err) const override;
+
+ private:
+  const SettingsStore* store_;
+  CLI::App* config_ = nullptr;
+  std::optional<std::string> key_;
+  std::optional<std::string> value_;
+  CLI::App* setAccessCode_ = nullptr;
+};
+
+// `script FILE`: a window scenario, run headless, or with the build's flag through the real
+// controls of its view.
+class ScriptCommand : public BuildCommands {
+ public:
+  // What the help says of it, and its flag.
+  struct Words {
+    const char* help;
+    const char* viewFlag;
+    const char* viewHelp;
+  };
+  // Runs the scenario in `path`, through the view when its flag was given; the exit code.
+  using Runner = std::function<int(const std::string& path, bool throughView, std::ostream& out,
+                                   std::ostream& err)>;
+  // Without `run` the command line knows it only, and the window program runs it.
+  explicit ScriptCommand(Words words, Runner run = {});
+  ScriptCommand(const ScriptCommand&) = delete;
+  ScriptCommand& operator=(const ScriptCommand&) = delete;
+
+  void Add(CLI::App& app) override;
+  bool Given() const override;
+  std::optional<int> Run(std::ostream& out, std::ostream& err) const override;
+
+ private:
+  Words words_;
+  Runner run_;
+  CLI::App* script_ = nullptr;
+  std::string path_;
+  bool throughView_ = false;
+};
+
+// A build's command line: the frame every build shares (the program's name, --version, a
+// mistyped command and a parse error each said in one line) with the window-free commands, and
+// what the build puts around them.
+struct CliBuild {
+  // The help's last words.
+  const char* footer = "";
+  // Whether the first argument belongs to the window program (a desktop's start: a season file,
+  // ...) once it names no sub-command; nullptr in a build without a window program.
+  bool (*startsWindowProgram)(const std::string& firstWord) = nullptr;
+  // The user's decimal separator for the numbers printed, asked only when a command prints some.
+  std::function<char()> decimalSeparator;
+  // The build's own sub-commands, after the window-free ones and in this order; each must outlive
+  // the run.
+  std::vector<BuildCommands*> commands;
+};
+
+// Runs the command line: its exit code when it is settled here (a command run, --help, --version,
+// a mistake); nothing when it is the window program's: no arguments or a desktop's start in a
+// build with a window program, or one of the build's commands that the window program runs.
+std::optional<int> RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err,
+                                  const CliBuild& build);
+
+// The command line of a build without the window program: the window-free sub-commands only.
 // Returns the exit code.
-int RunCoreCli(int argc, char** argv, std::ostream& out, std::ostream& err, char decimalSeparator,
-               const SettingsStore* settings = nullptr);
+int RunCoreCli(int argc, char** argv, std::ostream& out, std::ostream& err, char decimalSeparator);
 
 }  // namespace zardi

@@ -1,13 +1,10 @@
 #include "settings/ini_text.h"
 
+#include "text/ascii.h"
 #include "text/utf8.h"
 
 namespace zardi {
 namespace {
-
-bool IsHex(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -28,7 +25,8 @@ std::string Trimmed(const std::string& text) {
 std::string UnescapedName(const std::string& text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && IsHex(text[i + 1]) && IsHex(text[i + 2])) {
+    if (text[i] == '%' && i + 2 < text.size() && ascii::IsHexDigit(text[i + 1]) &&
+        ascii::IsHexDigit(text[i + 2])) {
       out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
       i += 2;
     } else {
@@ -78,9 +76,10 @@ std::string UnescapedValue(const std::string& text) {
           done = true;
         }
       }
-      if (!done && e == 'x' && i < text.size() && IsHex(text[i])) {
+      if (!done && e == 'x' && i < text.size() && ascii::IsHexDigit(text[i])) {
         unsigned value = 0;
-        while (i < text.size() && IsHex(text[i])) value = value * 16 + HexValue(text[i++]);
+        while (i < text.size() && ascii::IsHexDigit(text[i]))
+          value = value * 16 + HexValue(text[i++]);
         AppendUnit(item, value);
       } else if (!done && e >= '0' && e <= '7') {
         unsigned value = static_cast<unsigned>(e - '0');
@@ -224,9 +223,7 @@ IniText::IniText(std::string bytes, const char* newline) : newline_(newline) {
         section = UnescapedName(content.substr(1, close - 1));
       }
       // [General] is the top level, whatever its letter case.
-      std::string lower = section;
-      for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-      if (lower == "general") section.clear();
+      if (ascii::Lower(section) == "general") section.clear();
       line.isSection = true;
     } else if (const std::size_t equals = content.find('='); equals != std::string::npos) {
       line.name = UnescapedName(Trimmed(content.substr(0, equals)));
@@ -318,7 +315,7 @@ std::string IniText::Escaped(const std::string& value) {
   for (const char ch : value) {
     const auto c = static_cast<unsigned char>(ch);
     if (c == ';' || c == ',' || c == '=') quotes = true;
-    if (hexNext && IsHex(ch)) {
+    if (hexNext && ascii::IsHexDigit(ch)) {
       static const char digits[] = "0123456789abcdef";
       out += "\\x";
       out += digits[c >> 4];

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstddef>
 
+#include "text/ascii.h"
 #include "text/convert.h"
 #include "text/utf8.h"
 
@@ -54,8 +55,7 @@ bool IsSiteAddress(const std::string& value) {
     if (close == std::string::npos || close == 1) return false;
     for (size_t i = 1; i < close; ++i) {
       const char c = rest[i];
-      const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-      if (!hex && c != ':' && c != '.') return false;
+      if (!ascii::IsHexDigit(c) && c != ':' && c != '.') return false;
     }
     const std::string after = rest.substr(close + 1);
     if (after.empty()) return true;

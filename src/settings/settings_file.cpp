@@ -110,13 +110,9 @@ bool CheckSettingChange(const std::string& keyName, const std::string& value, st
            " zardi-ticket set-access-code sets\n";
     return false;
   }
-  for (std::size_t pos = 0; pos < value.size();) {
-    const utf8::Step step = utf8::Next(value, pos);
-    if (!step.valid) {
-      err << "zardi-ticket: the value for " << keyName << " is not UTF-8 text\n";
-      return false;
-    }
-    pos += step.size;
+  if (!utf8::IsValid(value)) {
+    err << "zardi-ticket: the value for " << keyName << " is not UTF-8 text\n";
+    return false;
   }
   const std::string problem = key->problem(value);
   if (!problem.empty()) {

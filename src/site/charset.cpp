@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "text/ascii.h"
 #include "text/cp1251.h"
 #include "text/utf8.h"
 
@@ -12,17 +13,9 @@ namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), AsciiLower);
-  return out;
-}
-
 // The value after "charset=" in `s` (a header value or one tag), without quotes.
 std::string CharsetIn(std::string_view s) {
-  const std::string lower = Lower(s);
+  const std::string lower = ascii::Lower(s);
   const std::size_t at = lower.find("charset=");
   if (at == std::string::npos) return {};
   std::size_t i = at + 8;
@@ -37,7 +30,7 @@ std::string CharsetIn(std::string_view s) {
 
 std::string MetaCharset(std::string_view body) {
   // The head is where a page declares it; a page without "</head>" is looked at whole.
-  const std::string lower = Lower(body);
+  const std::string lower = ascii::Lower(body);
   const std::string_view head = std::string_view(lower).substr(0, lower.find("</head>"));
   for (std::size_t at = head.find("<meta"); at != std::string_view::npos;
        at = head.find("<meta", at + 1)) {

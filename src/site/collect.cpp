@@ -41,7 +41,13 @@ CollectOutcome CollectSitePages(const SiteContext& site, const CollectIds& ids,
   // than five games.
   const SitePage seasonBefore{own, SitePageKind::ClubGames, ids.ownClubId,
                               SeasonBefore(ids.season)};
-  constexpr std::size_t kGamesStep = 3;
+  // The season before is parsed right after this season's page of its side and kind.
+  const std::size_t gamesStep = static_cast<std::size_t>(
+      std::find_if(std::begin(steps), std::end(steps),
+                   [&](const SitePage& page) {
+                     return page.side == seasonBefore.side && page.kind == seasonBefore.kind;
+                   }) -
+      std::begin(steps));
 
   TScrapeStaging work = staging;
   CollectOutcome outcome;
@@ -113,7 +119,7 @@ CollectOutcome CollectSitePages(const SiteContext& site, const CollectIds& ids,
         outcome.failure = got.failure;
         return;
       }
-      if (i == kGamesStep) {
+      if (i == gamesStep) {
         needSeasonBefore = got.fillCount < 5 ? Need::Yes : Need::No;
         if (needSeasonBefore == Need::Yes) {
           games = got;
@@ -135,7 +141,7 @@ CollectOutcome CollectSitePages(const SiteContext& site, const CollectIds& ids,
   // Not asked for when its plan fails or the games page is not asked for: should it be needed,
   // it is asked for on its own below, which gives the failure it would have given.
   const PlannedPage plannedSeasonBefore = PlanSitePage(site, seasonBefore);
-  const bool seasonBeforeAsked = !plannedSeasonBefore.failure && asked > kGamesStep;
+  const bool seasonBeforeAsked = !plannedSeasonBefore.failure && asked > gamesStep;
   if (seasonBeforeAsked) {
     requests.push_back(plannedSeasonBefore.request);
     requests.back().stillWanted = [&] { return !outcome.failure && needSeasonBefore != Need::No; };

@@ -64,18 +64,4 @@ PageOutcome ParseSitePageResponse(const SiteContext& site, const SitePage& page,
   return outcome;
 }
 
-PageOutcome FetchSitePage(const SiteContext& site, TScrapeStaging& staging, ClubSide side,
-                          SitePageKind kind, int32_t clubId, int32_t season, int filledCount) {
-  const SitePage page{side, kind, clubId, season};
-  const PlannedPage planned = PlanSitePage(site, page);
-  if (planned.failure) {
-    PageOutcome outcome;
-    outcome.fillCount = filledCount;
-    outcome.failure = planned.failure;
-    return outcome;
-  }
-  return ParseSitePageResponse(site, page, site.source->Fetch(planned.request), staging,
-                               filledCount);
-}
-
 }  // namespace zardi

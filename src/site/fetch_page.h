@@ -62,10 +62,4 @@ PageOutcome ParseSitePageResponse(const SiteContext& site, const SitePage& page,
                                   const PageResponse& response, TScrapeStaging& staging,
                                   int filledCount);
 
-// Gets one page and scrapes it into `staging`; returns the new fill count of LastFive. A page
-// that cannot be had (no URL within the length limit, no connection, an HTTP error, ...) is a
-// failure and leaves `staging` as it was.
-PageOutcome FetchSitePage(const SiteContext& site, TScrapeStaging& staging, ClubSide side,
-                          SitePageKind kind, int32_t clubId, int32_t season, int filledCount);
-
 }  // namespace zardi

@@ -8,6 +8,7 @@
 #include <limits>
 #include <system_error>
 
+#include "text/ascii.h"
 #include "text/cp1251.h"
 
 #if defined(__SSE2__)
@@ -21,10 +22,6 @@ namespace {
 // The blanks of the C locale's isspace.
 bool IsCSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool IsHexDigit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
 // Skips the blanks and the sign that atol and atof accept; true for a minus.
@@ -166,7 +163,8 @@ double Atof(std::string_view chars) {
   const bool negative = TakeSign(chars);
   std::chars_format format = std::chars_format::general;
   if (chars.size() > 2 && chars[0] == '0' && (chars[1] == 'x' || chars[1] == 'X') &&
-      (IsHexDigit(chars[2]) || (chars[2] == '.' && chars.size() > 3 && IsHexDigit(chars[3])))) {
+      (ascii::IsHexDigit(chars[2]) ||
+       (chars[2] == '.' && chars.size() > 3 && ascii::IsHexDigit(chars[3])))) {
     chars.remove_prefix(2);
     format = std::chars_format::hex;
   }

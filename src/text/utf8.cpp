@@ -36,6 +36,15 @@ std::size_t Length(std::string_view text) {
   return n;
 }
 
+bool IsValid(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Step step = Next(text, pos);
+    if (!step.valid) return false;
+    pos += step.size;
+  }
+  return true;
+}
+
 std::string Prefix(std::string_view text, std::size_t count) {
   std::size_t pos = 0;
   for (std::size_t n = 0; n < count && pos < text.size(); ++n) pos += Next(text, pos).size;

@@ -23,6 +23,8 @@ struct Step {
 Step Next(std::string_view text, std::size_t pos);
 
 std::size_t Length(std::string_view text);
+// Whether every character of text is well formed: no byte stands alone as a malformed one.
+bool IsValid(std::string_view text);
 // The first `count` characters of text (all of it when it is shorter).
 std::string Prefix(std::string_view text, std::size_t count);
 

@@ -86,10 +86,9 @@ struct FakeSettings {
 
   CliHooks Hooks() {
     CliHooks hooks;
-    hooks.settingsPath = [] {
-      return std::string("/home/u/.config/zardi-ticket/zardi-ticket.ini");
-    };
-    hooks.loadSettings = [this](std::ostream& warnings) {
+    SettingsStore& settings = hooks.settings;
+    settings.path = [] { return std::string("/home/u/.config/zardi-ticket/zardi-ticket.ini"); };
+    settings.load = [this](std::ostream& warnings) {
       ++loads;
       warnings << "warning from the settings file\n";
       ProgramSettings s;
@@ -98,12 +97,11 @@ struct FakeSettings {
       if (stored.count("developer/code")) s.developerCode = stored["developer/code"];
       return s;
     };
-    hooks.shownSettings = [](const ProgramSettings& s) {
+    settings.shown = [](const ProgramSettings& s) {
       return std::vector<std::pair<std::string, std::string>>{{"developer/code", s.developerCode},
                                                               {"site/timeout", "30"}};
     };
-    hooks.storeSetting = [this](const std::string& key, const std::string& value,
-                                std::ostream& err) {
+    settings.store = [this](const std::string& key, const std::string& value, std::ostream& err) {
       if (key != "developer/code") {
         err << "refused\n";
         return false;

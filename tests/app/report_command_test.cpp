@@ -19,16 +19,10 @@ namespace zardi {
 namespace {
 
 using testing::ReadBytes;
-using testing::RunCliWith;
+using testing::RunProgramCliWith;
 using testing::WriteBytes;
 
 const std::string kSample = std::string(ZARDI_TEST_DATA) + "/sample.kom";
-
-CliHooks WithSeparator(char separator) {
-  CliHooks hooks;
-  hooks.decimalSeparator = separator;
-  return hooks;
-}
 
 // What "HTML" writes in a program started on the sample season.
 std::string WindowReport(const testing::TempDir& dir) {
@@ -48,7 +42,7 @@ TEST(ReportCommand, WritesWhatTheWindowProgramWritesAtStartUp) {
   testing::TempDir window, cli;
   const std::string expected = WindowReport(window);
   const std::string out = cli.File("sample.htm");
-  const testing::CliOutcome o = RunCliWith({"report", kSample, "-o", out}, WithSeparator(','));
+  const testing::CliOutcome o = RunProgramCliWith({"report", kSample, "-o", out}, ',');
   ASSERT_EQ(o.result.exitCode, 0) << o.err;
   EXPECT_EQ(o.out, "");
   EXPECT_EQ(o.err, "");
@@ -59,10 +53,9 @@ TEST(ReportCommand, WritesWhatTheWindowProgramWritesAtStartUp) {
 // The numbers follow the user's separator; no fixed text of the report holds a comma.
 TEST(ReportCommand, NumbersUseTheUsersDecimalSeparator) {
   testing::TempDir dir;
-  ASSERT_EQ(RunCliWith({"report", kSample, "-o", dir.File("comma.htm")}, WithSeparator(','))
-                .result.exitCode,
-            0);
-  ASSERT_EQ(RunCliWith({"report", kSample, "--output", dir.File("point.htm")}, WithSeparator('.'))
+  ASSERT_EQ(
+      RunProgramCliWith({"report", kSample, "-o", dir.File("comma.htm")}, ',').result.exitCode, 0);
+  ASSERT_EQ(RunProgramCliWith({"report", kSample, "--output", dir.File("point.htm")}, '.')
                 .result.exitCode,
             0);
   std::string comma = ReadBytes(dir.File("comma.htm"));
@@ -77,7 +70,7 @@ TEST(ReportCommand, WithoutAnOutputItWritesMatchHtmInTheCurrentFolder) {
   testing::TempDir dir;
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(dir.path());
-  const testing::CliOutcome o = RunCliWith({"report", kSample}, WithSeparator(','));
+  const testing::CliOutcome o = RunProgramCliWith({"report", kSample}, ',');
   std::filesystem::current_path(before);
   ASSERT_EQ(o.result.exitCode, 0) << o.err;
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"match.htm"});
@@ -112,8 +105,7 @@ TEST(ReportCommand, FailuresSayWhyAndWriteNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.says);
-    const testing::CliOutcome o =
-        RunCliWith({"report", c.season, "-o", c.output}, WithSeparator(','));
+    const testing::CliOutcome o = RunProgramCliWith({"report", c.season, "-o", c.output}, ',');
     EXPECT_EQ(o.result.exitCode, 1);
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err.rfind(c.says, 0), 0u) << o.err;
@@ -121,7 +113,7 @@ TEST(ReportCommand, FailuresSayWhyAndWriteNothing) {
     EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"folder.htm", "notes.kom", "old.htm"}));
     EXPECT_EQ(ReadBytes(dir.File("old.htm")), "the report of last week");
   }
-  EXPECT_NE(RunCliWith({"report"}).err.find("FILE is required"), std::string::npos);
+  EXPECT_NE(RunProgramCliWith({"report"}).err.find("FILE is required"), std::string::npos);
 }
 
 }  // namespace

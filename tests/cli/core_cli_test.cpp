@@ -1,8 +1,9 @@
-// The command line of the build without the window layer (the Windows program): the window-free
-// sub-commands in the frame every build shares.
+// The command line of a build without the window program: the window-free sub-commands in the
+// frame every build shares.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "cli/command_line.h"
 #include "cli/forecast_command.h"
 #include "run_core_cli.h"
+#include "settings/settings_store.h"
 #include "support/temp_dir.h"
 
 namespace zardi {
@@ -81,6 +83,60 @@ TEST(CoreCli, ReportIsWrittenWhereAsked) {
   const std::string commaBytes = testing::ReadBytes(comma), pointBytes = testing::ReadBytes(point);
   EXPECT_NE(commaBytes, pointBytes);
   EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"comma.htm", "point.htm"}));
+}
+
+// In a build with a window program the line is handed on untouched when it is the window
+// program's: no arguments, a desktop's start, a command the build leaves to it; what the build
+// runs itself runs here, with what was given.
+TEST(CommandLine, WhatTheWindowProgramRunsIsLeftToIt) {
+  const auto run = [](std::initializer_list<std::string> args, const CliBuild& build,
+                      std::string* err = nullptr) {
+    std::vector<std::string> words{"zardi-ticket"};
+    words.insert(words.end(), args);
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    std::ostringstream out, errors;
+    const std::optional<int> code =
+        RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, errors, build);
+    if (err != nullptr) *err = errors.str();
+    return code;
+  };
+  const ScriptCommand::Words words{"run a scenario", "--view", "through the view"};
+  ScriptCommand leftScript(words);
+  SettingsCommands leftSettings(nullptr);
+  CliBuild build;
+  build.footer = "";
+  build.startsWindowProgram = [](const std::string& first) { return first == "a.kom"; };
+  build.decimalSeparator = [] { return ','; };
+  build.commands = {&leftScript, &leftSettings};
+  for (const std::initializer_list<std::string> args : {std::initializer_list<std::string>{},
+                                                        {"a.kom"},
+                                                        {"script", "x.scn"},
+                                                        {"config"},
+                                                        {"set-access-code"}}) {
+    EXPECT_EQ(run(args, build), std::nullopt) << args.size();
+  }
+  std::string err;
+  EXPECT_EQ(run({"b.kom"}, build, &err), 1);
+  EXPECT_EQ(err, "zardi-ticket: unknown command 'b.kom'; see zardi-ticket --help\n");
+  EXPECT_EQ(run({"forecast", kSample}, build), 0);
+
+  std::string ranPath;
+  bool ranThroughView = false;
+  ScriptCommand script(
+      words, [&](const std::string& path, bool throughView, std::ostream&, std::ostream&) {
+        ranPath = path;
+        ranThroughView = throughView;
+        return 7;
+      });
+  const SettingsStore noFile;
+  SettingsCommands settings(&noFile);
+  build.commands = {&script, &settings};
+  EXPECT_EQ(run({"script", "--view", "x.scn"}, build), 7);
+  EXPECT_EQ(ranPath, "x.scn");
+  EXPECT_TRUE(ranThroughView);
+  EXPECT_EQ(run({"config"}, build, &err), 1);
+  EXPECT_EQ(err, "zardi-ticket: this build has no settings file\n");
 }
 
 }  // namespace

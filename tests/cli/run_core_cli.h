@@ -15,7 +15,7 @@ struct CoreOutcome {
   std::string err;
 };
 
-// RunCoreCli (the command line without the window layer, as the Windows build has it) on
+// RunCoreCli (the program's command line in a build without the window program) on
 // "zardi-ticket" followed by `args`, with what it prints caught.
 inline CoreOutcome RunCoreCliWith(std::initializer_list<std::string> args, char separator = ',') {
   std::vector<std::string> words{"zardi-ticket"};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -52,6 +53,12 @@ TEST_P(Utf8Walk, FindsTheCharactersAndEachMalformedByteAlone) {
   }
   EXPECT_EQ(sizes, c.sizes);
   EXPECT_EQ(utf8::Length(c.text), c.sizes.size());
+}
+
+TEST_P(Utf8Walk, IsValidWhenNoByteIsMalformed) {
+  const WalkCase& c = GetParam();
+  const bool malformed = std::find(c.sizes.begin(), c.sizes.end(), 0) != c.sizes.end();
+  EXPECT_EQ(utf8::IsValid(c.text), !malformed);
 }
 
 // The length limit, the password mask and the code page once counted malformed bytes each in
