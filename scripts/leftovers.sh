@@ -21,7 +21,9 @@ case $mode in
     listing > "$list"
     ;;
   after)
-    read -r -a ignore <<< "${ZARDI_LEFTOVERS_IGNORE:-}"
+    # The X servers' shared socket folder, which the system itself keeps (and the first display
+    # of a fresh machine makes); the sockets in it still count.
+    read -r -a ignore <<< "/tmp/.X11-unix ${ZARDI_LEFTOVERS_IGNORE:-}"
     new=()
     while IFS= read -r path; do
       for glob in "${ignore[@]}"; do
