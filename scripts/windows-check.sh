@@ -16,24 +16,10 @@ demo_site=$(realpath -m "${3:?the Linux zardi-demo-site}")
 root=$(cd "$(dirname "$0")/.." && pwd)
 winexe="$build/src/app/zardi-ticket.exe"
 
-# Wine's own state lives in the build folder; no dialogs for .NET or a browser engine, which
-# nothing here needs; and no menu builder, which would mirror the installer's Start menu entry
-# into the user's own desktop menus and icons, outside the build folder.
-export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all \
-  WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
-# So do the temporary files of the check, Wine's server folder among them: they are removed when
-# the check ends, however it ends, so that a run leaves nothing in the system's temporary folder.
+# The check's temporary files, Wine's server folder among them, go when it ends.
 scratch="$build/tmp"
-rm -rf "$scratch"
-mkdir -p "$scratch"
-export TMPDIR="$scratch" TEMP="$scratch" TMP="$scratch"
-# wine_idle [SECONDS]: waits, a minute unless told, for the prefix's programs to end and its server
-# with them; what still runs then is killed, so that a program hung under Wine cannot hang the
-# check (nor make test).
-wine_idle() {
-  timeout "${1:-60}" wineserver -w >/dev/null 2>&1 || wineserver -k >/dev/null 2>&1
-  return 0
-}
+# shellcheck source=wine-env.sh
+source "$root/scripts/wine-env.sh"
 
 # The demo sites the check starts: Linux processes on the loopback, which the programs under Wine
 # reach on 127.0.0.1. finish stops those still running however the check ends.
@@ -76,11 +62,7 @@ finish() {
   rm -rf "$scratch"
 }
 trap finish EXIT
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  echo "windows: setting up the Wine prefix (once)"
-  timeout 600 wine wineboot --init >/dev/null 2>&1
-  wine_idle 300
-fi
+prefix_ready
 
 # A path of this machine as a Windows program sees it under Wine: the root folder is drive Z:.
 winpath() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
