@@ -181,9 +181,10 @@ bool Application::OpenInBrowser(const std::string& path) {
 }
 
 bool Application::Dispatch(const std::function<void()>& fn) {
+  bool ended = false;
   try {
     fn();
-    return true;
+    ended = true;
   } catch (const PortError&) {
     throw;
   } catch (const std::exception& e) {
@@ -191,7 +192,8 @@ bool Application::Dispatch(const std::function<void()>& fn) {
   } catch (...) {
     ShowException("");
   }
-  return false;
+  if (OnEventHandled) OnEventHandled();
+  return ended;
 }
 
 // --- user input
