@@ -77,6 +77,7 @@ class RecordingForm1 : public TForm1 {
   ZARDI_RECORD(Button3Click)
   ZARDI_RECORD(Button4Click)
   ZARDI_RECORD(Button5Click)
+  ZARDI_RECORD(Button8Click)
   ZARDI_RECORD(Button2Click)
   ZARDI_RECORD(Image1Click)
   ZARDI_RECORD_MOVE(Image1MouseMove)
@@ -274,7 +275,7 @@ TEST_F(ProgramTest, MainWindowHasEveryControlInItsContainer) {
           {"Form1", ControlKind::ComboBox, {"ComboBox11", "ComboBox9", "ComboBox10"}},
           {"Form1",
            ControlKind::Button,
-           {"Button1", "Button7", "Button3", "Button4", "Button5", "Button2"}},
+           {"Button1", "Button7", "Button3", "Button4", "Button5", "Button8", "Button2"}},
           {"Form1", ControlKind::ProgressBar, {"ProgressBar1"}},
           {"Form1", ControlKind::WebView, {"CppWebBrowser1"}},
           {"Form1", ControlKind::GroupBox, {"GroupBox1"}},
@@ -377,7 +378,8 @@ TEST_F(ProgramTest, MembersAreTheControlsOfTheirNames) {
             ZARDI_MEMBER(Edit42),       ZARDI_MEMBER(Label38),        ZARDI_MEMBER(Edit43),
             ZARDI_MEMBER(Edit44),       ZARDI_MEMBER(Label39),        ZARDI_MEMBER(Button7),
             ZARDI_MEMBER(ProgressBar1), ZARDI_MEMBER(CppWebBrowser1), ZARDI_MEMBER(Button3),
-            ZARDI_MEMBER(Button4),      ZARDI_MEMBER(Button5),        ZARDI_MEMBER(Button2),
+            ZARDI_MEMBER(Button4),      ZARDI_MEMBER(Button5),        ZARDI_MEMBER(Button8),
+            ZARDI_MEMBER(Button2),
             ZARDI_MEMBER(Panel2),       ZARDI_MEMBER(Image1),         ZARDI_MEMBER(Label46),
             ZARDI_MEMBER(Label51),      ZARDI_MEMBER(Label47),        ZARDI_MEMBER(Label52),
             ZARDI_MEMBER(Label53),      ZARDI_MEMBER(Image2),         ZARDI_MEMBER(Label48),
@@ -670,6 +672,7 @@ TEST_F(BindingTest, MainWindowEventsRunTheirHandlersSharedWhereTheyShareOne) {
       {"Button3", Event::Click, "Button3Click"},
       {"Button4", Event::Click, "Button4Click"},
       {"Button5", Event::Click, "Button5Click"},
+      {"Button8", Event::Click, "Button8Click"},
       {"Button2", Event::Click, "Button2Click"},
       {"Image1", Event::Click, "Image1Click"},
       {"Image2", Event::Click, "Image1Click"},
