@@ -138,8 +138,8 @@ class TForm1 : public Form {
   Button* Button3 = nullptr;            // "Загрузить"
   Button* Button4 = nullptr;            // "Добавить": a new match
   Button* Button5 = nullptr;            // "Сохранить": into the season's own file
-  Button* Button8 = nullptr;            // "…": "Сохранить как…", always through the dialog
-  Button* Button2 = nullptr;            // "HTML": the season report
+  Button* Button8 = nullptr;  // "…": "Сохранить как…", always through the dialog
+  Button* Button2 = nullptr;  // "HTML": the season report
 
   // --- chart panel
   Panel* Panel2 = nullptr;

@@ -88,7 +88,8 @@ LoadResult TForm1::LoadIntoWindow(std::string* reason) {
       break;
     case LoadResult::FormatError:
       // The rejected file changed nothing in memory; only the path goes, so that the memo
-      // written at exit names no file.
+      // written at exit names no file (a load the user chose puts back the path of the season
+      // still shown).
       App().MessageDlg(kFormatWarning, MsgIcon::Warning, {ModalResult::Ok});
       season.SeasonPath.clear();
       break;
@@ -135,9 +136,9 @@ bool TForm1::LoadSeasonFrom(const std::string& path) {
     case LoadResult::Loaded:
       break;
     case LoadResult::NotOpened:
-      App().MessageDlg("Не удалось открыть файл сезона \"" + path + "\": " +
-                           RussianFileReason(reason) + ".",
-                       MsgIcon::Error, {ModalResult::Ok});
+      App().MessageDlg(
+          "Не удалось открыть файл сезона \"" + path + "\": " + RussianFileReason(reason) + ".",
+          MsgIcon::Error, {ModalResult::Ok});
       season.SeasonPath = before;
       return false;
     case LoadResult::FormatError:

@@ -41,9 +41,9 @@ TEST(KeyName, NamesCtrlOrCtrlShiftWithACapitalEscapeAndTheTwelveFunctionKeys) {
 }
 
 TEST(KeyName, RefusesWhatNoDriverCanPress) {
-  for (const std::string name : {"", "F", "F0", "F13", "Ctrl+o", "Ctrl+1", "Ctrl+", "Ctrl+OK",
-                                 "Shift+F9", "Esc", "escape", "Shift+Ctrl+S", "Ctrl+Shift+s",
-                                 "Ctrl+Shift+", "Ctrl+Shift+1", "Ctrl+Shift+SS"}) {
+  for (const std::string name :
+       {"", "F", "F0", "F13", "Ctrl+o", "Ctrl+1", "Ctrl+", "Ctrl+OK", "Shift+F9", "Esc", "escape",
+        "Shift+Ctrl+S", "Ctrl+Shift+s", "Ctrl+Shift+", "Ctrl+Shift+1", "Ctrl+Shift+SS"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(ParseKeyName(name), std::nullopt);
   }

@@ -185,7 +185,8 @@ TEST_F(MainWindowTest, ACloseWithChangesAsksAndSavesAsTheSaveButtonDoes) {
   ports.messageAnswers.push_back(ModalResult::Cancel);
   ASSERT_TRUE(app->UserClose(*form1));
   ASSERT_EQ(ports.messages.size(), 1u);
-  EXPECT_EQ(ports.messages[0].text, "Сохранить изменения в сезоне \"" + dir.File("season.kom") + "\"?");
+  EXPECT_EQ(ports.messages[0].text,
+            "Сохранить изменения в сезоне \"" + dir.File("season.kom") + "\"?");
   EXPECT_EQ(ports.messages[0].icon, MsgIcon::Confirmation);
   EXPECT_EQ(ports.messages[0].buttons,
             (std::vector<ModalResult>{ModalResult::Yes, ModalResult::No, ModalResult::Cancel}));

@@ -208,9 +208,9 @@ TEST_F(Win32ViewTest, AShortcutRunsOnlyWithNoOtherModifierHeld) {
   };
   // Ctrl and Shift with a letter is a shortcut of its own, not Ctrl with the letter.
   const Case cases[] = {
-      {"Ctrl+O", 'O', true, false, true},        {"Ctrl+Shift+O", 'O', true, true, false},
-      {"F9", VK_F9, false, false, true},         {"Shift+F9", VK_F9, false, true, false},
-      {"Ctrl+F9", VK_F9, true, false, false},    {"Ctrl+Shift+S", 'S', true, true, true},
+      {"Ctrl+O", 'O', true, false, true},     {"Ctrl+Shift+O", 'O', true, true, false},
+      {"F9", VK_F9, false, false, true},      {"Shift+F9", VK_F9, false, true, false},
+      {"Ctrl+F9", VK_F9, true, false, false}, {"Ctrl+Shift+S", 'S', true, true, true},
       {"Ctrl+S", 'S', true, false, false},
   };
   for (const Case& c : cases) {
