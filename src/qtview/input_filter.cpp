@@ -97,12 +97,14 @@ char LatinLetterOf(const QKeyEvent& key) {
 }  // namespace
 
 bool InputFilter::OnKey(Control& c, const QKeyEvent& key) {
-  // Ctrl with a letter is a form's shortcut ("Ctrl+O"), named by the Latin letter of the key
-  // whatever the layout: the user's keyboard is mostly Russian.
-  if ((key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+  // Ctrl with a letter is a form's shortcut ("Ctrl+O", "Ctrl+Shift+S"), named by the Latin
+  // letter of the key whatever the layout: the user's keyboard is mostly Russian.
+  const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
+  if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier)) {
     const char letter = LatinLetterOf(key);
     if (letter == 0) return false;
-    const std::string name = std::string("Ctrl+") + letter;
+    const std::string name =
+        std::string(held & Qt::ShiftModifier ? "Ctrl+Shift+" : "Ctrl+") + letter;
     if (c.OwnerForm().FindShortcut(name) == nullptr) return false;
     input_.Shortcut(c, name);
     return true;

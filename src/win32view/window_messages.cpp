@@ -195,8 +195,8 @@ void Win32View::Impl::ShortcutOrNothing(Control& at, const std::string& name, bo
 
 // Tab, Enter, Escape and the shortcuts are the toolkit's, whichever control has the focus; the
 // arrow keys in the edit of an up-down step the up-down, as its arrows do. With another modifier
-// held a key is none of those (Ctrl+Shift+O is not Ctrl+O, Shift+F9 not F9), as in the Qt build;
-// Shift only turns Tab back.
+// held a key is none of those (Ctrl+Shift+O is not Ctrl+O but a shortcut of its own, Shift+F9 is
+// not F9), as in the Qt build; Shift otherwise only turns Tab back.
 bool Win32View::Impl::OnKey(Control& at, WPARAM key) {
   Form& form = at.OwnerForm();
   if (GetKeyState(VK_MENU) < 0 || GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0) {
@@ -205,12 +205,12 @@ bool Win32View::Impl::OnKey(Control& at, WPARAM key) {
   const bool shift = GetKeyState(VK_SHIFT) < 0;
   bool handled = false;
   if (GetKeyState(VK_CONTROL) < 0) {
-    if (shift) return false;
     // Ctrl with a letter, named by the Latin letter of the key whatever the layout: the key
     // codes are the layout's own.
     if (key < 'A' || key > 'Z') return false;
-    ShortcutOrNothing(at, std::string("Ctrl+") + static_cast<char>(key), handled);
-    if (!handled && key == 'A' && IsTextField(at)) {
+    ShortcutOrNothing(at, std::string(shift ? "Ctrl+Shift+" : "Ctrl+") + static_cast<char>(key),
+                      handled);
+    if (!handled && !shift && key == 'A' && IsTextField(at)) {
       SendMessageW(Text(at), EM_SETSEL, 0, -1);
       Select(at, Text(at));
       handled = true;

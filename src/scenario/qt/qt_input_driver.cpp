@@ -236,8 +236,8 @@ bool QtInputDriver::Activate(Form& form) {
 bool QtInputDriver::Key(Form& form, const std::string& key) {
   QWidget* w = view_->WidgetFor(form);
   if (w == nullptr || !w->isVisible() || !MakeActive(form)) return false;
-  // A function key, or Ctrl with a letter, goes to whatever has the focus in the window, as the
-  // keyboard sends it.
+  // A function key, or Ctrl (and Shift) with a letter, goes to whatever has the focus in the
+  // window, as the keyboard sends it.
   const std::optional<NamedKey> named = ParseKeyName(key);
   if (!named) return false;
   Qt::Key code = Qt::Key_Escape;
@@ -246,6 +246,7 @@ bool QtInputDriver::Key(Form& form, const std::string& key) {
     case NamedKey::Kind::CtrlLetter:
       code = static_cast<Qt::Key>(Qt::Key_A + (named->letter - 'A'));
       modifiers = Qt::ControlModifier;
+      if (named->shift) modifiers |= Qt::ShiftModifier;
       break;
     case NamedKey::Kind::Escape:
       break;

@@ -248,12 +248,13 @@ bool Win32InputDriver::Activate(Form& form) {
 bool Win32InputDriver::Key(Form& form, const std::string& key) {
   HWND w = view_->WindowFor(form);
   if (w == nullptr || !IsWindowVisible(w) || !MakeActive(form)) return false;
-  // A function key, or Ctrl with a letter, goes to whatever has the focus in the window, as the
-  // keyboard sends it.
+  // A function key, or Ctrl (and Shift) with a letter, goes to whatever has the focus in the
+  // window, as the keyboard sends it.
   const std::optional<NamedKey> named = ParseKeyName(key);
   if (!named) return false;
   UINT code = VK_ESCAPE;
   const bool ctrl = named->kind == NamedKey::Kind::CtrlLetter;
+  const bool shift = ctrl && named->shift;
   switch (named->kind) {
     case NamedKey::Kind::CtrlLetter:
       // The key codes of the letters are their Latin capitals.
@@ -269,7 +270,7 @@ bool Win32InputDriver::Key(Form& form, const std::string& key) {
   HWND target = focused != nullptr && TopOf(focused) == w ? focused : w;
   return Act(
       [&] {
-        synthetic::KeyPress(target, code, ctrl);
+        synthetic::KeyPress(target, code, ctrl, shift);
         return true;
       },
       /*mustReach=*/true);
