@@ -269,8 +269,9 @@ class TForm1 : public Form {
   // The save dialog and the save; true when the season was saved.
   bool SaveWithDialog();
   // Whether `path` may be written: true unless it is the file this window loaded or saved and
-  // another program changed it since, and the user says not to overwrite it.
-  bool MayOverwrite(const std::string& path);
+  // another program changed it since, and the user says not to overwrite it. `seen` is the file
+  // as the check found it, which the save checks again under its lock.
+  bool MayOverwrite(const std::string& path, FileStamp& seen);
   void StampFile(const std::string& path, const std::string& bytes);
   // The season file the program was started with: loaded as by the load button, except that a
   // file that cannot be read is said in a message box and, like a rejected one, leaves the
