@@ -15,5 +15,5 @@ int main(int argc, char** argv) {
           zardi::RunProgramCli(argc, argv, std::cout, std::cerr, {}, &settings)) {
     return *settled;
   }
-  return zardi::RunWindowModule(argc, argv, std::cerr);
+  return zardi::RunWindowModule(argc, argv, std::cerr, zardi::kBuiltWindowModule, ZARDI_BUILD_ID);
 }
