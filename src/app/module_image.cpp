@@ -48,9 +48,8 @@ bool ReadModuleImage(const std::filesystem::path& file, ModuleImage& image, std:
   const std::uint64_t size = end < 0 ? 0 : static_cast<std::uint64_t>(end);
   Elf64_Ehdr header{};
   if (!ReadAt(f.get(), 0, &header, sizeof header) ||
-      std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
-      header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_type != ET_DYN ||
-      header.e_phentsize != sizeof(Elf64_Phdr) || header.e_phnum == 0) {
+      std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64 ||
+      header.e_type != ET_DYN || header.e_phentsize != sizeof(Elf64_Phdr) || header.e_phnum == 0) {
     return Fail(reason, "is not a shared object of this system");
   }
   std::vector<Elf64_Phdr> segments(header.e_phnum);
@@ -79,8 +78,8 @@ bool ReadModuleImage(const std::filesystem::path& file, ModuleImage& image, std:
   // A segment that the file does not hold whole is mapped all the same, and the first touch of
   // the missing part kills the program (SIGBUS).
   if (size < loaded) {
-    return Fail(reason, "is " + std::to_string(size) + " bytes, not the " +
-                            std::to_string(loaded) + " its segments take");
+    return Fail(reason, "is " + std::to_string(size) + " bytes, not the " + std::to_string(loaded) +
+                            " its segments take");
   }
   std::vector<unsigned char> chunk(1 << 16);
   for (const Elf64_Phdr& segment : segments) {

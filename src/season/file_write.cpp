@@ -205,7 +205,6 @@ bool WriteBeside(const fs::path& target, const Existing&, std::string_view bytes
   return true;
 }
 
-
 std::error_code LastError() {
   return std::error_code(static_cast<int>(GetLastError()), std::system_category());
 }

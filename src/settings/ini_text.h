@@ -45,7 +45,7 @@ class IniText {
     bool isSection = false;
     std::string name;     // for a key line: its key inside the section, unescaped
     std::string rawName;  // and as the file spells it (escapes kept)
-    std::string value;  // and its value, unescaped
+    std::string value;    // and its value, unescaped
     bool isKey = false;
   };
   static std::string FullKey(const Line& line);

@@ -64,8 +64,8 @@ fs::path FromEnvironment(const char* name) {
 // may open it) of INI lines. A season file, a picture or a page named by mistake is said to be
 // what it is, and is neither read for settings nor changed.
 bool IsNoSettingsFile(const std::string& bytes, const IniText& ini) {
-  const std::string_view text = std::string_view(bytes).substr(
-      bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0);
+  const std::string_view text =
+      std::string_view(bytes).substr(bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0);
   return text.find('\0') != std::string_view::npos || !utf8::IsValid(text) ||
          !ini.LooksLikeSettings();
 }
@@ -88,8 +88,8 @@ bool IsReadOnly(const fs::path& file) {
 // Sets one key, every other line kept; the file is left as it was when anything fails. The file
 // is read, changed and written under the lock of the lock file beside it, so that a change of
 // another program in the meantime is read here before this one is made, never lost.
-bool WriteValue(const fs::path& file, const char* key, const std::string& value,
-                std::ostream& err, const WriteHooks& hooks) {
+bool WriteValue(const fs::path& file, const char* key, const std::string& value, std::ostream& err,
+                const WriteHooks& hooks) {
   std::error_code ec;
   const fs::path absolute = fs::absolute(file, ec);
   const fs::path named = ec ? file : absolute;
@@ -262,9 +262,8 @@ bool StoreSettingInFile(const fs::path& file, const std::string& key, const std:
   return StoreSettingInFileWith(file, key, value, err, WriteHooks{});
 }
 
-bool StoreSettingInFileWith(const fs::path& file, const std::string& key,
-                            const std::string& value, std::ostream& err,
-                            const WriteHooks& hooks) {
+bool StoreSettingInFileWith(const fs::path& file, const std::string& key, const std::string& value,
+                            std::ostream& err, const WriteHooks& hooks) {
   if (!CheckSettingChange(key, value, err)) return false;
   return WriteValue(file, FindSettingKey(key)->name, value, err, hooks);
 }

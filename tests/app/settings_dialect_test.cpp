@@ -33,9 +33,12 @@ TEST(SettingsDialect, QSettingsAndTheStoreReadTheSameFile) {
     const char* key;
     std::string value;
   } values[] = {
-      {"developer/code", "a;=\""},     {"developer/code", " ,@\\"},
-      {"developer/code", "@@зр"},      {"developer/code", "#\t[]"},
-      {"site/address", "http://[::1]:5000"}, {"site/address", "https://зарди.рф"},
+      {"developer/code", "a;=\""},
+      {"developer/code", " ,@\\"},
+      {"developer/code", "@@зр"},
+      {"developer/code", "#\t[]"},
+      {"site/address", "http://[::1]:5000"},
+      {"site/address", "https://зарди.рф"},
       {"site/timeout", "2147483647"},
   };
   const std::string hash =

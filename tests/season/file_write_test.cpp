@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <future>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -402,7 +402,6 @@ TEST(WriteFileWhole, ASaveRemovesOnlyItsOwnTargetsLeftoversThatNoRunningSaveHold
 }
 #endif
 
-
 // A lock another program holds is waited for, and given up with a reason when it is not let go.
 TEST(FileLock, ALockHeldElsewhereIsWaitedForThenGivenUp) {
   TempDir dir;
@@ -438,11 +437,11 @@ TEST(FileLock, TheLockOfAReplacedFileIsTakenOnTheFileThatHasTheName) {
     ReadFileWhole(season, seen);
     // A third save (of another thread: a Windows thread may take its own lock again) must wait
     // for this one.
-    const bool thirdTaken = std::async(std::launch::async, [&] {
-                              FileLock third;
-                              return LockFileToReplace(season, third, nullptr,
-                                                       std::chrono::milliseconds(100));
-                            }).get();
+    const bool thirdTaken =
+        std::async(std::launch::async, [&] {
+          FileLock third;
+          return LockFileToReplace(season, third, nullptr, std::chrono::milliseconds(100));
+        }).get();
     return std::make_pair(taken && !thirdTaken, seen);
   });
   EXPECT_EQ(second.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);

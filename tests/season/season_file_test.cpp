@@ -317,10 +317,10 @@ TEST(SeasonFile, ASaveBetweenAnotherSavesCheckAndItsWriteIsNotLostUnseen) {
   // Asked again, the second window's user may still overwrite it; that save checks the file as
   // it is now.
   const FileStamp now = CurrentStamp(PathFromUtf8(path), kMaxSeasonFileSize + 1);
-  EXPECT_EQ(SaveSeason(second, path, &secondReason, [&] {
-              return CurrentStamp(PathFromUtf8(path), kMaxSeasonFileSize + 1) == now;
-            }),
-            SaveResult::Saved);
+  EXPECT_EQ(
+      SaveSeason(second, path, &secondReason,
+                 [&] { return CurrentStamp(PathFromUtf8(path), kMaxSeasonFileSize + 1) == now; }),
+      SaveResult::Saved);
   EXPECT_EQ(ReadBytes(path), SeasonFileBytes(second));
 }
 

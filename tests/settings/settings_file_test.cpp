@@ -208,7 +208,6 @@ TEST(SettingsFileModule, TheEnvironmentNamesTheFileAndTheDataFolder) {
 #endif
 }
 
-
 // Two programs changing the file at once (two `config`s, `config` and `set-access-code`) lose
 // nothing: each change reads the file under the lock, so the other's last change is in it. Each
 // writer checks its own key after every change, and at the end every writer's last value is in
@@ -229,7 +228,8 @@ TEST(SettingsFileModule, WritersAtTheSameTimeLoseNoChange) {
     for (int i = 0; i < kChanges; ++i) {
       std::ostringstream err;
       bool ok = false;
-      if (which == 0) ok = StoreSettingInFile(PathFromUtf8(path), "site/timeout", timeoutOf(i), err);
+      if (which == 0)
+        ok = StoreSettingInFile(PathFromUtf8(path), "site/timeout", timeoutOf(i), err);
       if (which == 1) ok = StoreSettingInFile(PathFromUtf8(path), "developer/code", codeOf(i), err);
       if (which == 2) ok = StoreAccessCodeHashInFile(PathFromUtf8(path), hashOf(i), err);
       if (!ok) ++failed;
@@ -263,7 +263,8 @@ TEST(SettingsFileModule, AChangeWaitsForTheLockAndReadsTheFileAfresh) {
   WriteBytes(path, "[site]\ntimeout=45\n");
   FileLock held;
   ASSERT_TRUE(LockWithFile(PathFromUtf8(path + kSettingsLockSuffix), held));
-  auto change = std::async(std::launch::async, [&] { return Store(path, "developer/code", "abcd"); });
+  auto change =
+      std::async(std::launch::async, [&] { return Store(path, "developer/code", "abcd"); });
   EXPECT_EQ(change.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout)
       << "the change did not wait for the lock";
   // The holder's own change, made while it holds the lock, is what the waiting one reads.
@@ -346,8 +347,8 @@ TEST(SettingsFileModule, AReadOnlyFileIsRefused) {
   WriteBytes(path, before);
   std::filesystem::permissions(path, std::filesystem::perms::owner_read);
   const Stored s = Store(path, "site/timeout", "46");
-  std::filesystem::permissions(path, std::filesystem::perms::owner_read |
-                                         std::filesystem::perms::owner_write);
+  std::filesystem::permissions(
+      path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_FALSE(s.ok);
   EXPECT_EQ(s.err, "zardi-ticket: the settings file " + Shown(path) +
                        " is read-only; it is left as it is\n");
