@@ -284,8 +284,9 @@ class TForm1 : public Form {
   const std::string& SeasonFile() const { return stampedPath_; }
   bool IsSeasonFile(const std::string& path) const;
   // Whether `path` may be written: true unless it is the file this window loaded or saved and
-  // another program changed it since, and the user says not to overwrite it.
-  bool MayOverwrite(const std::string& path);
+  // another program changed it since, and the user says not to overwrite it. `seen` is the file
+  // as the check found it, which the save checks again under its lock.
+  bool MayOverwrite(const std::string& path, FileStamp& seen);
   // The caption names the season's file and marks unsaved changes.
   void ShowFileState();
   void StampFile(const std::string& path, const std::string& bytes);

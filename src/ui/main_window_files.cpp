@@ -18,6 +18,9 @@ namespace zardi {
 namespace {
 
 constexpr const char* kMarkerFileName = "vm";
+// Saves of another program that keep coming between a save's check and its lock: after so many
+// the save gives up and says so.
+constexpr int kSaveAttempts = 8;
 constexpr const char* kFormatWarning = "Внимание!!! Не совпадает формат файла. Загрузка прервана.";
 
 // The marker unlocks the coefficient panel when its first four bytes are the developer code;
@@ -206,15 +209,24 @@ bool TForm1::SaveAs() {
 
 bool TForm1::SaveTo(const std::string& path) {
   // A failed save keeps the old file, the season and its path as they were; the user can try
-  // another place.
-  if (!MayOverwrite(path)) return false;
+  // another place. The check is made again under the save's lock: when another program saved the
+  // file between the check and the lock, the check (and so the question) comes again.
   std::string reason;
-  switch (SaveSeason(season, path, &reason)) {
+  SaveResult result = SaveResult::Changed;
+  for (int attempt = 0; attempt < kSaveAttempts && result == SaveResult::Changed; ++attempt) {
+    FileStamp seen;
+    if (!MayOverwrite(path, seen)) return false;
+    result = SaveSeason(season, path, &reason, [&path, &seen] {
+      return CurrentStamp(PathFromUtf8(path), kMaxSeasonFileSize + 1) == seen;
+    });
+  }
+  switch (result) {
     case SaveResult::Saved:
       KeepSeason();
       StampFile(path, SeasonFileBytes(season));
       return true;
     case SaveResult::NotCreated:
+    case SaveResult::Changed:
       App().MessageDlg("Не удалось сохранить сезон в файл \"" + path + "\": " + reason + ".",
                        MsgIcon::Error, {ModalResult::Ok});
       break;
@@ -239,9 +251,10 @@ bool TForm1::IsSeasonFile(const std::string& path) const {
          std::filesystem::equivalent(PathFromUtf8(path), PathFromUtf8(stampedPath_), ec);
 }
 
-bool TForm1::MayOverwrite(const std::string& path) {
+bool TForm1::MayOverwrite(const std::string& path, FileStamp& seen) {
+  seen = CurrentStamp(PathFromUtf8(path), kMaxSeasonFileSize + 1);
   if (!IsSeasonFile(path)) return true;
-  if (CurrentStamp(PathFromUtf8(path), kMaxSeasonFileSize + 1) == stamp_) return true;
+  if (seen == stamp_) return true;
   return App().MessageDlg("Файл \"" + path +
                               "\" изменён другой программой после загрузки. "
                               "Перезаписать?",
