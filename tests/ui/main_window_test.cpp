@@ -322,7 +322,7 @@ TEST_F(MainWindowTest, EitherDecimalSeparatorIsReadAsMeant) {
     ASSERT_TRUE(app->UserType(*form1->Edit5, "9.5.5"));
     app->UserLeave(*form1->Edit5);
     ASSERT_EQ(ports.messages.size(), 1u);
-    EXPECT_EQ(ports.messages[0].text, "'9.5.5' is not a valid floating point value.");
+    EXPECT_EQ(ports.messages[0].text, "Значение «9.5.5» не является числом.");
     EXPECT_EQ(form1->season.Matches[0].OwnSS14, 95.5);
     app.reset();
   }
@@ -437,9 +437,42 @@ TEST_F(MainWindowTest, ASeasonTheLoaderWouldRefuseIsNotSaved) {
   ASSERT_EQ(ports.messages.size(), 1u);
   EXPECT_EQ(ports.messages[0].icon, MsgIcon::Error);
   EXPECT_NE(ports.messages[0].text.find("refused.kom"), std::string::npos);
-  EXPECT_NE(ports.messages[0].text.find("1 to 48"), std::string::npos) << ports.messages[0].text;
+  EXPECT_EQ(ports.messages[0].text, "Сезон не сохранён в файл \"" + dir.File("refused.kom") +
+                                        "\": матчей в сезоне 0, а в файле сезона он от 1 до 48.");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "refused.kom"));
   EXPECT_EQ(form1->season.SeasonPath, dir.File("season.kom"));
+}
+
+// A save that fails says why in the window's language, whatever the file system said, and keeps
+// the season as it was.
+TEST_F(MainWindowTest, ASaveThatFailsSaysWhyInRussian) {
+  const Season s = SeasonOf(2);
+  Start(&s);
+  const std::string readOnly = dir.File("только чтение.kom");
+  testing::WriteBytes(readOnly, "old");
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  std::filesystem::create_directory(dir.path() / "папка.kom");
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {readOnly, "файл только для чтения"},
+      {dir.File("нет такой папки/сезон.kom"), "папка файла не найдена"},
+      {dir.File("папка.kom"), "это папка, а не файл"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    ports.messages.clear();
+    ports.fileAnswers.push_back(c.path);
+    ASSERT_TRUE(app->UserClick(*form1->Button8));
+    ASSERT_EQ(ports.messages.size(), 1u);
+    EXPECT_EQ(ports.messages[0].icon, MsgIcon::Error);
+    EXPECT_EQ(ports.messages[0].text,
+              "Не удалось сохранить сезон в файл \"" + c.path + "\": " + c.reason + ".");
+    EXPECT_EQ(form1->season.SeasonPath, dir.File("season.kom"));
+  }
+  EXPECT_EQ(testing::ReadBytes(readOnly), "old");
 }
 
 TEST_F(MainWindowTest, ANegativeConstantMakesTheForecastNegativeAndLeavesTheRatio) {
