@@ -249,6 +249,7 @@ void TForm1::BuildDetailsAndCommands() {
   Edit19 = window.Edit("Edit19", {76, 352, 40, 21}, "10", 5);
   Edit19->SetTabStop(false);
   Edit19->OnChange = Bind(this, &TForm1::Edit19Change);
+  Edit19->OnExit = Bind(this, &TForm1::Edit19Exit);
 
   Label50 = window.Label("Label50", {128, 350, 25, 13}, "КФ:");
   Label50->SetFontBold(true);

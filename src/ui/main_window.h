@@ -232,6 +232,7 @@ class TForm1 : public Form {
   virtual void ComboBox10Change(Control* sender);
   virtual void Edit45Exit(Control* sender);
   virtual void Edit19Change(Control* sender);
+  virtual void Edit19Exit(Control* sender);
   virtual void Edit18Change(Control* sender);
   virtual void Button1Click(Control* sender);
   virtual void Edit41Change(Control* sender);

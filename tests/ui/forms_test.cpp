@@ -68,6 +68,7 @@ class RecordingForm1 : public TForm1 {
   ZARDI_RECORD(ComboBox10Change)
   ZARDI_RECORD(Edit45Exit)
   ZARDI_RECORD(Edit19Change)
+  ZARDI_RECORD(Edit19Exit)
   ZARDI_RECORD(Edit18Change)
   ZARDI_RECORD(Button1Click)
   ZARDI_RECORD(Edit41Change)
@@ -663,6 +664,7 @@ TEST_F(BindingTest, MainWindowEventsRunTheirHandlersSharedWhereTheyShareOne) {
       {"ComboBox10", Event::Change, "ComboBox10Change"},
       {"Edit45", Event::Exit, "Edit45Exit"},
       {"Edit19", Event::Change, "Edit19Change"},
+      {"Edit19", Event::Exit, "Edit19Exit"},
       {"Edit18", Event::Change, "Edit18Change"},
       {"Button1", Event::Click, "Button1Click"},
       {"Edit41", Event::Change, "Edit41Change"},
