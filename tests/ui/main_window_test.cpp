@@ -475,14 +475,27 @@ TEST_F(MainWindowTest, ASaveThatFailsSaysWhyInRussian) {
   EXPECT_EQ(testing::ReadBytes(readOnly), "old");
 }
 
+// An add that cannot be made is an information with one button, not a question.
+TEST_F(MainWindowTest, AnAddThatCannotBeMadeSaysWhyWithOneButton) {
+  Start();
+  ASSERT_TRUE(app->UserClick(*app->FindForm("Form3")->FindControl("Button1")));
+  ASSERT_TRUE(app->UserClick(*form1->Button4));
+  ASSERT_EQ(ports.messages.size(), 1u);
+  EXPECT_EQ(ports.messages[0].icon, MsgIcon::Information);
+  EXPECT_EQ(ports.messages[0].buttons, std::vector<ModalResult>{ModalResult::Ok});
+  EXPECT_EQ(form1->season.Header.MatchCount, 1);
+  EXPECT_FALSE(form1->SeasonChanged());
+}
+
 TEST_F(MainWindowTest, ANegativeConstantMakesTheForecastNegativeAndLeavesTheRatio) {
   Start();
   ASSERT_TRUE(app->UserType(*form1->Edit19, "1000"));
   // The first run's match, shown: its row's product without K9 is 29,6135...
   ASSERT_EQ(form1->Edit41->Text(), "29613");
   const std::string ratio = form1->Label44->Caption();
-  // Set at once: typed key by key, the lone minus sign would be refused on the way.
-  form1->Edit19->SetText("-5");
+  // Typed key by key: the lone minus sign on the way applies nothing.
+  ASSERT_TRUE(app->UserType(*form1->Edit19, ""));
+  ASSERT_TRUE(app->UserKeys(*form1->Edit19, "-5"));
   EXPECT_EQ(form1->Edit41->Text(), "-149");  // the floor of -148,07
   EXPECT_EQ(form1->Edit29->Text(), "-5");
   EXPECT_EQ(form1->season.Header.Constant, -5);
