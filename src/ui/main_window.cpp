@@ -254,7 +254,7 @@ void TForm1::BuildDetailsAndCommands() {
   Label50 = window.Label("Label50", {128, 350, 25, 13}, "КФ:");
   Label50->SetFontBold(true);
   Label50->SetFontUnderline(true);
-  SetShownHint(*Label50, "Отношение реально пришедших на матч зрителей к вместимости стадиона.");
+  SetShownHint(*Label50, "Отношение реально пришедших на матч зрителей к прогнозу.");
   Label44 = window.Label("Label44", {156, 350, 12, 13}, "44");
 
   Label19 = window.Label("Label19", {193, 350, 35, 13}, "Цена:");
