@@ -117,11 +117,13 @@ bool InputFilter::OnKey(Control& c, const QKeyEvent& key) {
     input_.Shortcut(c, name);
     return true;
   }
-  if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) {
+  if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down || key.key() == Qt::Key_PageUp ||
+      key.key() == Qt::Key_PageDown) {
     auto* edit = dynamic_cast<Edit*>(&c);
     UpDown* upDown = edit != nullptr ? edit->Associate() : nullptr;
     if (upDown == nullptr) return false;
-    input_.Step(*upDown, key.key() == Qt::Key_Up);
+    const bool page = key.key() == Qt::Key_PageUp || key.key() == Qt::Key_PageDown;
+    input_.Step(*upDown, key.key() == Qt::Key_Up || key.key() == Qt::Key_PageUp, page);
     return true;
   }
   if (key.key() == Qt::Key_Escape) {

@@ -49,8 +49,11 @@ void UserInput::Pick(Control& combo, int index) {
   Hand(combo, [&] { return app_.UserPick(combo, index); });
 }
 
-void UserInput::Step(Control& upDown, bool up) {
-  Hand(upDown, [&] { return up ? app_.UserUp(upDown) : app_.UserDown(upDown); });
+void UserInput::Step(Control& upDown, bool up, bool page) {
+  Hand(upDown, [&] {
+    if (page) return app_.UserPage(upDown, up);
+    return up ? app_.UserUp(upDown) : app_.UserDown(upDown);
+  });
 }
 
 void UserInput::Shortcut(Control& at, const std::string& key) {

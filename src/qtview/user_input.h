@@ -42,7 +42,8 @@ class UserInput {
   // The whole text of an edit or a combo box after a key.
   void Type(Control& c, const QString& text);
   void Pick(Control& combo, int index);
-  void Step(Control& upDown, bool up);
+  // One arrow step, or ten for a page key.
+  void Step(Control& upDown, bool up, bool page = false);
   // Enter, pressed in `at`.
   void PressEnter(Control& at);
   // Escape, pressed in `at`.

@@ -103,7 +103,6 @@ void TForm1::BuildManualInputGroup() {
 
   // Own club: place, name, СС-14, СЗ-17.
   Edit1 = group.Edit("Edit1", {8, 64, 20, 21}, "1", 2);
-  Edit1->SetReadOnly(true);
   Edit1->OnChange = Bind(this, &TForm1::Edit1Change);
   UpDown1 = group.UpDown("UpDown1", {28, 64, 16, 21}, *Edit1, 1, 48, 1);
 
@@ -118,7 +117,6 @@ void TForm1::BuildManualInputGroup() {
 
   // Opponent: place, name, СС-14, СЗ-17.
   Edit2 = group.Edit("Edit2", {8, 88, 20, 21}, "1", 2);
-  Edit2->SetReadOnly(true);
   Edit2->OnChange = Bind(this, &TForm1::Edit2Change);
   UpDown2 = group.UpDown("UpDown2", {28, 88, 16, 21}, *Edit2, 1, 48, 1);
 
@@ -264,7 +262,6 @@ void TForm1::BuildDetailsAndCommands() {
   SetShownHint(*Label19, "Подбор цены: двойной щелчок или F9.");
   Label19->OnDblClick = Bind(this, &TForm1::Label19DblClick);
   Edit18 = window.Edit("Edit18", {229, 345, 20, 21}, "10", 2);
-  Edit18->SetReadOnly(true);
   Edit18->OnChange = Bind(this, &TForm1::Edit18Change);
   UpDown5 = window.UpDown("UpDown5", {249, 345, 16, 21}, *Edit18, 10, 99, 10);
 

@@ -243,12 +243,18 @@ bool Win32View::Impl::OnKey(Control& at, WPARAM key) {
       return true;
     }
     case VK_UP:
-    case VK_DOWN: {
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT: {
       auto* edit = dynamic_cast<Edit*>(&at);
       UpDown* upDown = edit != nullptr ? edit->Associate() : nullptr;
       if (upDown == nullptr) return false;
-      const bool up = key == VK_UP;
-      Hand(*upDown, [&] { return up ? app.UserUp(*upDown) : app.UserDown(*upDown); });
+      const bool up = key == VK_UP || key == VK_PRIOR;
+      const bool page = key == VK_PRIOR || key == VK_NEXT;
+      Hand(*upDown, [&] {
+        if (page) return app.UserPage(*upDown, up);
+        return up ? app.UserUp(*upDown) : app.UserDown(*upDown);
+      });
       return true;
     }
     case VK_ESCAPE:

@@ -69,7 +69,7 @@ class MainWindowTest : public ::testing::Test {
   TForm1* form1 = nullptr;
 };
 
-TEST_F(MainWindowTest, AddingStopsAtFortyEightMatchesSilently) {
+TEST_F(MainWindowTest, AddingStopsAtFortyEightMatchesAndSaysSo) {
   const Season full = SeasonOf(kMaxMatches);
   Start(&full);
   ASSERT_EQ(form1->Label45->Caption(), "48");
@@ -77,7 +77,11 @@ TEST_F(MainWindowTest, AddingStopsAtFortyEightMatchesSilently) {
   EXPECT_EQ(form1->season.Header.MatchCount, 48);
   EXPECT_EQ(form1->Label45->Caption(), "48");
   EXPECT_EQ(form1->UpDown6->Max(), 48);
-  EXPECT_TRUE(ports.messages.empty());
+  ASSERT_EQ(ports.messages.size(), 1u);
+  EXPECT_EQ(ports.messages[0].icon, MsgIcon::Information);
+  EXPECT_EQ(ports.messages[0].buttons, std::vector<ModalResult>{ModalResult::Ok});
+  EXPECT_EQ(ports.messages[0].text, "Матч не добавлен: в сезоне может быть не больше 48 матчей.");
+  EXPECT_FALSE(form1->SeasonChanged());
 }
 
 // A longer season loaded earlier leaves complete records beyond the new count; the match added

@@ -253,6 +253,12 @@ bool QtInputDriver::Key(Form& form, const std::string& key) {
     case NamedKey::Kind::Function:
       code = static_cast<Qt::Key>(Qt::Key_F1 + named->number - 1);
       break;
+    case NamedKey::Kind::PageUp:
+      code = Qt::Key_PageUp;
+      break;
+    case NamedKey::Kind::PageDown:
+      code = Qt::Key_PageDown;
+      break;
   }
   QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w;
   return Act(

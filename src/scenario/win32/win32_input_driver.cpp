@@ -265,6 +265,12 @@ bool Win32InputDriver::Key(Form& form, const std::string& key) {
     case NamedKey::Kind::Function:
       code = static_cast<UINT>(VK_F1 + named->number - 1);
       break;
+    case NamedKey::Kind::PageUp:
+      code = VK_PRIOR;
+      break;
+    case NamedKey::Kind::PageDown:
+      code = VK_NEXT;
+      break;
   }
   HWND focused = GetFocus();
   HWND target = focused != nullptr && TopOf(focused) == w ? focused : w;
