@@ -333,6 +333,13 @@ void TForm1::BuildDetailsAndCommands() {
   SetShownHint(*Button2, "Все внесенные домашние матчи в базу.");
   Button2->OnClick = Bind(this, &TForm1::Button2Click);
 
+  // The expert mode is hidden until opened, but once open the user sees that it is.
+  Label58 = window.Label("Label58", {8, 480, 160, 13}, "Экспертный режим включён");
+  Label58->SetFontBold(true);
+  SetShownHint(*Label58, "Аддитивная оценка посещаемости — в подсказке поля «реально».");
+  Label58->SetFontColor(clRed);
+  Label58->SetVisible(false);
+
   // The keyboard walks the fields only; every command is a mouse click.
   for (Button* button : {Button1, Button7, Button3, Button4, Button5, Button8, Button2}) {
     button->SetTabStop(false);

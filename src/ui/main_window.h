@@ -154,6 +154,7 @@ class TForm1 : public Form {
   Label* Label56 = nullptr;  // readout beside "Цена:"
   Label* Label49 = nullptr;
   Label* Label57 = nullptr;  // readout beside "Зрит/КФ49:"
+  Label* Label58 = nullptr;  // shown while the expert mode is on
 
   // --- coefficient panel: Edit21..Edit40 show K1..K20, Edit46 K21
   Panel* Panel1 = nullptr;  // coefficient panel, shown with the developer marker
