@@ -38,11 +38,17 @@ build-asan: deps $(ASAN)/CMakeCache.txt
 
 # In a folder of its own under the build folder: started from a terminal the program keeps its
 # memo (tools.dat) and the seasons it saves in the current folder, which is not the sources'.
+# Only the program is built (its executable and its window module); the tests are `make test`'s.
+# A shell without a login session has no runtime folder, which Qt would warn of and make in the
+# system's temporary folder: the run folder holds one of its own then.
 RUN_DIR   ?= $(BUILD)/run
 
-run: build
+run: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target zardi-ticket
 	@mkdir -p $(RUN_DIR)
-	@cd $(RUN_DIR) && $(abspath $(BUILD))/src/app/zardi-ticket
+	@cd $(RUN_DIR) && if [ -z "$$XDG_RUNTIME_DIR" ]; then \
+	  mkdir -p -m 700 runtime && export XDG_RUNTIME_DIR="$$PWD/runtime"; fi && \
+	  $(abspath $(BUILD))/src/app/zardi-ticket
 
 # The program against the loopback demo site of the game's pages (docs/user-guide.en.md, "Demo site").
 demo: build
