@@ -249,11 +249,12 @@ void TForm1::BuildDetailsAndCommands() {
   Edit19->OnChange = Bind(this, &TForm1::Edit19Change);
   Edit19->OnExit = Bind(this, &TForm1::Edit19Exit);
 
-  Label50 = window.Label("Label50", {128, 350, 25, 13}, "КФ:");
+  // КФ's figure has the room of four digits and three decimals before «Цена:».
+  Label50 = window.Label("Label50", {120, 350, 25, 13}, "КФ:");
   Label50->SetFontBold(true);
   Label50->SetFontUnderline(true);
   SetShownHint(*Label50, "Отношение реально пришедших на матч зрителей к прогнозу.");
-  Label44 = window.Label("Label44", {156, 350, 12, 13}, "44");
+  Label44 = window.Label("Label44", {147, 350, 12, 13}, "44");
 
   Label19 = window.Label("Label19", {193, 350, 35, 13}, "Цена:");
   Label19->SetFontBold(true);

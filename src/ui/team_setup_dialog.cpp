@@ -10,8 +10,10 @@
 namespace zardi {
 
 TForm3::TForm3(Application& app, TForm1& form1) : Form(app, "Form3"), Form1(form1) {
-  SetBounds({324, 137, 160, 212});
+  // Wide enough for its whole title; fixed, as its fields are.
+  SetBounds({324, 137, 200, 212});
   SetCaption("Заполните данные...");
+  SetBorderStyle(BorderStyle::Dialog);
   // No close box: the dialog is left with its "Ok" button.
   SetSystemMenu(false);
   SetFont(WindowFont());

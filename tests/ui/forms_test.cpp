@@ -211,10 +211,17 @@ TEST_F(ProgramTest, TheMainWindowOwnsTheSeasonAndTheRunsValues) {
   EXPECT_EQ(form1.settings.startDir, startDir.path());
 }
 
-// Scenarios cannot see a window's frame: the main window must not be resizable, and the two
+// Scenarios cannot see a window's frame: the main window and the dialogs must not be resizable
+// (so they have no maximize button), the adviser and the report viewer are, and the two
 // dialogs that must be left through their buttons have no close box.
 TEST_F(ProgramTest, WindowFramesLeaveOnlyTheIntendedWayOut) {
   EXPECT_NE(app.FindForm("Form1")->BorderStyle(), BorderStyle::Sizeable);
+  for (const char* name : {"Form3", "Form4", "Form5"}) {
+    EXPECT_EQ(app.FindForm(name)->BorderStyle(), BorderStyle::Dialog) << name;
+  }
+  for (const char* name : {"Form2", "Form6"}) {
+    EXPECT_EQ(app.FindForm(name)->BorderStyle(), BorderStyle::Sizeable) << name;
+  }
   EXPECT_TRUE(app.FindForm("Form1")->SystemMenu());
   EXPECT_FALSE(app.FindForm("Form3")->SystemMenu());
   EXPECT_FALSE(app.FindForm("Form5")->SystemMenu());
