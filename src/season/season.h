@@ -131,6 +131,10 @@ bool IsComplete(const TMatchRecord& record);
 // no field uses, the opponent name's tail among them, are kept as every edit keeps them.
 TMatchRecord NewMatchFrom(const TMatchRecord& previous, const TMatchRecord& slot);
 
+// The match "Добавить" adds after `last`: NewMatchFrom in a cleared record, so that nothing of a
+// match once stored in that slot (a season loaded earlier) comes back with it.
+TMatchRecord MatchAfter(const TMatchRecord& last);
+
 // Text fields live in fixed zero-terminated Windows-1251 buffers; these convert to and from the
 // program's UTF-8. Storing writes the terminator and leaves the bytes after it as they were, so
 // unused bytes survive an edit of the name.

@@ -31,6 +31,8 @@ class TForm1 : public Form {
   int32_t SetupShown = 0;
   // The season file's bytes when the season was last loaded, saved or shown at the start.
   std::string keptSeason_;
+  // The season as it was when the save question before a new season was answered.
+  std::string askedSeason_;
   // The season file as it was when this window last loaded or saved it, so that a save does not
   // overwrite unseen what another program wrote there meanwhile.
   std::string stampedPath_;
@@ -140,6 +142,7 @@ class TForm1 : public Form {
   Button* Button5 = nullptr;            // "Сохранить": into the season's own file
   Button* Button8 = nullptr;  // "…": "Сохранить как…", always through the dialog
   Button* Button2 = nullptr;  // "HTML": the season report
+  Button* Button9 = nullptr;  // "+": the next season (Ctrl+Shift+N)
 
   // --- chart panel
   Panel* Panel2 = nullptr;
@@ -243,6 +246,7 @@ class TForm1 : public Form {
   virtual void Button5Click(Control* sender);
   virtual void Button8Click(Control* sender);
   virtual void Button2Click(Control* sender);
+  virtual void Button9Click(Control* sender);
   virtual void Image1Click(Control* sender);  // Image1 and Image2
   virtual void Image1MouseMove(Control* sender, int x, int y);
   virtual void Image2MouseMove(Control* sender, int x, int y);
@@ -287,6 +291,12 @@ class TForm1 : public Form {
   // another program changed it since, and the user says not to overwrite it. `seen` is the file
   // as the check found it, which the save checks again under its lock.
   bool MayOverwrite(const std::string& path, FileStamp& seen);
+  // --- from one season to the next
+  // The season after this one, with `header` from the team setup dialog: the constant kept, one
+  // match, no file yet. False when the user kept the season after all (changes made while the
+  // dialog was open, and "Отмена" or a save that failed).
+  bool StartSeason(const TSeasonHeader& header);
+
   // The caption names the season's file and marks unsaved changes.
   void ShowFileState();
   void StampFile(const std::string& path, const std::string& bytes);
