@@ -33,6 +33,8 @@ class TForm1 : public Form {
   std::string keptSeason_;
   // The season as it was when the save question before a new season was answered.
   std::string askedSeason_;
+  // A season made in the window that has no file yet: the caption says so even unchanged.
+  bool newSeason_ = false;
   // The season file as it was when this window last loaded or saved it, so that a save does not
   // overwrite unseen what another program wrote there meanwhile.
   std::string stampedPath_;

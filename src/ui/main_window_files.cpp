@@ -200,6 +200,7 @@ bool TForm1::StartSeason(const TSeasonHeader& header) {
   // No file yet: "Сохранить" asks for one. The memo still names the season before until then.
   stampedPath_.clear();
   stamp_ = FileStamp{};
+  newSeason_ = true;
   KeepSeason();
   ShowFileState();
   return true;
@@ -320,7 +321,7 @@ bool TForm1::MayDropChanges() {
 
 void TForm1::ShowFileState() {
   const bool changed = SeasonChanged();
-  if (stampedPath_.empty() && !changed) {
+  if (stampedPath_.empty() && !changed && !newSeason_) {
     SetCaption(kMainWindowCaption);
     return;
   }
