@@ -175,6 +175,8 @@ void TForm1::Button9Click(Control*) {
   auto* setup = dynamic_cast<TForm3*>(App().FindForm("Form3"));
   if (setup == nullptr) return;
   askedSeason_ = SeasonFileBytes(season);
+  // The dialog is open already: the next activation must not fill it with this season again.
+  SetupShown = 1;
   setup->ShowNextSeason(NextSeasonHeader(season.Header));
 }
 
