@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "toolkit/application.h"
+#include "view/view_core.h"
 
 class QAbstractButton;
 class QLineEdit;
@@ -13,13 +14,10 @@ class QWidget;
 namespace zardi {
 
 // Draws the forms of an application as Qt widgets, one top-level window per form and one widget
-// per control, chosen by the control's kind alone, and keeps them in step with the toolkit. What
-// the user does to the widgets goes back through the application's User... entry points; where
-// the toolkit ignores an input, the widget is put back as the toolkit has it. The toolkit is the
-// truth: focus, activation, texts and states shown are always its own.
-//
-// The view builds the forms that exist when it is created and every form created later; it
-// must not outlive the application.
+// per control, chosen by the control's kind alone: the Qt backend of the view core, which keeps
+// them in step with the toolkit and hands the user's input on. The toolkit is the truth: focus,
+// activation, texts and states shown are always its own. The view must not outlive the
+// application.
 class QtView {
  public:
   explicit QtView(Application& app);
@@ -40,10 +38,7 @@ class QtView {
 
   // How many user inputs the toolkit took or ignored so far, input blocked at a widget of an
   // unusable control counting as ignored.
-  struct InputCount {
-    int accepted = 0;
-    int ignored = 0;
-  };
+  using InputCount = ViewCore::InputCount;
   InputCount Inputs() const;
 
   // Runs after each user input has been handed on and the widgets have caught up with it (the

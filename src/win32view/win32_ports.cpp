@@ -157,7 +157,7 @@ std::optional<std::string> Win32Ports::FileDialog(const FileDialogRequest& reque
               (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
   const BOOL chosen = open ? GetOpenFileNameW(&ofn) : GetSaveFileNameW(&ofn);
   if (!chosen) return std::nullopt;
-  return Utf8(file.c_str(), static_cast<int>(wcslen(file.c_str())));
+  return Utf8(std::wstring_view(file.c_str()));
 }
 
 ModalResult Win32Ports::RunModal(Form& form) {
