@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "text/utf8.h"
 #include "toolkit/look_rules.h"
 #include "win32view/view_impl.h"
 #include "win32view/win32_text.h"
@@ -64,7 +63,8 @@ int ScreenDpi() {
 
 // --- the view
 
-Win32View::Impl::Impl(Application& application) : app(application) {
+Win32View::Impl::Impl(Application& application)
+    : core(application, *this, *this, *this), app(application) {
   if (CurrentView() != nullptr) throw std::logic_error("one Win32View at a time");
   DeclareDpiAware();
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS |
@@ -74,15 +74,11 @@ Win32View::Impl::Impl(Application& application) : app(application) {
   SetCurrentView(this);
   // No browser is embedded: web views show the pages the program draws.
   app.SetViewDrawsPages(true);
-  app.SetObserver([this](const Change& change) { OnChange(change); });
-  for (Form* form : app.Forms()) {
-    if (form->Visible()) BuildForm(*form);
-  }
+  core.Start();
 }
 
 Win32View::Impl::~Impl() {
-  closing = true;
-  app.SetObserver({});
+  core.Stop();
   // Owned windows go with their owner: the other forms first, the main form last.
   std::vector<HWND> forms;
   for (Form* form : app.Forms()) {
@@ -93,67 +89,23 @@ Win32View::Impl::~Impl() {
   SetCurrentView(nullptr);
 }
 
-HWND Win32View::Impl::Window(const Control& c) const {
-  const auto it = bound.find(&c);
-  return it == bound.end() ? nullptr : it->second.window;
-}
-
-HWND Win32View::Impl::Text(const Control& c) const {
-  const auto it = bound.find(&c);
-  return it == bound.end() ? nullptr : it->second.text;
-}
-
-void Win32View::Impl::EnsureBuilt(const Control& c) {
-  if (closing) return;
-  BuildForm(c.OwnerForm());
-  BuildSubtree(UnbuiltRoot(c));
-}
-
-const Control* Win32View::Impl::UnbuiltRoot(const Control& c) const {
-  return OutermostWithout(c, [this](const Control& p) { return Has(p); });
-}
-
-void Win32View::Impl::BuildForm(Form& form) {
-  if (Has(form) || closing) return;
+void Win32View::Impl::CreateForm(Form& form) {
   // The other windows are owned by the main one, so that they stay above it and out of the
   // taskbar, as a classic program's are.
   Form* main = app.MainForm();
-  if (main != nullptr && main != &form) BuildForm(*main);
+  if (main != nullptr && main != &form) core.EnsureBuilt(*main);
   const bool dialog = form.BorderStyle() == BorderStyle::Dialog;
   HWND w =
       CreateWindowExW(dialog ? WS_EX_DLGMODALFRAME : 0, FormClass(), Wide(form.Caption()).c_str(),
                       FormStyle(form), CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, OwnerOf(form),
                       nullptr, GetModuleHandleW(nullptr), nullptr);
   if (w == nullptr) throw std::runtime_error("the window of " + form.Name() + " cannot be made");
-  bound[&form] = Bound{w, nullptr};
-  byWindow[w] = &form;
-  BuildControls(form, [](const Control& c) { return c.ShowingInForm(); });
-  Refreshing guard(*this);
-  for (Prop p : {Prop::Text, Prop::Bounds, Prop::Visible}) RefreshForm(form, p);
+  core.Bind(form, w);
 }
 
-void Win32View::Impl::BuildSubtree(const Control* root) {
-  if (root == nullptr || !Has(root->OwnerForm())) return;
-  BuildControls(root->OwnerForm(), [root](const Control& c) { return c.IsWithin(*root); });
-  KeepStackingOrder(*root);
-}
-
-void Win32View::Impl::BuildControls(Form& form, const std::function<bool(const Control&)>& wanted) {
-  std::vector<Control*> built;
-  for (Control* c : form.Controls()) {
-    if (Has(*c) || !wanted(*c)) continue;
-    HWND parent = Window(*c->Parent());
-    CreateWindowFor(*c, parent != nullptr ? parent : Window(form));
-    built.push_back(c);
-  }
-  Refreshing guard(*this);
-  for (Control* c : built) {
-    RefreshAll(*c);
-    Refresh(*c, Prop::Selection);
-  }
-}
-
-void Win32View::Impl::CreateWindowFor(Control& c, HWND parent) {
+void Win32View::Impl::CreateControl(Control& c) {
+  HWND parent = Window(*c.Parent());
+  if (parent == nullptr) parent = Window(c.OwnerForm());
   const wchar_t* cls = nullptr;
   DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
   DWORD ex = 0;
@@ -209,20 +161,20 @@ void Win32View::Impl::CreateWindowFor(Control& c, HWND parent) {
   HWND w = CreateWindowExW(ex, cls, L"", style, 0, 0, 0, 0, parent, nullptr,
                            GetModuleHandleW(nullptr), nullptr);
   if (w == nullptr) throw std::runtime_error("the window of " + c.Name() + " cannot be made");
-  Bound b{w, nullptr};
-  byWindow[w] = &c;
+  HWND text = nullptr;
+  core.Watch(c, w);
   AttachSubclass(w, this);
   if (c.Kind() == ControlKind::Edit) {
-    b.text = w;
+    text = w;
     SendMessageW(w, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
   } else if (c.Kind() == ControlKind::ComboBox) {
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
     if (GetComboBoxInfo(w, &info)) {
-      b.text = info.hwndItem;
+      text = info.hwndItem;
       for (HWND part : {info.hwndItem, info.hwndList}) {
         if (part == nullptr) continue;
-        byWindow[part] = &c;
+        core.Watch(c, part);
         AttachSubclass(part, this);
       }
     }
@@ -231,185 +183,88 @@ void Win32View::Impl::CreateWindowFor(Control& c, HWND parent) {
     SendMessageW(w, UDM_SETRANGE32, 0, 100);
     SendMessageW(w, UDM_SETPOS32, 0, 50);
   }
-  bound[&c] = b;
+  core.Bind(c, w, text);
 }
 
-void Win32View::Impl::KeepStackingOrder(const Control& c) {
+// Just below the next sibling that is there, as the control stands among them.
+void Win32View::Impl::StackUnder(const Control& c, const Control& next) {
+  SetWindowPos(Window(c), Window(next), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Win32View::Impl::ShowVisible(Control& c) {
   HWND w = Window(c);
-  if (w == nullptr || c.Parent() == nullptr) return;
-  const std::vector<Control*>& siblings = c.Parent()->Children();
-  auto it = std::find(siblings.begin(), siblings.end(), &c);
-  if (it == siblings.end()) return;
-  for (++it; it != siblings.end(); ++it) {
-    if (HWND next = Window(**it)) {
-      // Just below the next sibling that is there, as the control stands among them.
-      SetWindowPos(w, next, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-      return;
-    }
-  }
+  const bool shown = IsWindowVisible(w) != FALSE || (GetWindowLongW(w, GWL_STYLE) & WS_VISIBLE);
+  if (shown != c.Visible()) ShowWindow(w, c.Visible() ? SW_SHOWNA : SW_HIDE);
 }
 
-void Win32View::Impl::OnChange(const Change& change) {
-  if (closing) return;
-  if (change.prop == Prop::Created) {
-    if (change.form != nullptr && change.form->Visible()) BuildForm(*change.form);
-    return;
-  }
-  if (change.control == nullptr) return;
-  if (!Has(*change.control)) {
-    // A form about to be seen gets its window, a control shown at last in a built window its
-    // own; anything else waits for it.
-    if (change.control->Kind() == ControlKind::Form) {
-      if (change.prop == Prop::Visible || change.prop == Prop::Active ||
-          change.prop == Prop::Focus) {
-        BuildForm(static_cast<Form&>(*change.control));
-      }
-    } else if (change.prop == Prop::Visible && change.control->ShowingInForm()) {
-      BuildSubtree(UnbuiltRoot(*change.control));
-    }
-    return;
-  }
-  Refreshing guard(*this);
-  if (change.control->Kind() == ControlKind::Form) {
-    RefreshForm(static_cast<Form&>(*change.control), change.prop);
+void Win32View::Impl::ShowColor(Control& c) {
+  RedrawWindow(Window(c), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void Win32View::Impl::ShowReadOnly(Edit& edit) {
+  SendMessageW(Window(edit), EM_SETREADONLY, edit.ReadOnly(), 0);
+}
+
+void Win32View::Impl::ShowMaxLength(Edit& edit) {
+  SendMessageW(Window(edit), EM_SETLIMITTEXT, edit.MaxLength() > 0 ? edit.MaxLength() : 0x7FFFFFFE,
+               0);
+}
+
+void Win32View::Impl::ShowPasswordChar(Edit& edit) {
+  SendMessageW(Window(edit), EM_SETPASSWORDCHAR, static_cast<unsigned char>(edit.PasswordChar()),
+               0);
+  InvalidateRect(Window(edit), nullptr, TRUE);
+}
+
+void Win32View::Impl::ShowProgress(ProgressBar& bar) {
+  HWND w = Window(bar);
+  SendMessageW(w, PBM_SETRANGE32, std::min(bar.Min(), bar.Max()), std::max(bar.Min(), bar.Max()));
+  SendMessageW(w, PBM_SETPOS, bar.Position(), 0);
+}
+
+void Win32View::Impl::ShowChecked(CheckBox& box) {
+  SendMessageW(Window(box), BM_SETCHECK, box.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void Win32View::Impl::ShowCanvas(Image& image) { InvalidateRect(Window(image), nullptr, FALSE); }
+
+void Win32View::Impl::ShowUrl(WebView& web) { InvalidateRect(Window(web), nullptr, FALSE); }
+
+void Win32View::Impl::ShowButtonKind(Button& button) {
+  if (button.Kind() == ControlKind::Button) {
+    SendMessageW(Window(button), BM_SETSTYLE, button.Default() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON,
+                 TRUE);
   } else {
-    Refresh(*change.control, change.prop);
+    InvalidateRect(Window(button), nullptr, TRUE);
   }
 }
 
-// --- what the windows show
-
-void Win32View::Impl::RefreshAll(Control& c) {
-  for (Prop p :
-       {Prop::Bounds, Prop::Font, Prop::Color, Prop::Text, Prop::Hint, Prop::Enabled, Prop::Visible,
-        Prop::ReadOnly, Prop::MaxLength, Prop::PasswordChar, Prop::Items, Prop::Position,
-        Prop::Range, Prop::Checked, Prop::Canvas, Prop::Url, Prop::ButtonKind}) {
-    Refresh(c, p);
-  }
+void Win32View::Impl::ShowFormCaption(Form& form) {
+  SetWindowTextW(Window(form), Wide(form.Caption()).c_str());
 }
 
-void Win32View::Impl::Refresh(Control& c, Prop prop) {
-  HWND w = Window(c);
-  if (w == nullptr || c.Kind() == ControlKind::Form) return;
-  switch (prop) {
-    case Prop::Text:
-      RefreshText(c);
-      break;
-    case Prop::Bounds:
-      RefreshBounds(c);
-      break;
-    case Prop::Visible: {
-      const bool shown = IsWindowVisible(w) != FALSE || (GetWindowLongW(w, GWL_STYLE) & WS_VISIBLE);
-      if (shown != c.Visible()) ShowWindow(w, c.Visible() ? SW_SHOWNA : SW_HIDE);
-      break;
-    }
-    case Prop::Enabled:
-      RefreshEnabled(c);
-      break;
-    case Prop::Hint:
-      RefreshHint(c);
-      break;
-    case Prop::Font:
-      RefreshFont(c);
-      break;
-    case Prop::Color:
-      RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-      break;
-    case Prop::ReadOnly:
-      if (auto* e = dynamic_cast<Edit*>(&c)) SendMessageW(w, EM_SETREADONLY, e->ReadOnly(), 0);
-      break;
-    case Prop::MaxLength:
-      if (auto* e = dynamic_cast<Edit*>(&c)) {
-        SendMessageW(w, EM_SETLIMITTEXT, e->MaxLength() > 0 ? e->MaxLength() : 0x7FFFFFFE, 0);
-      }
-      break;
-    case Prop::PasswordChar:
-      if (auto* e = dynamic_cast<Edit*>(&c)) {
-        SendMessageW(w, EM_SETPASSWORDCHAR, static_cast<unsigned char>(e->PasswordChar()), 0);
-        InvalidateRect(w, nullptr, TRUE);
-      }
-      break;
-    case Prop::Items:
-    case Prop::ItemIndex:
-      if (auto* combo = dynamic_cast<ComboBox*>(&c)) SyncCombo(*combo);
-      break;
-    case Prop::Selection:
-      if (auto* field = dynamic_cast<TextField*>(&c)) RefreshSelection(*field);
-      break;
-    case Prop::Position:
-    case Prop::Range:
-      if (auto* bar = dynamic_cast<ProgressBar*>(&c)) {
-        SendMessageW(w, PBM_SETRANGE32, std::min(bar->Min(), bar->Max()),
-                     std::max(bar->Min(), bar->Max()));
-        SendMessageW(w, PBM_SETPOS, bar->Position(), 0);
-      }
-      break;
-    case Prop::Checked:
-      if (auto* box = dynamic_cast<CheckBox*>(&c)) {
-        SendMessageW(w, BM_SETCHECK, box->Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
-      }
-      break;
-    case Prop::Canvas:
-    case Prop::Url:
-      InvalidateRect(w, nullptr, FALSE);
-      break;
-    case Prop::ButtonKind:
-      if (c.Kind() == ControlKind::Button) {
-        const bool isDefault = static_cast<Button&>(c).Default();
-        SendMessageW(w, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
-      } else if (c.Kind() == ControlKind::BitBtn) {
-        InvalidateRect(w, nullptr, TRUE);
-      }
-      break;
-    case Prop::TabStop:  // Tab is the toolkit's: see OnKey
-    case Prop::Focus:
-    case Prop::Active:
-    case Prop::BorderStyle:
-    case Prop::Created:
-      break;
-  }
-}
+void Win32View::Impl::ShowFormEnabled(Form& form) { EnableWindow(Window(form), form.Enabled()); }
 
-void Win32View::Impl::RefreshForm(Form& form, Prop prop) {
+void Win32View::Impl::ShowFormFont(Form& form) { ShowColor(form); }
+
+void Win32View::Impl::ShowFormColor(Form& form) { ShowColor(form); }
+
+void Win32View::Impl::ShowBorderStyle(Form& form) {
   HWND w = Window(form);
-  if (w == nullptr) return;
-  switch (prop) {
-    case Prop::Text:
-      SetWindowTextW(w, Wide(form.Caption()).c_str());
-      break;
-    case Prop::Bounds:
-      ApplyGeometry(form);
-      break;
-    case Prop::Visible:
-      ShowOrHide(form);
-      break;
-    case Prop::Enabled:
-      EnableWindow(w, form.Enabled());
-      break;
-    case Prop::Color:
-    case Prop::Font:
-      RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-      break;
-    case Prop::Focus:
-      SyncFocus(form);
-      break;
-    case Prop::Active:
-      if (app.ActiveForm() == &form) RequestActivate(form);
-      break;
-    case Prop::BorderStyle:
-      SetWindowLongW(
-          w, GWL_STYLE,
-          static_cast<LONG>(FormStyle(form) | (GetWindowLongW(w, GWL_STYLE) & WS_VISIBLE)));
-      SetWindowPos(w, nullptr, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-      ApplyGeometry(form);
-      break;
-    default:
-      break;
-  }
+  SetWindowLongW(w, GWL_STYLE,
+                 static_cast<LONG>(FormStyle(form) | (GetWindowLongW(w, GWL_STYLE) & WS_VISIBLE)));
+  SetWindowPos(w, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  ShowFormBounds(form);
 }
 
-void Win32View::Impl::RefreshText(Control& c) {
+void Win32View::Impl::ShowEditText(Edit& edit) {
+  HWND w = Window(edit);
+  const std::wstring text = Wide(edit.Text());
+  if (WindowText(w) != text) SetLineText(w, text);
+}
+
+void Win32View::Impl::ShowCaption(Control& c) {
   HWND w = Window(c);
   const std::wstring text = Wide(c.Text());
   switch (c.Kind()) {
@@ -417,14 +272,7 @@ void Win32View::Impl::RefreshText(Control& c) {
       // Measuring a label lays its text out: a text put back unchanged needs no new size.
       if (WindowText(w) == text) break;
       SetWindowTextW(w, text.c_str());
-      RefreshBounds(c);
-      break;
-    case ControlKind::Edit:
-      if (typing == &c) break;
-      if (WindowText(w) != text) SetLineText(w, text);
-      break;
-    case ControlKind::ComboBox:
-      if (typing != &c) SyncCombo(static_cast<ComboBox&>(c));
+      ShowBounds(c);
       break;
     case ControlKind::CheckBox:
     case ControlKind::Button:
@@ -441,7 +289,7 @@ void Win32View::Impl::RefreshText(Control& c) {
   }
 }
 
-void Win32View::Impl::RefreshBounds(Control& c) {
+void Win32View::Impl::ShowBounds(Control& c) {
   HWND w = Window(c);
   const Bounds& b = c.Place();
   const auto* label = dynamic_cast<const Label*>(&c);
@@ -475,7 +323,7 @@ void Win32View::Impl::RefreshBounds(Control& c) {
   MoveWindow(w, S(b.left), S(b.top), std::max(0, S(b.width)), std::max(0, S(b.height)), TRUE);
 }
 
-void Win32View::Impl::RefreshEnabled(Control& c) {
+void Win32View::Impl::ShowEnabled(Control& c) {
   HWND w = Window(c);
   if (w == nullptr) return;
   switch (c.Kind()) {
@@ -490,7 +338,7 @@ void Win32View::Impl::RefreshEnabled(Control& c) {
       // ignores it.
       EnableWindow(w, c.Enabled() && !InDisabledGroup(c));
       InvalidateRect(w, nullptr, TRUE);
-      for (Control* child : c.Children()) RefreshEnabled(*child);
+      for (Control* child : c.Children()) ShowEnabled(*child);
       break;
     default:
       EnableWindow(w, c.Enabled() && !InDisabledGroup(c));
@@ -498,7 +346,7 @@ void Win32View::Impl::RefreshEnabled(Control& c) {
   }
 }
 
-void Win32View::Impl::RefreshHint(Control& c) {
+void Win32View::Impl::ShowHint(Control& c) {
   HWND w = Window(c);
   Form& form = c.OwnerForm();
   HWND& tip = tooltips[&form];
@@ -526,27 +374,21 @@ void Win32View::Impl::RefreshHint(Control& c) {
   }
 }
 
-void Win32View::Impl::RefreshFont(Control& c) {
+void Win32View::Impl::ShowFont(Control& c) {
   HWND w = Window(c);
   SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(look.FontFor(c.Font(), dpi)), TRUE);
-  if (c.Kind() == ControlKind::ComboBox || c.Kind() == ControlKind::Label) RefreshBounds(c);
+  if (c.Kind() == ControlKind::ComboBox || c.Kind() == ControlKind::Label) ShowBounds(c);
   InvalidateRect(w, nullptr, TRUE);
 }
 
-// The toolkit counts characters, the edit UTF-16 units.
-void Win32View::Impl::RefreshSelection(const TextField& field) {
-  if (typing == &field) return;
+// The selection's anchor is its start, the caret its end.
+void Win32View::Impl::ShowSelection(TextField& field, int anchor, int caret) {
   HWND e = Text(field);
   if (e == nullptr || WindowText(e) != Wide(field.Text())) return;
-  auto units = [&field](int characters) {
-    return static_cast<WPARAM>(
-        Wide(utf8::Prefix(field.Text(), static_cast<std::size_t>(characters))).size());
-  };
-  // The selection's anchor is its start, the caret its end.
-  SendMessageW(e, EM_SETSEL, units(field.SelStart()), static_cast<LPARAM>(units(field.Caret())));
+  SendMessageW(e, EM_SETSEL, static_cast<WPARAM>(anchor), static_cast<LPARAM>(caret));
 }
 
-void Win32View::Impl::SyncCombo(const ComboBox& combo) {
+void Win32View::Impl::ShowItems(ComboBox& combo) {
   HWND w = Window(combo);
   if (w == nullptr) return;
   const auto& items = combo.Items();
@@ -607,7 +449,7 @@ HWND Win32View::Impl::OwnerOf(const Form& form) const {
 
 // The toolkit's place is the outer one, frame included. A frame thicker than the one the layout
 // was drawn for still leaves the inside room for every shown control, with the layout's margin.
-void Win32View::Impl::ApplyGeometry(Form& form) {
+void Win32View::Impl::ShowFormBounds(Form& form) {
   HWND w = Window(form);
   const auto style = static_cast<DWORD>(GetWindowLongW(w, GWL_STYLE));
   const auto ex = static_cast<DWORD>(GetWindowLongW(w, GWL_EXSTYLE));
@@ -647,28 +489,25 @@ Win32View::~Win32View() = default;
 Application& Win32View::App() const { return impl_->app; }
 
 HWND Win32View::WindowFor(const Control& control) const {
-  impl_->EnsureBuilt(control);
+  impl_->core.EnsureBuilt(control);
   return impl_->Window(control);
 }
 
 bool Win32View::HasWindow(const Control& control) const { return impl_->Has(control); }
 
 HWND Win32View::TextWindowFor(const Control& control) const {
-  impl_->EnsureBuilt(control);
+  impl_->core.EnsureBuilt(control);
   return impl_->Text(control);
 }
 
-Control* Win32View::ControlFor(HWND window) const {
-  const auto it = impl_->byWindow.find(window);
-  return it == impl_->byWindow.end() ? nullptr : it->second;
-}
+Control* Win32View::ControlFor(HWND window) const { return impl_->core.ControlFor(window); }
 
 int Win32View::Dpi() const { return impl_->dpi; }
 
-Win32View::InputCount Win32View::Inputs() const { return impl_->count; }
+Win32View::InputCount Win32View::Inputs() const { return impl_->core.Inputs(); }
 
 void Win32View::AddInputListener(std::function<void()> listener) {
-  impl_->listeners.push_back(std::move(listener));
+  impl_->core.AddInputListener(std::move(listener));
 }
 
 void Win32View::ActivateAsUser(Form& form) {
@@ -702,13 +541,8 @@ void Win32View::PumpPending() {
   }
 }
 
-bool Win32View::HasPendingError() const { return static_cast<bool>(impl_->pending); }
+bool Win32View::HasPendingError() const { return impl_->core.HasPendingError(); }
 
-void Win32View::RethrowPendingError() {
-  if (!impl_->pending) return;
-  std::exception_ptr e = impl_->pending;
-  impl_->pending = nullptr;
-  std::rethrow_exception(e);
-}
+void Win32View::RethrowPendingError() { impl_->core.RethrowPendingError(); }
 
 }  // namespace zardi
