@@ -8,13 +8,23 @@
 
 namespace zardi {
 
+WindowDriver::WindowDriver(std::unique_ptr<WindowPort> port) : port_(std::move(port)) {}
+
+WindowDriver::~WindowDriver() = default;
+
+void WindowDriver::Settle() { port_->Settle(); }
+
+bool WindowDriver::Shot(Form& form, const std::string& pngPath) {
+  return port_->Shot(form, pngPath);
+}
+
 template <class F>
 bool WindowDriver::Act(F&& events, bool mustReach) {
-  const InputCount before = Inputs();
+  const WindowPort::InputCount before = port_->Inputs();
   const bool done = events();
   Settle();
-  RethrowPendingError();
-  const InputCount after = Inputs();
+  port_->RethrowPendingError();
+  const WindowPort::InputCount after = port_->Inputs();
   if (!done || after.ignored != before.ignored) return false;
   return !mustReach || after.accepted != before.accepted;
 }
@@ -27,18 +37,19 @@ bool WindowDriver::Writable(const Control& field) const {
 }
 
 bool WindowDriver::Type(Control& control, const std::string& text) {
-  if (!IsTextField(control) || !HasField(control) || !Reachable(control)) return false;
+  if (!IsTextField(control) || !port_->HasField(control) || !port_->Reachable(control))
+    return false;
   return Act(
       [&] {
-        if (!MakeActive(control.OwnerForm())) return false;
-        ComeInto(control);
+        if (!port_->MakeActive(control.OwnerForm())) return false;
+        port_->ComeInto(control);
         Settle();
         if (!Writable(control)) return false;
-        SelectAllKeys(control);
+        port_->SelectAllKeys(control);
         if (text.empty()) {
-          DeleteKey(control);
+          port_->DeleteKey(control);
         } else {
-          TypeText(control, text);
+          port_->TypeText(control, text);
         }
         return true;
       },
@@ -46,15 +57,16 @@ bool WindowDriver::Type(Control& control, const std::string& text) {
 }
 
 bool WindowDriver::Keys(Control& control, const std::string& text) {
-  if (!IsTextField(control) || !HasField(control) || !Reachable(control)) return false;
+  if (!IsTextField(control) || !port_->HasField(control) || !port_->Reachable(control))
+    return false;
   return Act(
       [&] {
-        if (!MakeActive(control.OwnerForm())) return false;
-        if (!Writable(control) || !HasKeyFocus(control)) return false;
+        if (!port_->MakeActive(control.OwnerForm())) return false;
+        if (!Writable(control) || !port_->HasKeyFocus(control)) return false;
         if (text.empty()) {
-          DeleteKey(control);
+          port_->DeleteKey(control);
         } else {
-          TypeText(control, text);
+          port_->TypeText(control, text);
         }
         return true;
       },
@@ -62,118 +74,118 @@ bool WindowDriver::Keys(Control& control, const std::string& text) {
 }
 
 bool WindowDriver::Leave(Control& control) {
-  if (!control.Focusable() || !Reachable(control)) return false;
+  if (!control.Focusable() || !port_->Reachable(control)) return false;
   Form& form = control.OwnerForm();
   return Act(
       [&] {
-        if (!MakeActive(form)) return false;
-        ComeInto(control);
+        if (!port_->MakeActive(form)) return false;
+        port_->ComeInto(control);
         Settle();
         if (form.ActiveControl() != &control) return false;
         const Control* next = form.NextFocusTarget(&control);
         if (next == nullptr) return false;
-        const int boxes = App().Interruptions();
-        TabOut(control, *next);
+        const int boxes = port_->App().Interruptions();
+        port_->TabOut(control, *next);
         // An exit that failed on the text showed its box and kept the focus: the leave was
         // carried out all the same.
-        return form.ActiveControl() != &control || App().Interruptions() != boxes;
+        return form.ActiveControl() != &control || port_->App().Interruptions() != boxes;
       },
       /*mustReach=*/true);
 }
 
 bool WindowDriver::Pick(Control& combo, int index) {
-  if (combo.Kind() != ControlKind::ComboBox || !Reachable(combo) || index < 0 ||
-      index >= ItemCount(combo)) {
+  if (combo.Kind() != ControlKind::ComboBox || !port_->Reachable(combo) || index < 0 ||
+      index >= port_->ItemCount(combo)) {
     return false;
   }
   return Act(
       [&] {
-        if (!MakeActive(combo.OwnerForm())) return false;
-        ComeInto(combo);
+        if (!port_->MakeActive(combo.OwnerForm())) return false;
+        port_->ComeInto(combo);
         Settle();
-        return combo.Focused() && ChooseFromList(combo, index);
+        return combo.Focused() && port_->ChooseFromList(combo, index);
       },
       /*mustReach=*/true);
 }
 
 bool WindowDriver::Arrow(Control& upDown, bool up) {
-  if (upDown.Kind() != ControlKind::UpDown || !Reachable(upDown)) return false;
+  if (upDown.Kind() != ControlKind::UpDown || !port_->Reachable(upDown)) return false;
   return Act(
       [&] {
-        if (!MakeActive(upDown.OwnerForm())) return false;
-        ClickArrow(upDown, up);
+        if (!port_->MakeActive(upDown.OwnerForm())) return false;
+        port_->ClickArrow(upDown, up);
         return true;
       },
       /*mustReach=*/true);
 }
 
 bool WindowDriver::Click(Control& control) {
-  if (control.Kind() == ControlKind::Form || !Reachable(control)) return false;
-  Point at = Center(control);
+  if (control.Kind() == ControlKind::Form || !port_->Reachable(control)) return false;
+  Point at = port_->Center(control);
   if (control.Kind() == ControlKind::CheckBox) {
     // On the box itself: a narrow check box shows little else.
-    at.x = std::min(at.x, CheckBoxMiddle(control));
+    at.x = std::min(at.x, port_->CheckBoxMiddle(control));
   } else if (const auto it = mouseAt_.find(&control); it != mouseAt_.end()) {
     at = it->second;
   }
   return Act(
       [&] {
-        if (!MakeActive(control.OwnerForm())) return false;
-        ClickAt(control, at);
+        if (!port_->MakeActive(control.OwnerForm())) return false;
+        port_->ClickAt(control, at);
         return true;
       },
       /*mustReach=*/true);
 }
 
 bool WindowDriver::DblClick(Control& control) {
-  if (control.Kind() == ControlKind::Form || !Reachable(control)) return false;
-  const Point at = Center(control);
+  if (control.Kind() == ControlKind::Form || !port_->Reachable(control)) return false;
+  const Point at = port_->Center(control);
   return Act(
       [&] {
-        if (!MakeActive(control.OwnerForm())) return false;
-        ClickAt(control, at);
-        DoubleClickAt(control, at);
+        if (!port_->MakeActive(control.OwnerForm())) return false;
+        port_->ClickAt(control, at);
+        port_->DoubleClickAt(control, at);
         return true;
       },
       /*mustReach=*/true);
 }
 
 bool WindowDriver::MouseMove(Control& image, int x, int y) {
-  if (image.Kind() != ControlKind::Image || !Reachable(image)) return false;
-  const Point at = Native(x, y);
+  if (image.Kind() != ControlKind::Image || !port_->Reachable(image)) return false;
+  const Point at = port_->Native(x, y);
   mouseAt_[&image] = at;
   return Act(
       [&] {
         // Moving the mouse over a window does not activate it.
-        MoveMouseTo(image, at);
+        port_->MoveMouseTo(image, at);
         return true;
       },
       /*mustReach=*/true);
 }
 
 bool WindowDriver::Activate(Form& form) {
-  if (!Activatable(form)) return false;
-  return Act([&] { return MakeActive(form) && App().ActiveForm() == &form; },
+  if (!port_->Activatable(form)) return false;
+  return Act([&] { return port_->MakeActive(form) && port_->App().ActiveForm() == &form; },
              /*mustReach=*/false);
 }
 
 bool WindowDriver::Key(Form& form, const std::string& key) {
-  if (!Shown(form) || !MakeActive(form)) return false;
+  if (!port_->Shown(form) || !port_->MakeActive(form)) return false;
   const std::optional<NamedKey> named = ParseKeyName(key);
   if (!named) return false;
   return Act(
       [&] {
-        PressKey(form, *named);
+        port_->PressKey(form, *named);
         return true;
       },
       /*mustReach=*/true);
 }
 
 bool WindowDriver::Close(Form& form) {
-  if (!Shown(form)) return false;
+  if (!port_->Shown(form)) return false;
   return Act(
       [&] {
-        SendClose(form);
+        port_->SendClose(form);
         return true;
       },
       /*mustReach=*/true);

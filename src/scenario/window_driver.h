@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -9,45 +10,29 @@
 namespace zardi {
 class Application;
 
-// Carries out a scenario's user actions on the real windows of a view, with the input the user
-// would give them: a click into a field and keys typed there, Tab, clicks on buttons, arrows and
-// list items, mouse moves over images, activation and close requests to windows. Results are
-// read back from the toolkit, which the view keeps the windows in step with. An action fails
-// when its window could not take it (hidden, disabled, read-only, behind a modal window) or
-// when the toolkit ignored what reached it.
-//
-// The actions are written once, here; each platform's driver supplies only the synthetic input
-// below, as its window system would deliver it.
-class WindowDriver : public InputDriver {
+// The synthetic input of one window system, as it would deliver the user's: what a platform's
+// scenario driver supplies under the actions, which are written once, in WindowDriver.
+class WindowPort {
  public:
-  bool Type(Control& control, const std::string& text) override;
-  bool Keys(Control& control, const std::string& text) override;
-  bool Leave(Control& control) override;
-  bool Pick(Control& combo, int index) override;
-  bool Arrow(Control& upDown, bool up) override;
-  bool Click(Control& control) override;
-  bool DblClick(Control& control) override;
-  bool MouseMove(Control& image, int x, int y) override;
-  bool Key(Form& form, const std::string& key) override;
-  bool Activate(Form& form) override;
-  bool Close(Form& form) override;
-
   // A place inside a control's native window, in its pixels.
   struct Point {
     int x = 0;
     int y = 0;
   };
-
- protected:
   struct InputCount {
     int accepted = 0;
     int ignored = 0;
   };
 
+  virtual ~WindowPort() = default;
+
   // --- the view's side
   virtual Application& App() const = 0;
   virtual InputCount Inputs() const = 0;
   virtual void RethrowPendingError() = 0;
+  // Lets the window system's pending work happen after an action.
+  virtual void Settle() = 0;
+  virtual bool Shot(Form& form, const std::string& pngPath) = 0;
 
   // --- what the window system says
   // The control's native window shows, takes input and is not behind a modal window.
@@ -88,14 +73,43 @@ class WindowDriver : public InputDriver {
   // To whatever has the focus in the form's window, as the keyboard sends it.
   virtual void PressKey(Form& form, const NamedKey& key) = 0;
   virtual void SendClose(Form& form) = 0;
+};
+
+// Carries out a scenario's user actions on the real windows of a view, with the input the user
+// would give them: a click into a field and keys typed there, Tab, clicks on buttons, arrows and
+// list items, mouse moves over images, activation and close requests to windows. Results are
+// read back from the toolkit, which the view keeps the windows in step with. An action fails
+// when its window could not take it (hidden, disabled, read-only, behind a modal window) or
+// when the toolkit ignored what reached it.
+class WindowDriver : public InputDriver {
+ public:
+  explicit WindowDriver(std::unique_ptr<WindowPort> port);
+  ~WindowDriver() override;
+
+  bool Type(Control& control, const std::string& text) override;
+  bool Keys(Control& control, const std::string& text) override;
+  bool Leave(Control& control) override;
+  bool Pick(Control& combo, int index) override;
+  bool Arrow(Control& upDown, bool up) override;
+  bool Click(Control& control) override;
+  bool DblClick(Control& control) override;
+  bool MouseMove(Control& image, int x, int y) override;
+  bool Key(Form& form, const std::string& key) override;
+  bool Activate(Form& form) override;
+  bool Close(Form& form) override;
+  bool Shot(Form& form, const std::string& pngPath) override;
+  void Settle() override;
 
  private:
+  using Point = WindowPort::Point;
+
   // Runs the events of one action; true when nothing of it was ignored and, where the action
   // must reach the toolkit, something did.
   template <class F>
   bool Act(F&& events, bool mustReach);
   bool Writable(const Control& field) const;
 
+  std::unique_ptr<WindowPort> port_;
   // Where the mouse was last moved over each image: a click lands there.
   std::unordered_map<const Control*, Point> mouseAt_;
 };

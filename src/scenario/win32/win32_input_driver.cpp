@@ -14,217 +14,222 @@ namespace {
 // The top-level window a control's window is in.
 HWND TopOf(HWND w) { return GetAncestor(w, GA_ROOT); }
 
-POINT P(WindowDriver::Point at) { return POINT{at.x, at.y}; }
+POINT P(WindowPort::Point at) { return POINT{at.x, at.y}; }
+
+// The window messages the system would send the controls, each handled with what it sets off.
+class Win32Port : public WindowPort {
+ public:
+  explicit Win32Port(Win32View& view) : view_(view) {}
+
+  Application& App() const override { return view_.App(); }
+
+  InputCount Inputs() const override {
+    const Win32View::InputCount count = view_.Inputs();
+    return {count.accepted, count.ignored};
+  }
+
+  void RethrowPendingError() override { view_.RethrowPendingError(); }
+
+  void Settle() override {
+    // What the messages of an action posted (a focus put right, a repaint) comes to rest in
+    // turns.
+    for (int i = 0; i < 4; ++i) view_.PumpPending();
+  }
+
+  // The window's pixels as the screen shows them, frame and all.
+  bool Shot(Form& form, const std::string& pngPath) override {
+    HWND w = view_.WindowFor(form);
+    if (w == nullptr || !IsWindowVisible(w)) return false;
+    SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    RedrawWindow(w, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Settle();
+    GdiFlush();
+    Sleep(100);
+    Settle();
+    RECT r;
+    GetWindowRect(w, &r);
+    RgbImage image;
+    image.width = r.right - r.left;
+    image.height = r.bottom - r.top;
+    if (image.width <= 0 || image.height <= 0) return false;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = image.width;
+    info.bmiHeader.biHeight = -image.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bool copied = false;
+    if (dib != nullptr) {
+      HGDIOBJ old = SelectObject(dc, dib);
+      HDC own = GetWindowDC(w);
+      copied = BitBlt(dc, 0, 0, image.width, image.height, own, 0, 0, SRCCOPY) != FALSE;
+      ReleaseDC(w, own);
+      GdiFlush();
+      SelectObject(dc, old);
+      if (copied) {
+        const auto* px = static_cast<const std::uint32_t*>(bits);
+        image.pixels.assign(px, px + static_cast<std::size_t>(image.width) * image.height);
+        for (std::uint32_t& p : image.pixels) p &= 0xFFFFFFu;  // BGRA in memory is 0x00RRGGBB
+      }
+      DeleteObject(dib);
+    }
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return copied && WritePngFile(pngPath, image, nullptr);
+  }
+
+  bool Reachable(const Control& control) const override {
+    HWND w = view_.WindowFor(control);
+    if (w == nullptr || !IsWindowVisible(w) || !control.Usable()) return false;
+    // Behind a modal window its window is disabled, or one it is in.
+    for (HWND p = w; p != nullptr; p = GetParent(p)) {
+      if (!IsWindowEnabled(p)) return false;
+      if (p == TopOf(w)) break;
+    }
+    return true;
+  }
+
+  bool Shown(Form& form) const override {
+    HWND w = view_.WindowFor(form);
+    return w != nullptr && IsWindowVisible(w);
+  }
+
+  bool Activatable(Form& form) const override {
+    return Shown(form) && IsWindowEnabled(view_.WindowFor(form));
+  }
+
+  bool HasField(const Control& field) const override {
+    return view_.TextWindowFor(field) != nullptr;
+  }
+
+  bool HasKeyFocus(const Control& field) const override {
+    return GetFocus() == view_.TextWindowFor(field);
+  }
+
+  int ItemCount(const Control& combo) const override {
+    return static_cast<int>(SendMessageW(view_.WindowFor(combo), CB_GETCOUNT, 0, 0));
+  }
+
+  Point Center(const Control& control) const override {
+    RECT r;
+    GetClientRect(view_.WindowFor(control), &r);
+    return {(r.right - r.left) / 2, (r.bottom - r.top) / 2};
+  }
+
+  int CheckBoxMiddle(const Control&) const override { return MulDiv(6, view_.Dpi(), 96); }
+
+  Point Native(int x, int y) const override {
+    return {MulDiv(x, view_.Dpi(), 96), MulDiv(y, view_.Dpi(), 96)};
+  }
+
+  bool MakeActive(Form& form) override {
+    HWND w = view_.WindowFor(form);
+    if (w == nullptr || !IsWindowVisible(w)) return false;
+    if (GetActiveWindow() != w) view_.ActivateAsUser(form);
+    Settle();
+    return GetActiveWindow() == w;
+  }
+
+  // A click into an edit or a combo box's field, near its left end, as the user moves there.
+  void ComeInto(const Control& control) override {
+    if (!IsTextField(control)) return;
+    HWND line = view_.TextWindowFor(control);
+    RECT r;
+    GetClientRect(line, &r);
+    synthetic::MouseClick(line, POINT{std::min<LONG>(2, r.right), r.bottom / 2});
+  }
+
+  // Tab, as the user leaves a field.
+  void TabOut(const Control& from, const Control&) override {
+    HWND focused = GetFocus();
+    synthetic::KeyPress(focused != nullptr ? focused : view_.WindowFor(from), VK_TAB);
+  }
+
+  void SelectAllKeys(const Control& field) override {
+    synthetic::KeyPress(view_.TextWindowFor(field), 'A', /*ctrl=*/true);
+  }
+
+  void DeleteKey(const Control& field) override {
+    synthetic::KeyPress(view_.TextWindowFor(field), VK_DELETE);
+  }
+
+  void TypeText(const Control& field, const std::string& text) override {
+    synthetic::TypeText(view_.TextWindowFor(field), text);
+  }
+
+  bool ChooseFromList(const Control& combo, int index) override {
+    HWND box = view_.WindowFor(combo);
+    SendMessageW(box, CB_SHOWDROPDOWN, TRUE, 0);
+    Settle();
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetComboBoxInfo(box, &info) || info.hwndList == nullptr) return false;
+    SendMessageW(info.hwndList, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+    RECT item{};
+    SendMessageW(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(&item));
+    const POINT at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    // Over the item, then a click on it: the list follows the mouse as a user's would.
+    synthetic::MouseMove(info.hwndList, at);
+    synthetic::MouseClick(info.hwndList, at);
+    Settle();
+    if (SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0)) {
+      // The list took the press as the one that opened it; choose with the keyboard.
+      SendMessageW(info.hwndList, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+      synthetic::KeyPress(view_.TextWindowFor(combo), VK_RETURN);
+      Settle();
+    }
+    return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) == 0;
+  }
+
+  void ClickArrow(const Control& upDown, bool up) override {
+    HWND arrows = view_.WindowFor(upDown);
+    RECT r;
+    GetClientRect(arrows, &r);
+    synthetic::MouseClick(arrows, POINT{r.right / 2, up ? r.bottom / 4 : r.bottom * 3 / 4});
+  }
+
+  void ClickAt(const Control& control, Point at) override {
+    synthetic::MouseClick(view_.WindowFor(control), P(at));
+  }
+
+  void DoubleClickAt(const Control& control, Point at) override {
+    synthetic::MouseDoubleClick(view_.WindowFor(control), P(at));
+    synthetic::MouseUp(view_.WindowFor(control), P(at));
+  }
+
+  void MoveMouseTo(const Control& control, Point at) override {
+    synthetic::MouseMove(view_.WindowFor(control), P(at));
+  }
+
+  void PressKey(Form& form, const NamedKey& key) override {
+    UINT code = VK_ESCAPE;
+    // The key codes of the letters are their Latin capitals.
+    if (key.kind == NamedKey::Kind::CtrlLetter) code = static_cast<UINT>(key.letter);
+    if (key.kind == NamedKey::Kind::Function) code = static_cast<UINT>(VK_F1 + key.number - 1);
+    HWND w = view_.WindowFor(form);
+    HWND focused = GetFocus();
+    synthetic::KeyPress(focused != nullptr && TopOf(focused) == w ? focused : w, code,
+                        key.kind == NamedKey::Kind::CtrlLetter);
+  }
+
+  void SendClose(Form& form) override { SendMessageW(view_.WindowFor(form), WM_CLOSE, 0, 0); }
+
+ private:
+  Win32View& view_;
+};
 
 }  // namespace
 
-Win32InputDriver::Win32InputDriver(std::unique_ptr<Win32View> view) : view_(std::move(view)) {}
+Win32InputDriver::Win32InputDriver(std::unique_ptr<Win32View> view)
+    : WindowDriver(std::make_unique<Win32Port>(*view)), view_(std::move(view)) {}
 
 Win32InputDriver::~Win32InputDriver() = default;
-
-void Win32InputDriver::Settle() {
-  // What the messages of an action posted (a focus put right, a repaint) comes to rest in turns.
-  for (int i = 0; i < 4; ++i) view_->PumpPending();
-}
-
-WindowDriver::InputCount Win32InputDriver::Inputs() const {
-  const Win32View::InputCount count = view_->Inputs();
-  return {count.accepted, count.ignored};
-}
-
-bool Win32InputDriver::Reachable(const Control& control) const {
-  HWND w = view_->WindowFor(control);
-  if (w == nullptr || !IsWindowVisible(w) || !control.Usable()) return false;
-  // Behind a modal window its window is disabled, or one it is in.
-  for (HWND p = w; p != nullptr; p = GetParent(p)) {
-    if (!IsWindowEnabled(p)) return false;
-    if (p == TopOf(w)) break;
-  }
-  return true;
-}
-
-bool Win32InputDriver::Shown(Form& form) const {
-  HWND w = view_->WindowFor(form);
-  return w != nullptr && IsWindowVisible(w);
-}
-
-bool Win32InputDriver::Activatable(Form& form) const {
-  return Shown(form) && IsWindowEnabled(view_->WindowFor(form));
-}
-
-bool Win32InputDriver::HasField(const Control& field) const {
-  return view_->TextWindowFor(field) != nullptr;
-}
-
-bool Win32InputDriver::HasKeyFocus(const Control& field) const {
-  return GetFocus() == view_->TextWindowFor(field);
-}
-
-int Win32InputDriver::ItemCount(const Control& combo) const {
-  return static_cast<int>(SendMessageW(view_->WindowFor(combo), CB_GETCOUNT, 0, 0));
-}
-
-WindowDriver::Point Win32InputDriver::Center(const Control& control) const {
-  RECT r;
-  GetClientRect(view_->WindowFor(control), &r);
-  return {(r.right - r.left) / 2, (r.bottom - r.top) / 2};
-}
-
-int Win32InputDriver::CheckBoxMiddle(const Control&) const { return MulDiv(6, view_->Dpi(), 96); }
-
-WindowDriver::Point Win32InputDriver::Native(int x, int y) const {
-  return {MulDiv(x, view_->Dpi(), 96), MulDiv(y, view_->Dpi(), 96)};
-}
-
-bool Win32InputDriver::MakeActive(Form& form) {
-  HWND w = view_->WindowFor(form);
-  if (w == nullptr || !IsWindowVisible(w)) return false;
-  if (GetActiveWindow() != w) view_->ActivateAsUser(form);
-  Settle();
-  return GetActiveWindow() == w;
-}
-
-// A click into an edit or a combo box's field, near its left end, as the user moves there.
-void Win32InputDriver::ComeInto(const Control& control) {
-  if (!IsTextField(control)) return;
-  HWND line = view_->TextWindowFor(control);
-  RECT r;
-  GetClientRect(line, &r);
-  synthetic::MouseClick(line, POINT{std::min<LONG>(2, r.right), r.bottom / 2});
-}
-
-// Tab, as the user leaves a field.
-void Win32InputDriver::TabOut(const Control& from, const Control&) {
-  HWND focused = GetFocus();
-  synthetic::KeyPress(focused != nullptr ? focused : view_->WindowFor(from), VK_TAB);
-}
-
-void Win32InputDriver::SelectAllKeys(const Control& field) {
-  synthetic::KeyPress(view_->TextWindowFor(field), 'A', /*ctrl=*/true);
-}
-
-void Win32InputDriver::DeleteKey(const Control& field) {
-  synthetic::KeyPress(view_->TextWindowFor(field), VK_DELETE);
-}
-
-void Win32InputDriver::TypeText(const Control& field, const std::string& text) {
-  synthetic::TypeText(view_->TextWindowFor(field), text);
-}
-
-bool Win32InputDriver::ChooseFromList(const Control& combo, int index) {
-  HWND box = view_->WindowFor(combo);
-  SendMessageW(box, CB_SHOWDROPDOWN, TRUE, 0);
-  Settle();
-  COMBOBOXINFO info{};
-  info.cbSize = sizeof info;
-  if (!GetComboBoxInfo(box, &info) || info.hwndList == nullptr) return false;
-  SendMessageW(info.hwndList, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
-  RECT item{};
-  SendMessageW(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(index),
-               reinterpret_cast<LPARAM>(&item));
-  const POINT at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-  // Over the item, then a click on it: the list follows the mouse as a user's would.
-  synthetic::MouseMove(info.hwndList, at);
-  synthetic::MouseClick(info.hwndList, at);
-  Settle();
-  if (SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0)) {
-    // The list took the press as the one that opened it; choose with the keyboard.
-    SendMessageW(info.hwndList, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    synthetic::KeyPress(view_->TextWindowFor(combo), VK_RETURN);
-    Settle();
-  }
-  return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) == 0;
-}
-
-void Win32InputDriver::ClickArrow(const Control& upDown, bool up) {
-  HWND arrows = view_->WindowFor(upDown);
-  RECT r;
-  GetClientRect(arrows, &r);
-  synthetic::MouseClick(arrows, POINT{r.right / 2, up ? r.bottom / 4 : r.bottom * 3 / 4});
-}
-
-void Win32InputDriver::ClickAt(const Control& control, Point at) {
-  synthetic::MouseClick(view_->WindowFor(control), P(at));
-}
-
-void Win32InputDriver::DoubleClickAt(const Control& control, Point at) {
-  synthetic::MouseDoubleClick(view_->WindowFor(control), P(at));
-  synthetic::MouseUp(view_->WindowFor(control), P(at));
-}
-
-void Win32InputDriver::MoveMouseTo(const Control& control, Point at) {
-  synthetic::MouseMove(view_->WindowFor(control), P(at));
-}
-
-void Win32InputDriver::PressKey(Form& form, const NamedKey& key) {
-  UINT code = VK_ESCAPE;
-  switch (key.kind) {
-    case NamedKey::Kind::CtrlLetter:
-      // The key codes of the letters are their Latin capitals.
-      code = static_cast<UINT>(key.letter);
-      break;
-    case NamedKey::Kind::Escape:
-      break;
-    case NamedKey::Kind::Function:
-      code = static_cast<UINT>(VK_F1 + key.number - 1);
-      break;
-  }
-  HWND w = view_->WindowFor(form);
-  HWND focused = GetFocus();
-  synthetic::KeyPress(focused != nullptr && TopOf(focused) == w ? focused : w, code,
-                      key.kind == NamedKey::Kind::CtrlLetter);
-}
-
-void Win32InputDriver::SendClose(Form& form) {
-  SendMessageW(view_->WindowFor(form), WM_CLOSE, 0, 0);
-}
-
-// The window's pixels as the screen shows them, frame and all.
-bool Win32InputDriver::Shot(Form& form, const std::string& pngPath) {
-  HWND w = view_->WindowFor(form);
-  if (w == nullptr || !IsWindowVisible(w)) return false;
-  SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  RedrawWindow(w, nullptr, nullptr,
-               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  Settle();
-  GdiFlush();
-  Sleep(100);
-  Settle();
-  RECT r;
-  GetWindowRect(w, &r);
-  RgbImage image;
-  image.width = r.right - r.left;
-  image.height = r.bottom - r.top;
-  if (image.width <= 0 || image.height <= 0) return false;
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = image.width;
-  info.bmiHeader.biHeight = -image.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP dib = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  bool copied = false;
-  if (dib != nullptr) {
-    HGDIOBJ old = SelectObject(dc, dib);
-    HDC own = GetWindowDC(w);
-    copied = BitBlt(dc, 0, 0, image.width, image.height, own, 0, 0, SRCCOPY) != FALSE;
-    ReleaseDC(w, own);
-    GdiFlush();
-    SelectObject(dc, old);
-    if (copied) {
-      const auto* px = static_cast<const std::uint32_t*>(bits);
-      image.pixels.assign(px, px + static_cast<std::size_t>(image.width) * image.height);
-      for (std::uint32_t& p : image.pixels) p &= 0xFFFFFFu;  // BGRA in memory is 0x00RRGGBB
-    }
-    DeleteObject(dib);
-  }
-  DeleteDC(dc);
-  ReleaseDC(nullptr, screen);
-  return copied && WritePngFile(pngPath, image, nullptr);
-}
 
 }  // namespace zardi
