@@ -48,7 +48,7 @@ TMatchRecord NewMatchFrom(const TMatchRecord& previous, const TMatchRecord& slot
   m.GuestFanClub = 0;
   m.Status = previous.Status;
   m.FairPlayCount = previous.FairPlayCount;
-  m.Attendance = m.Stadium * 1200;
+  m.Attendance = AttendanceMaximumAt(m.Stadium);
   m.Skip = 0;
   return m;
 }

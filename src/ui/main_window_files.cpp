@@ -90,7 +90,7 @@ bool TForm1::LoadIntoWindow() {
 void TForm1::FormActivate(Control*) {
   if (SetupShown == 0) {
     SetupShown = 1;
-    if (auto* setup = dynamic_cast<TForm3*>(App().FindForm("Form3"))) {
+    if (TForm3* setup = dialogs_.teamSetup) {
       setup->ShowHeader();
       setup->Show();
     }
