@@ -54,8 +54,12 @@ test-asan: build-asan
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# The Windows build too: nothing else compiles the code for another C library.
-test: test-plain test-asan test-fuzz windows
+# The Windows build too: nothing else compiles the code for another C library. A run leaves
+# nothing in $$HOME or the system's temporary folder: what came there during it fails it.
+test:
+	@./scripts/leftovers.sh before $(BUILD)/leftovers.txt
+	@$(MAKE) --no-print-directory test-plain test-asan test-fuzz windows
+	@./scripts/leftovers.sh after $(BUILD)/leftovers.txt
 
 # libFuzzer needs clang; each target starts from a copy of its committed seeds, so the run's own
 # findings stay in the build folder.

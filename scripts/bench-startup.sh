@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Start-up to the first shown main window, with a full 48-match season remembered, against two
 # yardsticks started the same way (offscreen, a fresh folder), taking turns:
-#   goal startup          the program ÷ a bare Qt window;
 #   goal startup-widgets  the program ÷ the same window with the main window's widgets built in
-#                         plain Qt as the program builds them (bench/bare_window.cpp --widgets).
+#                         plain Qt as the program builds them (bench/bare_window.cpp --widgets):
+#                         the start-up goal, what the program's own machinery costs;
+#   goal startup          the program ÷ a bare Qt window, which plain Qt building those widgets
+#                         already takes to 1.37-1.47: its limit of 1.6 leaves the program's share.
 # The second compares like with like only if both build the same widgets: each is run once with
 # bench's widget census preloaded, both counts are printed, and the benchmark fails when the
 # census (classes and numbers) differs. The window with one label is timed beside them, not
@@ -63,5 +65,5 @@ printf '  with one label                   %6s  %s\n' "$l" "$(ratio "$l" "$b")"
 printf '  with the main window'"'"'s widgets   %6s  %s\n' "$w" "$(ratio "$w" "$b")"
 printf '  zardi-ticket, 48 matches         %6s  %s  (%s of the widgets yardstick)\n' \
   "$o" "$(ratio "$o" "$b")" "$(ratio "$o" "$w")"
-printf 'goal startup %s 1.5\n' "$(ratio "$o" "$b")"
+printf 'goal startup %s 1.6\n' "$(ratio "$o" "$b")"
 printf 'goal startup-widgets %s 1.1\n' "$(ratio "$o" "$w")"

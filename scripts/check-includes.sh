@@ -32,24 +32,34 @@ declare -A allowed=(
 qt_folders=" qtview scenario/qt app "
 
 status=0
+# Every file's folder must have its line, includes or not.
 while IFS= read -r file; do
-  folder=$(dirname "$file")
-  [[ -v "allowed[$folder]" ]] || { echo "$file: its folder $folder has no line in $0"; status=1; continue; }
+  folder=${file%/*}
+  [[ -v "allowed[$folder]" ]] || { echo "src/$file: its folder $folder has no line in $0"; status=1; }
+done < <(find . \( -name '*.h' -o -name '*.cpp' \) -printf '%P\n')
+
+# One grep for the whole tree, read line by line here: a grep or sed per file would start
+# hundreds of processes for a check that is only string matching.
+include_line='^([^:]+):([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*(.*)$'
+while IFS= read -r line; do
+  [[ $line =~ $include_line ]] || continue
+  file=${BASH_REMATCH[1]#./}
+  number=${BASH_REMATCH[2]}
+  include=${BASH_REMATCH[3]}
+  folder=${file%/*}
+  [[ -v "allowed[$folder]" ]] || continue
   may=" $folder ${allowed[$folder]} "
-  while IFS= read -r line; do
-    number=${line%%:*}
-    include=${line#*:}
-    if [[ $include =~ ^#include\ \"([^\"]+)\" ]]; then
-      target=$(dirname "${BASH_REMATCH[1]}")
-      [[ $may == *" * "* || $may == *" $target "* ]] && continue
-      echo "src/$file:$number: $folder/ may not include ${BASH_REMATCH[1]}"
-      status=1
-    elif [[ $include =~ ^#include\ \<(Q[A-Za-z]*)[/\>] && $qt_folders != *" $folder "* ]]; then
-      echo "src/$file:$number: Qt (${BASH_REMATCH[1]}) is not for $folder/"
-      status=1
-    fi
-  done < <(grep -n '^[[:space:]]*#[[:space:]]*include' "$file" | sed -E 's/:[[:space:]]*#[[:space:]]*include[[:space:]]*/:#include /')
-done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
+  if [[ $include =~ ^\"([^\"]+)\" ]]; then
+    target=${BASH_REMATCH[1]%/*}
+    [[ $target == "${BASH_REMATCH[1]}" ]] && target=.
+    [[ $may == *" * "* || $may == *" $target "* ]] && continue
+    echo "src/$file:$number: $folder/ may not include ${BASH_REMATCH[1]}"
+    status=1
+  elif [[ $include =~ ^\<(Q[A-Za-z]*)[/\>] && $qt_folders != *" $folder "* ]]; then
+    echo "src/$file:$number: Qt (${BASH_REMATCH[1]}) is not for $folder/"
+    status=1
+  fi
+done < <(grep -rn --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include' . | LC_ALL=C sort)
 
 [[ $status == 0 ]] && echo "includes: every file keeps to its layer"
 exit $status

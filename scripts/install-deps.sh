@@ -16,6 +16,7 @@ packages=(
   # the real-window tests (tests/desktop/): a display, a window manager, keys and clicks, the
   # keyboard layout, window geometry, screenshots
   python3 xvfb openbox xdotool x11-xkb-utils x11-utils imagemagick
+  iproute2   # ss: the demo site's accept queue as the kernel keeps it
 )
 
 exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of a fuzz build for the given number of seconds each, one after another
-# on all cores' worth of jobs, from a copy of its seeds in fuzz/corpus/. A crash keeps its input
-# in the build folder and fails the run.
+# Runs every fuzz target of a fuzz build for the given number of seconds, all at once, each from a
+# copy of its seeds in fuzz/corpus/. A crash keeps its input in the build folder and fails the run.
 set -euo pipefail
 build=${1:?build folder}
 seconds=${2:?seconds per target}
@@ -17,18 +16,32 @@ max_len() {
   esac
 }
 
-for target in "$build"/fuzz/fuzz_*; do
-  [ -x "$target" ] || continue
+# fuzz_one TARGET: one target from a fresh copy of its seeds; its exit code.
+fuzz_one() {
+  local target=$1 name corpus options=() len
   name=$(basename "$target")
   corpus="$build/fuzz/corpus/${name#fuzz_}"
   rm -rf "$corpus"
   mkdir -p "$corpus" "$build/fuzz/crashes"
   cp -r "$root/fuzz/corpus/${name#fuzz_}/." "$corpus/" 2>/dev/null || true
-  options=()
   len=$(max_len "${name#fuzz_}")
   [ -z "$len" ] || options+=(-max_len="$len")
-  if "$target" -max_total_time="$seconds" -print_final_stats=0 "${options[@]}" \
-      -artifact_prefix="$build/fuzz/crashes/$name-" "$corpus" > "$build/fuzz/$name.log" 2>&1; then
+  "$target" -max_total_time="$seconds" -print_final_stats=0 "${options[@]}" \
+    -artifact_prefix="$build/fuzz/crashes/$name-" "$corpus" > "$build/fuzz/$name.log" 2>&1
+}
+
+# Side by side, each on a core of its own: the run takes one target's time, not the sum.
+targets=()
+pids=()
+for target in "$build"/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  fuzz_one "$target" &
+  targets+=("$target")
+  pids+=($!)
+done
+for i in "${!targets[@]}"; do
+  name=$(basename "${targets[$i]}")
+  if wait "${pids[$i]}"; then
     echo "fuzz $name: clean for ${seconds}s ($(grep -c '' "$build/fuzz/$name.log") log lines)"
   else
     echo "fuzz $name: FAILED, see $build/fuzz/$name.log"

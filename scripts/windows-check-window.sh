@@ -100,12 +100,31 @@ if window_display_start; then
   # No window manager runs on the display: Wine draws the windows' frames itself, so that a
   # screenshot shows them as Windows does.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  # Headless, a scenario shares nothing with another but Wine's server: side by side, then told
+  # in their order. Through the Win32 controls they take the one display's input and focus in
+  # turn.
+  verdicts="$build/window-checks/verdicts"
+  rm -rf "$verdicts"
+  mkdir -p "$verdicts"
   for scenario in "$root"/tests/ui/*.scn; do
     name=$(basename "$scenario" .scn)
-    for mode in "" --win32; do
-      label="scenario ${mode:+$mode }$name"
-      if why=$(window_scenario "$mode" "$scenario"); then ok "$label"; else fail "$label" "$why"; fi
-    done
+    at_most "$jobs"
+    (
+      if why=$(window_scenario "" "$scenario"); then : >"$verdicts/$name.ok"
+      else printf '%s' "$why" >"$verdicts/$name.failed"; fi
+    ) &
+    side_by_side+=($!)
+  done
+  wait_all
+  for scenario in "$root"/tests/ui/*.scn; do
+    name=$(basename "$scenario" .scn)
+    if [ -f "$verdicts/$name.ok" ]; then ok "scenario $name"
+    else fail "scenario $name" "$(cat "$verdicts/$name.failed" 2>/dev/null || echo "it did not end")"; fi
+  done
+  for scenario in "$root"/tests/ui/*.scn; do
+    name=$(basename "$scenario" .scn)
+    label="scenario --win32 $name"
+    if why=$(window_scenario --win32 "$scenario"); then ok "$label"; else fail "$label" "$why"; fi
   done
   # A screenshot is the window's pixels in a PNG file as large as the window.
   shots="$build/window-checks/shot"

@@ -17,8 +17,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 winexe="$build/src/app/zardi-ticket.exe"
 
 # Wine's own state lives in the build folder; no dialogs for .NET or a browser engine, which
-# nothing here needs.
-export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
+# nothing here needs; and no menu builder, which would mirror the installer's Start menu entry
+# into the user's own desktop menus and icons, outside the build folder.
+export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all \
+  WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
 # So do the temporary files of the check, Wine's server folder among them: they are removed when
 # the check ends, however it ends, so that a run leaves nothing in the system's temporary folder.
 scratch="$build/tmp"
@@ -91,9 +93,35 @@ summary() {  # WORD LOG: the count of gtest's closing line "[  WORD  ] N tests"
   sed -n "s/^\[ *$1 *\] \([0-9][0-9]*\) tests\{0,1\}[.,].*/\1/p" "$2" | tail -n 1
 }
 
-# run_suite SUITE.exe: the suite under Wine in its own folder, its cases added to the counts; one
+# How many programs the check runs side by side where they are independent of each other.
+jobs=${JOBS:-$(nproc)}
+# at_most N: waits until fewer than N of the check's background jobs run. wait_all: waits for
+# those started with it (in $side_by_side), and for nothing else, the demo sites say.
+side_by_side=()
+at_most() {
+  while [ "$(jobs -rp | wc -l)" -ge "$1" ]; do wait -n || true; done
+}
+wait_all() {
+  local pid
+  for pid in "${side_by_side[@]}"; do wait "$pid" || true; done
+  side_by_side=()
+}
+
+# start_suite SUITE.exe: the suite under Wine in its own folder, in the background; its log and
+# exit code in $logs. count_suite SUITE.exe adds its cases to the counts once it has ended; one
 # that was not built is a failure, not a suite less.
-run_suite() {
+start_suite() {
+  local suite=$1 name
+  name=$(basename "$suite" .exe)
+  [ -f "$suite" ] || return 0
+  at_most "$jobs"
+  (
+    cd "$(dirname "$suite")" && timeout 900 wine "$suite" >"$logs/$name.log" 2>&1
+    echo $? >"$logs/$name.rc"
+  ) &
+  side_by_side+=($!)
+}
+count_suite() {
   local suite=$1 name log rc p f s
   name=$(basename "$suite" .exe)
   log="$logs/$name.log"
@@ -102,8 +130,7 @@ run_suite() {
     failed=$((failed + 1))
     return
   fi
-  (cd "$(dirname "$suite")" && timeout 900 wine "$suite") >"$log" 2>&1
-  rc=$?
+  rc=$(cat "$logs/$name.rc" 2>/dev/null || echo 1)
   p=$(summary PASSED "$log")
   f=$(summary FAILED "$log")
   s=$(summary SKIPPED "$log")
@@ -119,10 +146,17 @@ run_suite() {
   skipped=$((skipped + s))
 }
 
-while read -r suite; do
-  [ -n "$suite" ] || continue
-  run_suite "$suite"
-done <"$build/windows-suites.txt"
+run_suite() {
+  start_suite "$1"
+  wait_all
+  count_suite "$1"
+}
+
+# The suites know nothing of each other: side by side, then counted in their order.
+mapfile -t suites < <(grep -v '^$' "$build/windows-suites.txt")
+for suite in "${suites[@]}"; do start_suite "$suite"; done
+wait_all
+for suite in "${suites[@]}"; do count_suite "$suite"; done
 
 # --- the command line, against the Linux build
 work="$build/cli-checks"

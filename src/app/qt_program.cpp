@@ -38,18 +38,6 @@ ProgramSettings WindowProgramSettings() {
   return settings;
 }
 
-namespace {
-
-void ShowFailure(Application& app, const std::string& message) {
-  try {
-    app.ShowException(message);
-  } catch (const std::exception&) {
-    // Nothing is left to show it with; the program ends as it would have anyway.
-  }
-}
-
-}  // namespace
-
 int RunForms(const std::function<void(Application&)>& createForms) {
   Application app;
   QtView view(app);
@@ -59,16 +47,11 @@ int RunForms(const std::function<void(Application&)>& createForms) {
   view.AddInputListener([&view] {
     if (view.HasPendingError()) QCoreApplication::quit();
   });
-  try {
+  return app.Run([&] {
     createForms(app);
     if (!app.Terminated() && !view.HasPendingError()) QApplication::exec();
     view.RethrowPendingError();
-  } catch (const std::exception& e) {
-    ShowFailure(app, e.what());
-  } catch (...) {
-    ShowFailure(app, std::string());
-  }
-  return app.ExitCode();
+  });
 }
 
 // --- how the desktop starts the program: Qt's options, the data folder, a season file

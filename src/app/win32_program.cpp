@@ -24,14 +24,6 @@ namespace zardi {
 
 namespace {
 
-void ShowFailure(Application& app, const std::string& message) {
-  try {
-    app.ShowException(message);
-  } catch (const std::exception&) {
-    // Nothing is left to show it with; the program ends as it would have anyway.
-  }
-}
-
 // Started from the desktop, the program has a console of its own that nobody reads: it goes.
 // Started from a console, the console stays the user's.
 void LeaveOwnConsole() {
@@ -70,7 +62,7 @@ int RunWin32WindowProgram(const std::vector<std::string>& arguments, const Setti
   view.AddInputListener([&view] {
     if (view.HasPendingError()) PostQuitMessage(0);
   });
-  try {
+  return app.Run([&] {
     // A relative season file is one of the folder the program was started in, not of the data
     // folder.
     const std::filesystem::path startedIn = std::filesystem::current_path();
@@ -90,12 +82,7 @@ int RunWin32WindowProgram(const std::vector<std::string>& arguments, const Setti
     while (!app.Terminated() && !view.HasPendingError() && view.PumpOne(true)) {
     }
     view.RethrowPendingError();
-  } catch (const std::exception& e) {
-    ShowFailure(app, e.what());
-  } catch (...) {
-    ShowFailure(app, std::string());
-  }
-  return app.ExitCode();
+  });
 }
 
 }  // namespace zardi

@@ -168,6 +168,23 @@ void Application::ShowException(const std::string& message) {
   MessageBox(text, title_, MsgIcon::Error, {ModalResult::Ok});
 }
 
+int Application::Run(const std::function<void()>& life) {
+  std::string failure;
+  try {
+    life();
+    return exitCode_;
+  } catch (const std::exception& e) {
+    failure = e.what();
+  } catch (...) {
+  }
+  try {
+    ShowException(failure);
+  } catch (...) {
+    // Nothing is left to show it with; the program ends as it would have anyway.
+  }
+  return 1;
+}
+
 std::optional<std::string> Application::RunFileDialog(const FileDialogRequest& request) {
   Ports& ports = RequirePorts();
   ++interruptions_;

@@ -91,6 +91,11 @@ class Application {
   // them in its first half (say the OnExit of the edit it took the focus from) loses its click.
   int Interruptions() const { return interruptions_; }
 
+  // Runs the program's whole life, from creating its forms to the end of its message loop, and
+  // returns what the program exits with: ExitCode(), or 1 when something escaped it, which is
+  // shown in the error box first (unless nothing is left to show it with).
+  int Run(const std::function<void()>& life);
+
   // Runs fn as one event entering from outside; returns false when it threw. PortError passes
   // through.
   bool Dispatch(const std::function<void()>& fn);

@@ -54,7 +54,7 @@ TEST(RunForms, TheLoopRunsUntilTheMainWindowIsClosed) {
   EXPECT_EQ(log, expected);
 }
 
-TEST(RunForms, AnEscapingExceptionIsShownInTheErrorBoxAndTheProgramStillEndsWell) {
+TEST(RunForms, AnEscapingExceptionIsShownInTheErrorBoxAndThenEndsTheProgramWithOne) {
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QTimer::singleShot(0, [&] {
@@ -68,7 +68,7 @@ TEST(RunForms, AnEscapingExceptionIsShownInTheErrorBoxAndTheProgramStillEndsWell
     app.SetTitle("Test");
     throw std::runtime_error("start-up failed");
   });
-  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(rc, 1);
   EXPECT_EQ(text, "start-up failed.");
   EXPECT_EQ(icon, QMessageBox::Critical);
 }

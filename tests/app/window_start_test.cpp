@@ -89,7 +89,8 @@ TEST(WindowStart, ADataFolderThatCannotBeMadeIsSaidInTheErrorBox) {
     mainShown = ShownWindow("Form1") != nullptr;
     box->button(QMessageBox::Ok)->click();
   });
-  EXPECT_EQ(RunWindowProgramWith({"--data-folder"}), 0);
+  // The program could not start its work: after the box it ends as a failure does.
+  EXPECT_EQ(RunWindowProgramWith({"--data-folder"}), 1);
   qputenv("XDG_DATA_HOME", before);
   EXPECT_TRUE(text.startsWith("Не удалось открыть папку данных программы \"" +
                               QString::fromStdString(dataHome.File("zardi-ticket")) + "\": "))

@@ -50,7 +50,7 @@ def press(s, question, which):
 
 def kept(s, main, question, season, original, memo, how):
     s.wait_for(lambda: question not in s.windows(), "the question closed by " + how)
-    s.settle(1.0)
+    s.pause(1.0)
     check(s.program_proc.poll() is None, "the program ended after " + how)
     check(main.visible(), "the main window is gone after " + how)
     check(not os.path.exists(memo), "the program wrote its memo at %s as if it were ending" % how)

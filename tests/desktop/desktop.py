@@ -44,6 +44,41 @@ def _die_with_parent():
     os.setpgrp()
 
 
+# How long the processes taking part in a click or a key must all have rested before the test
+# counts its effect as done: well above the few milliseconds between a program's wake-ups while
+# it works, well below a caret's blink.
+QUIET_SECONDS = 0.08
+
+
+def _switches(pids):
+    """The context switches of every thread of PIDS so far: a thread that woke has one more."""
+    total = 0
+    for pid in pids:
+        try:
+            tasks = os.listdir("/proc/%d/task" % pid)
+        except OSError:
+            continue
+        for task in tasks:
+            try:
+                with open("/proc/%d/task/%s/status" % (pid, task)) as f:
+                    for line in f:
+                        if line.startswith(("voluntary_ctxt_switches:",
+                                            "nonvoluntary_ctxt_switches:")):
+                            total += int(line.split()[1])
+            except (OSError, ValueError):
+                continue
+    return total
+
+
+def _has_prefix(pid, prefix):
+    """Whether process PID runs with WINEPREFIX=PREFIX."""
+    try:
+        with open("/proc/%d/environ" % pid, "rb") as f:
+            return b"WINEPREFIX=" + prefix in f.read().split(b"\0")
+    except OSError:
+        return False
+
+
 class Failure(Exception):
     """What the program did differs from what it must do."""
 
@@ -106,6 +141,7 @@ class Session:
         self.args = args
         self.root = tempfile.mkdtemp(prefix="zardi-desktop-")
         self.procs = []
+        self.peers = set()
         self.display = None
         self.env = self._environment()
         self.work = os.path.join(self.root, "run")
@@ -134,7 +170,8 @@ class Session:
             "QT_QPA_PLATFORM": "xcb",
         })
         if self.args.wine:
-            env.update({"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree=;mshtml="})
+            env.update({"WINEDEBUG": "-all",
+                        "WINEDLLOVERRIDES": "mscoree=;mshtml=;winemenubuilder.exe=d"})
         # The toolkit's libraries (fontconfig, xcb) keep caches to the end; the program's own
         # leaks are the sanitizer suites' business, not this display's.
         asan = env.get("ASAN_OPTIONS", "")
@@ -166,7 +203,9 @@ class Session:
         self.x("setxkbmap", "ru")
 
     # --- processes
-    def spawn(self, argv, cwd=None, log=None, stdin=None, pass_fds=()):
+    def spawn(self, argv, cwd=None, log=None, stdin=None, pass_fds=(), takes_part=True):
+        """Starts a process of the test's; one that TAKES_PART in what an input sets going is
+        waited for by settle(), a peer that polls on its own (the demo site) is not."""
         out = open(os.path.join(self.root, log), "ab") if log else subprocess.DEVNULL
         proc = subprocess.Popen(argv, cwd=cwd or self.root, env=self.env, stdout=out,
                                 stderr=subprocess.STDOUT, stdin=stdin or subprocess.DEVNULL,
@@ -174,6 +213,8 @@ class Session:
         if log:
             out.close()
         self.procs.append(proc)
+        if not takes_part:
+            self.peers.add(proc.pid)
         return proc
 
     def x(self, *argv, check=True):
@@ -238,7 +279,7 @@ class Session:
         into the settings file."""
         port_file = os.path.join(self.root, "site.port")
         self.spawn([self.args.demo_site, "--pages", self.args.pages, "--port-file", port_file],
-                   log="demo-site.log")
+                   log="demo-site.log", takes_part=False)
         self.wait_for(lambda: os.path.exists(port_file) and os.path.getsize(port_file) > 0,
                       "the demo site listening", 15)
         with open(port_file) as f:
@@ -261,10 +302,71 @@ class Session:
                 raise Failure("gave up waiting for " + what)
             time.sleep(0.1)
 
-    def settle(self, seconds=0.25):
-        # What a click or a key sets going (a handler, a repaint) is done by then; X has no
-        # "idle" to wait for.
+    def settle(self, seconds=2.0):
+        """Waits until what a click or a key set going (a handler, a repaint, the window
+        manager's part) is done: X has no "idle" to ask for, so the test watches the processes
+        that take part, the program with its children, Wine's servers, the display and the
+        window manager, until none of their threads has woken for QUIET_SECONDS. A process that
+        never rests (a busy loop) is waited for SECONDS at most."""
+        start = time.monotonic()
+        pids = self._taking_part()
+        last = _switches(pids)
+        quiet_since = start
+        while True:
+            time.sleep(0.02)
+            now = time.monotonic()
+            count = _switches(pids)
+            if count != last:
+                last, quiet_since = count, now
+            elif now - quiet_since >= QUIET_SECONDS:
+                return
+            if now - start >= seconds:
+                if os.environ.get("ZARDI_DESKTOP_DEBUG"):
+                    a = {p: _switches({p}) for p in pids}
+                    time.sleep(0.2)
+                    busy = [(p, open("/proc/%d/comm" % p).read().strip(), _switches({p}) - a[p])
+                            for p in pids if os.path.exists("/proc/%d" % p)]
+                    print("settle: no rest within %.1f s: %s" % (seconds, busy), file=sys.stderr)
+                return
+
+    def pause(self, seconds):
+        """Lets SECONDS pass: for what must not happen within them (the program must not end,
+        a window must not come) or for a timer of the toolkit's (a hint's going), which no
+        process's rest tells."""
         time.sleep(seconds)
+
+    def _taking_part(self):
+        """The processes that take part in an input's effect."""
+        pids = {p.pid for p in self.procs if p.poll() is None and p.pid not in self.peers}
+        prefix = self.env.get("WINEPREFIX", "").encode()
+        parents = {}
+        names = {}
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                with open("/proc/%s/stat" % entry, "rb") as f:
+                    stat = f.read().decode(errors="replace")
+            except OSError:
+                continue
+            # "pid (comm) state ppid ...": the name may hold blanks and parentheses.
+            name = stat[stat.find("(") + 1:stat.rfind(")")]
+            rest = stat[stat.rfind(")") + 2:].split()
+            parents[int(entry)] = int(rest[1])
+            names[int(entry)] = name
+        # Wine's own processes of the test's prefix, which are no children of the program's.
+        for pid, name in names.items():
+            if self.args.wine and name in ("wineserver", "explorer.exe", "services.exe") and \
+                    _has_prefix(pid, prefix):
+                pids.add(pid)
+        grown = True
+        while grown:
+            grown = False
+            for pid, parent in parents.items():
+                if parent in pids and pid not in pids:
+                    pids.add(pid)
+                    grown = True
+        return pids
 
     # --- windows
     def all_windows(self):

@@ -13,7 +13,7 @@ def tooltip(s, main, name):
     """The attendance field's hint as the user sees it, the pointer resting on the field: the
     tooltip's pixels."""
     s.mouse_away()
-    s.settle(1.0)
+    s.pause(1.0)
     before = set(s.all_windows())
     left, top, w, h = s.layout("Edit42")["Edit42"]
     cx, cy, _, _ = main.client()

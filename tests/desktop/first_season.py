@@ -41,7 +41,7 @@ def test(s):
     # same file byte for byte, so every shown value went back unchanged.
     s.start_program()
     main = s.main_window()
-    s.settle(1.0)
+    s.pause(1.0)
     check(SETUP_TITLE not in s.windows().values(),
           "the team dialog came again although the season was remembered")
     main.activate()

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "fixture.h"
 
 namespace zardi::test {
@@ -40,6 +44,46 @@ TEST_F(ApplicationTest, AThrowingHandlerIsShownAsAnErrorWithAFullStop) {
     EXPECT_EQ(m.title, "Zardi");
     EXPECT_EQ(m.buttons, (std::vector<ModalResult>{ModalResult::Ok}));
   }
+}
+
+// What the program exits with: its own code when its life ended as planned; 1 when something
+// escaped, after the error box (or without one when there is nothing left to show it with).
+TEST_F(ApplicationTest, ALifeThatThrowsIsShownAndEndsWithOne) {
+  struct Case {
+    const char* name;
+    std::function<void()> life;
+    bool withPorts;
+    int exitCode;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"ends", [] {}, true, 0, {}},
+      {"sets its code", [this] { app.SetExitCode(3); }, true, 3, {}},
+      {"throws",
+       [] { throw std::runtime_error("start-up failed"); },
+       true,
+       1,
+       {"start-up failed."}},
+      {"throws after setting a code",
+       [this] {
+         app.SetExitCode(0);
+         throw std::runtime_error("Сезон не открыт");
+       },
+       true,
+       1,
+       {"Сезон не открыт."}},
+      {"throws no exception", [] { throw 7; }, true, 1, {""}},
+      {"throws with no box to show it", [] { throw std::runtime_error("x"); }, false, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ports.messages.clear();
+    app.SetExitCode(0);
+    app.SetPorts(c.withPorts ? &ports : nullptr);
+    EXPECT_EQ(app.Run(c.life), c.exitCode);
+    EXPECT_EQ(ports.MessageTexts(), c.shown);
+  }
+  app.SetPorts(&ports);
 }
 
 TEST_F(ApplicationTest, TheHandlerStopsWhatItStoredStaysAndTheProgramGoesOn) {

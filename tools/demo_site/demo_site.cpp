@@ -1,10 +1,8 @@
 #include "demo_site.h"
 
-// A collection opens its seven connections at once. With the library's backlog of 5 the kernel
-// drops a connection the accept loop has not yet taken, and the client tries again a second
-// later: a page a whole second behind the others on a site that answers them side by side.
-#define CPPHTTPLIB_LISTEN_BACKLOG 64
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <cctype>
@@ -20,7 +18,6 @@
 namespace zardi::demo {
 
 namespace {
-
 
 // `text` read against a template whose "%d" stand for signed decimal numbers; the numbers, or
 // nothing when the text is not written that way.
@@ -93,6 +90,8 @@ struct DemoSite::Impl {
   std::condition_variable wake;
   bool stopping = false;
   std::atomic<bool> listenEnded{false};
+  // The socket the server listens on, as the library made it.
+  socket_t listening = INVALID_SOCKET;
 
   void Log(const httplib::Request& req, int status) {
     // A page answered normally has its status set only after the handler.
@@ -190,6 +189,12 @@ DemoSite::DemoSite(DemoSiteOptions options) : impl_(std::make_unique<Impl>()) {
   impl_->options = std::move(options);
   // One request per connection, so that stopping never waits for an idle connection.
   impl_->server.set_keep_alive_max_count(1);
+  impl_->server.set_socket_options([impl = impl_.get()](socket_t sock) {
+    // What the library's own options would have done: a restarted site gets its port back.
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    impl->listening = sock;
+  });
   impl_->server.Get(".*", [impl = impl_.get()](const httplib::Request& req,
                                                httplib::Response& res) { impl->Answer(req, res); });
 }
@@ -201,6 +206,15 @@ int DemoSite::Start(int port) {
   const int bound = port == 0 ? impl_->server.bind_to_any_port("127.0.0.1")
                               : (impl_->server.bind_to_port("127.0.0.1", port) ? port : -1);
   if (bound <= 0) return 0;
+  // A collection opens its seven connections at once. The library listens with the backlog it
+  // was compiled with (5 in the distribution's build, which no define of ours reaches), and the
+  // kernel drops a connection the accept loop has not yet taken; the client tries again a second
+  // later: a page a whole second behind the others on a site that answers them side by side.
+  // Listening again on a listening socket sets its backlog anew.
+  if (::listen(impl_->listening, kListenBacklog) != 0) {
+    impl_->server.stop();
+    return 0;
+  }
   impl_->thread = std::thread([impl = impl_.get()] {
     impl->server.listen_after_bind();
     impl->listenEnded = true;

@@ -42,6 +42,10 @@ std::optional<std::string> PageFileFor(std::string_view target,
 // "/...", as a site that has moved does.
 class DemoSite {
  public:
+  // How many connections wait to be taken before the kernel drops one: more than a collection
+  // opens at once.
+  static constexpr int kListenBacklog = 64;
+
   explicit DemoSite(DemoSiteOptions options);
   ~DemoSite();
   DemoSite(const DemoSite&) = delete;

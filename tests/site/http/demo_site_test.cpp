@@ -1,6 +1,10 @@
 // The demo site answers the program's page addresses, written exactly as the site writes them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
+#include <string>
+
 #include "demo_site.h"
 
 namespace zardi::demo {
@@ -32,6 +36,30 @@ TEST(DemoSite, ServesTheFourAddressesAndNothingLikeThem) {
       EXPECT_EQ(file, c.file) << c.target;
     }
   }
+}
+
+// The accept queue as the kernel keeps it for the listening socket (`ss`'s Send-Q), not as the
+// site believes it asked for it: a connection beyond it is dropped and tried again a second
+// later, so a collection's seven pages at once must all fit.
+TEST(DemoSite, ListensWithRoomForAWholeCollectionAtOnce) {
+  DemoSiteOptions options;
+  DemoSite site(options);
+  const int port = site.Start();
+  ASSERT_NE(port, 0);
+  const std::string command = "ss -Hltn 'sport = :" + std::to_string(port) + "' 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+  ASSERT_EQ(pclose(pipe), 0) << out;
+  std::istringstream line(out);
+  std::string state;
+  long received = -1;
+  long queue = -1;
+  line >> state >> received >> queue;
+  ASSERT_EQ(state, "LISTEN") << out;
+  EXPECT_GE(queue, 64) << out;
 }
 
 }  // namespace
