@@ -90,6 +90,7 @@ add_subdirectory(tests/site)
 add_subdirectory(tests/site/winhttp)
 add_subdirectory(tests/cli)
 add_subdirectory(tests/toolkit)
+add_subdirectory(tests/view)
 add_subdirectory(tests/win32view)
 
 get_property(suites GLOBAL PROPERTY ZARDI_WINDOWS_SUITES)
