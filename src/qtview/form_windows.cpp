@@ -102,14 +102,9 @@ void FormWindows::ApplyGeometry(Form& form) {
   QWidget* w = registry_.WidgetFor(form);
   const QMargins frame = FrameOf(*w);
   frames_[&form] = frame;
-  const ContentExtent content = ContentExtentOf(form);
-  const int right = content.width;
-  const int bottom = content.height;
-  const int designedWidth = form.Width() - frame.left() - frame.right();
-  const int designedHeight = form.Height() - frame.top() - frame.bottom();
-  // Only a frame larger than the layout's own may take room from the content.
-  const QSize inner(std::max({1, designedWidth, std::min(right, form.Width())}),
-                    std::max({1, designedHeight, std::min(bottom, form.Height())}));
+  const ContentExtent inside =
+      InsideOf(form, frame.left() + frame.right(), frame.top() + frame.bottom());
+  const QSize inner(inside.width, inside.height);
   if (form.BorderStyle() == BorderStyle::Sizeable) {
     w->setMinimumSize(0, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

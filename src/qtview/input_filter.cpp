@@ -24,20 +24,17 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
       activation_.UserIsHere();
-      if (ViewCore::Unusable(*c)) {
-        core_.Blocked();
-        return true;
-      }
+      if (core_.StopsAt(*c, /*start=*/true)) return true;
       if (e->type() == QEvent::KeyPress) return OnKey(*c, static_cast<const QKeyEvent&>(*e));
       return false;
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
     case QEvent::KeyRelease:
-      return ViewCore::Unusable(*c);
+      return core_.StopsAt(*c, /*start=*/false);
     case QEvent::Wheel:
       // The wheel turns the focused control's list only, not whichever the mouse is over.
       if (c->Kind() == ControlKind::ComboBox && !c->Focused()) return true;
-      return ViewCore::Unusable(*c);
+      return core_.StopsAt(*c, /*start=*/false);
     case QEvent::FocusIn:
       OnFocusIn(*c, static_cast<QFocusEvent*>(e)->reason());
       return false;

@@ -71,7 +71,7 @@ QtView::QtView(Application& app) : impl_(std::make_unique<Impl>(app)) {}
 
 QtView::~QtView() = default;
 
-Application& QtView::App() const { return impl_->core.App(); }
+ViewCore& QtView::Core() const { return impl_->core; }
 
 QWidget* QtView::WidgetFor(const Control& control) const {
   impl_->core.EnsureBuilt(control);
@@ -94,19 +94,9 @@ Control* QtView::ControlFor(const QWidget* widget) const {
   return impl_->registry.ControlFor(widget);
 }
 
-QtView::InputCount QtView::Inputs() const { return impl_->core.Inputs(); }
-
-void QtView::AddInputListener(std::function<void()> listener) {
-  impl_->core.AddInputListener(std::move(listener));
-}
-
 void QtView::ActivateAsUser(Form& form) {
   impl_->core.EnsureBuilt(form);
   impl_->activation.ActivateAsUser(form);
 }
-
-bool QtView::HasPendingError() const { return impl_->core.HasPendingError(); }
-
-void QtView::RethrowPendingError() { impl_->core.RethrowPendingError(); }
 
 }  // namespace zardi

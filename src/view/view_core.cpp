@@ -297,7 +297,11 @@ void ViewCore::RefreshForm(Form& form, Prop prop) {
 
 // --- the user's input
 
-bool ViewCore::Unusable(const Control& c) { return c.Kind() != ControlKind::Form && !c.Usable(); }
+bool ViewCore::StopsAt(const Control& c, bool start) {
+  if (c.Kind() == ControlKind::Form || c.Usable()) return false;
+  if (start) ++count_.ignored;
+  return true;
+}
 
 void ViewCore::Click(Control& c) {
   Hand(c, [&] { return app_.UserClick(c); });

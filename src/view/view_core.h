@@ -112,11 +112,11 @@ class ViewCore {
   void Close(Form& form);
   // A key pressed in `at`: true when it was the toolkit's (and ran, or was refused).
   bool Key(Control& at, const KeyStroke& key);
-  // An input stopped at the native window of a control that cannot take it.
-  void Blocked() { ++count_.ignored; }
-  // Input to a control inside a disabled container stops at its native window: it looks
-  // usable (as the classic library draws it) but is not.
-  static bool Unusable(const Control& c);
+  // Whether an input to `c` stops at its native window: a control inside a disabled container
+  // looks usable (as the classic library draws it) but is not, and input the toolkit would not
+  // take anyway goes no further. The start of an input (a press, a key) counts as one ignored;
+  // what follows it (the release, the character) does not.
+  bool StopsAt(const Control& c, bool start);
 
   // How many user inputs the toolkit took or ignored so far.
   struct InputCount {

@@ -175,15 +175,11 @@ ModalResult Win32Ports::RunModal(Form& form) {
       disabled.push_back(w);
     }
   }
-  while (form.ModalResult() == ModalResult::None && form.Visible() && !app.Terminated() &&
-         !view_.HasPendingError()) {
-    if (!view_.PumpOne(true)) break;
+  while (view_.ModalGoesOn(form) && view_.PumpOne(true)) {
   }
   // Enabled again before the form goes, so that the activation comes back to them.
   for (HWND w : disabled) EnableWindow(w, TRUE);
-  view_.RethrowPendingError();
-  const ModalResult r = form.ModalResult();
-  return r == ModalResult::None ? ModalResult::Cancel : r;
+  return view_.ModalEnd(form);
 }
 
 void Win32Ports::ProcessOneMessage() {

@@ -457,13 +457,9 @@ void Win32View::Impl::ShowFormBounds(Form& form) {
   AdjustWindowRectEx(&frame, style, FALSE, ex);
   const int frameWidth = frame.right - frame.left;
   const int frameHeight = frame.bottom - frame.top;
-  const ContentExtent content = ContentExtentOf(form);
-  const int designedWidth = form.Width() - Unscale(frameWidth);
-  const int designedHeight = form.Height() - Unscale(frameHeight);
-  const int inner = std::max({1, designedWidth, std::min(content.width, form.Width())});
-  const int innerHeight = std::max({1, designedHeight, std::min(content.height, form.Height())});
-  SetWindowPos(w, nullptr, S(form.Left()), S(form.Top()), S(inner) + frameWidth,
-               S(innerHeight) + frameHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  const ContentExtent inside = InsideOf(form, Unscale(frameWidth), Unscale(frameHeight));
+  SetWindowPos(w, nullptr, S(form.Left()), S(form.Top()), S(inside.width) + frameWidth,
+               S(inside.height) + frameHeight, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32View::Impl::ShowOrHide(Form& form) {
@@ -486,7 +482,7 @@ Win32View::Win32View(Application& app) : impl_(std::make_unique<Impl>(app)) {}
 
 Win32View::~Win32View() = default;
 
-Application& Win32View::App() const { return impl_->app; }
+ViewCore& Win32View::Core() const { return impl_->core; }
 
 HWND Win32View::WindowFor(const Control& control) const {
   impl_->core.EnsureBuilt(control);
@@ -503,12 +499,6 @@ HWND Win32View::TextWindowFor(const Control& control) const {
 Control* Win32View::ControlFor(HWND window) const { return impl_->core.ControlFor(window); }
 
 int Win32View::Dpi() const { return impl_->dpi; }
-
-Win32View::InputCount Win32View::Inputs() const { return impl_->core.Inputs(); }
-
-void Win32View::AddInputListener(std::function<void()> listener) {
-  impl_->core.AddInputListener(std::move(listener));
-}
 
 void Win32View::ActivateAsUser(Form& form) {
   HWND w = WindowFor(form);
@@ -540,9 +530,5 @@ void Win32View::PumpPending() {
   for (int i = 0; i < 10000 && PumpOne(false); ++i) {
   }
 }
-
-bool Win32View::HasPendingError() const { return impl_->core.HasPendingError(); }
-
-void Win32View::RethrowPendingError() { impl_->core.RethrowPendingError(); }
 
 }  // namespace zardi

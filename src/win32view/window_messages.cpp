@@ -199,18 +199,12 @@ LRESULT Win32View::Impl::ControlMessage(Control& c, HWND w, UINT msg, WPARAM wp,
     return 0;
   }
   if (msg == WM_KEYUP) swallowChar = false;
-  // A control inside a disabled container looks usable (as the classic library draws it) but is
-  // not; input the toolkit would not take anyway stops at the window.
-  if (ViewCore::Unusable(c)) {
-    if (IsInput(msg)) {
-      core.Blocked();
-      handled = true;
-      return 0;
-    }
-    if (msg == WM_LBUTTONUP || msg == WM_KEYUP || msg == WM_CHAR) {
-      handled = true;
-      return 0;
-    }
+  // What a control that cannot take input is sent stops here, the press or key counted.
+  const bool start = IsInput(msg);
+  if ((start || msg == WM_LBUTTONUP || msg == WM_KEYUP || msg == WM_CHAR) &&
+      core.StopsAt(c, start)) {
+    handled = true;
+    return 0;
   }
   const bool textPart = IsTextField(c) && w == Text(c);
   switch (msg) {
