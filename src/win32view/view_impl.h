@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -19,12 +20,12 @@ inline constexpr UINT kSyncFocusMessage = WM_APP + 1;
 
 // The Win32 backend of the view core: the system's windows, what each shows, and what each
 // message means to the core.
-class Win32View::Impl : public ViewBackend, public ControlShow, public FormShow {
+class Win32View::Impl : public ViewBackend, public FormShow {
  public:
   explicit Impl(Application& application);
   ~Impl() override;
 
-  // First, so that it outlives the windows, which report to it until they are gone.
+  std::unique_ptr<ControlShow> controls;
   ViewCore core;
   Application& app;
   GdiLook look;
@@ -36,6 +37,9 @@ class Win32View::Impl : public ViewBackend, public ControlShow, public FormShow 
   std::unordered_map<const Control*, PageSurface> pages;
 
   bool Quiet() const { return core.Quiet(); }
+  static void Redraw(HWND w) {
+    RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  }
   int S(int v) const { return MulDiv(v, dpi, 96); }
   int Unscale(int v) const { return MulDiv(v, 96, dpi); }
   bool Has(const Control& c) const { return core.Has(c); }
@@ -47,25 +51,7 @@ class Win32View::Impl : public ViewBackend, public ControlShow, public FormShow 
   void CreateControl(Control& c) override;
   void StackUnder(const Control& c, const Control& next) override;
 
-  // --- what the windows show (win32_view.cpp)
-  void ShowCaption(Control& c) override;
-  void ShowEditText(Edit& edit) override;
-  void ShowBounds(Control& c) override;
-  void ShowVisible(Control& c) override;
-  void ShowEnabled(Control& c) override;
-  void ShowHint(Control& c) override;
-  void ShowFont(Control& c) override;
-  void ShowColor(Control& c) override;
-  void ShowReadOnly(Edit& edit) override;
-  void ShowMaxLength(Edit& edit) override;
-  void ShowPasswordChar(Edit& edit) override;
-  void ShowItems(ComboBox& combo) override;
-  void ShowSelection(TextField& field, int anchor, int caret) override;
-  void ShowProgress(ProgressBar& bar) override;
-  void ShowChecked(CheckBox& box) override;
-  void ShowCanvas(Image& image) override;
-  void ShowUrl(WebView& web) override;
-  void ShowButtonKind(Button& button) override;
+  // --- what the form windows show (win32_view.cpp; the controls' setters: win32_controls.cpp)
   void ShowFormCaption(Form& form) override;
   void ShowFormBounds(Form& form) override;
   void ShowOrHide(Form& form) override;

@@ -434,12 +434,10 @@ LRESULT Win32View::Impl::FormMessage(Form& form, HWND w, UINT msg, WPARAM wp, LP
       ViewCore::Refreshing guard(core);
       for (Form* f : app.Forms()) {
         if (!Has(*f)) continue;
-        ShowFormBounds(*f);
+        core.RefreshForm(*f, Prop::Bounds);
         for (Control* c : f->Controls()) {
-          if (Has(*c)) {
-            ShowFont(*c);
-            ShowBounds(*c);
-          }
+          core.Refresh(*c, Prop::Font);
+          core.Refresh(*c, Prop::Bounds);
         }
       }
       return 0;
