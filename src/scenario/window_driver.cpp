@@ -20,11 +20,11 @@ bool WindowDriver::Shot(Form& form, const std::string& pngPath) {
 
 template <class F>
 bool WindowDriver::Act(F&& events, bool mustReach) {
-  const WindowPort::InputCount before = port_->Inputs();
+  const NativeView::InputCount before = port_->View().Inputs();
   const bool done = events();
   Settle();
-  port_->RethrowPendingError();
-  const WindowPort::InputCount after = port_->Inputs();
+  port_->View().RethrowPendingError();
+  const NativeView::InputCount after = port_->View().Inputs();
   if (!done || after.ignored != before.ignored) return false;
   return !mustReach || after.accepted != before.accepted;
 }
@@ -84,11 +84,11 @@ bool WindowDriver::Leave(Control& control) {
         if (form.ActiveControl() != &control) return false;
         const Control* next = form.NextFocusTarget(&control);
         if (next == nullptr) return false;
-        const int boxes = port_->App().Interruptions();
+        const int boxes = port_->View().App().Interruptions();
         port_->TabOut(control, *next);
         // An exit that failed on the text showed its box and kept the focus: the leave was
         // carried out all the same.
-        return form.ActiveControl() != &control || port_->App().Interruptions() != boxes;
+        return form.ActiveControl() != &control || port_->View().App().Interruptions() != boxes;
       },
       /*mustReach=*/true);
 }
@@ -165,7 +165,7 @@ bool WindowDriver::MouseMove(Control& image, int x, int y) {
 
 bool WindowDriver::Activate(Form& form) {
   if (!port_->Activatable(form)) return false;
-  return Act([&] { return port_->MakeActive(form) && port_->App().ActiveForm() == &form; },
+  return Act([&] { return port_->MakeActive(form) && port_->View().App().ActiveForm() == &form; },
              /*mustReach=*/false);
 }
 

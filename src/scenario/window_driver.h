@@ -6,6 +6,7 @@
 
 #include "scenario/input_driver.h"
 #include "scenario/key_name.h"
+#include "view/native_view.h"
 
 namespace zardi {
 class Application;
@@ -19,17 +20,12 @@ class WindowPort {
     int x = 0;
     int y = 0;
   };
-  struct InputCount {
-    int accepted = 0;
-    int ignored = 0;
-  };
 
+  explicit WindowPort(NativeView& view) : view_(view) {}
   virtual ~WindowPort() = default;
 
-  // --- the view's side
-  virtual Application& App() const = 0;
-  virtual InputCount Inputs() const = 0;
-  virtual void RethrowPendingError() = 0;
+  NativeView& View() const { return view_; }
+
   // Lets the window system's pending work happen after an action.
   virtual void Settle() = 0;
   virtual bool Shot(Form& form, const std::string& pngPath) = 0;
@@ -73,6 +69,9 @@ class WindowPort {
   // To whatever has the focus in the form's window, as the keyboard sends it.
   virtual void PressKey(Form& form, const NamedKey& key) = 0;
   virtual void SendClose(Form& form) = 0;
+
+ private:
+  NativeView& view_;
 };
 
 // Carries out a scenario's user actions on the real windows of a view, with the input the user

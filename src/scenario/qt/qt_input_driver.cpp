@@ -25,16 +25,7 @@ QPoint Q(WindowPort::Point at) { return QPoint(at.x, at.y); }
 // Plain Qt events, sent straight to the widgets as the window system would deliver them there.
 class QtPort : public WindowPort {
  public:
-  explicit QtPort(QtView& view) : view_(view) {}
-
-  Application& App() const override { return view_.App(); }
-
-  InputCount Inputs() const override {
-    const QtView::InputCount count = view_.Inputs();
-    return {count.accepted, count.ignored};
-  }
-
-  void RethrowPendingError() override { view_.RethrowPendingError(); }
+  explicit QtPort(QtView& view) : WindowPort(view), view_(view) {}
 
   void Settle() override {
     // Window-system events (activation above all) arrive in turns; a few turns let a chain of

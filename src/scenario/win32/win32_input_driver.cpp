@@ -19,16 +19,7 @@ POINT P(WindowPort::Point at) { return POINT{at.x, at.y}; }
 // The window messages the system would send the controls, each handled with what it sets off.
 class Win32Port : public WindowPort {
  public:
-  explicit Win32Port(Win32View& view) : view_(view) {}
-
-  Application& App() const override { return view_.App(); }
-
-  InputCount Inputs() const override {
-    const Win32View::InputCount count = view_.Inputs();
-    return {count.accepted, count.ignored};
-  }
-
-  void RethrowPendingError() override { view_.RethrowPendingError(); }
+  explicit Win32Port(Win32View& view) : WindowPort(view), view_(view) {}
 
   void Settle() override {
     // What the messages of an action posted (a focus put right, a repaint) comes to rest in
