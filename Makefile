@@ -16,7 +16,8 @@ FUZZ      ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
 .PHONY: all deps build build-asan run demo test test-plain test-asan test-fuzz fuzz fuzz-build bench \
-        format clean package install windows windows-deps windows-installer
+        format clean package install windows windows-build windows-prefix windows-deps \
+        windows-installer
 
 all: build
 
@@ -99,12 +100,20 @@ $(WINDOWS)/CMakeCache.txt: | windows-deps
 	cmake -S . -B $(WINDOWS) $(CMAKE_GEN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 	  -DZARDI_WINDOWS_CORE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARDI_WERROR=ON
 
+# The Wine prefix is set up (the first time) while the build compiles; each part's output is
+# printed whole when it ends.
 windows: deps windows-deps $(BUILD)/CMakeCache.txt $(WINDOWS)/CMakeCache.txt
+	@$(MAKE) --no-print-directory -j2 -O windows-build windows-prefix
+	@./scripts/windows-check.sh $(WINDOWS) $(BUILD)/src/app/zardi-ticket \
+	  $(BUILD)/tools/demo_site/zardi-demo-site
+
+windows-build: deps windows-deps $(BUILD)/CMakeCache.txt $(WINDOWS)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target zardi-ticket zardi-demo-site
 	cmake --build $(WINDOWS) -j $(JOBS)
 	$(MAKE) --no-print-directory windows-installer
-	@./scripts/windows-check.sh $(WINDOWS) $(BUILD)/src/app/zardi-ticket \
-	  $(BUILD)/tools/demo_site/zardi-demo-site
+
+windows-prefix: windows-deps
+	@./scripts/windows-prefix.sh $(WINDOWS)
 
 # The Windows installer and the portable archive: $(WINDOWS)/zardi-ticket-VERSION-setup.exe and
 # $(WINDOWS)/zardi-ticket-VERSION-win64.zip.

@@ -49,7 +49,7 @@ struct ParserCase {
 
 TScrapeStaging Parse(const ParserCase& c, std::string_view text) {
   TScrapeStaging staging;
-  ParseSitePage(text, c.kind, c.side, c.clubId, 0, true, staging);
+  ParseSitePage(text, text, c.kind, c.side, c.clubId, 0, true, staging);
   return staging;
 }
 
@@ -111,7 +111,8 @@ void Parser(benchmark::State& state, const ParserCase& (*page)()) {
   const ParserCase& c = page();
   Alternating(state, c.text, [&] {
     TScrapeStaging staging;
-    benchmark::DoNotOptimize(ParseSitePage(c.text, c.kind, c.side, c.clubId, 0, true, staging));
+    benchmark::DoNotOptimize(
+        ParseSitePage(c.text, c.text, c.kind, c.side, c.clubId, 0, true, staging));
     benchmark::DoNotOptimize(staging);
   });
 }

@@ -22,7 +22,8 @@ void Check(const TScrapeStaging& s) {
   }
 }
 
-void Parse(std::string_view text, ClubSide side, int32_t clubId, int fill, bool skip) {
+void Parse(std::string_view text, std::string_view asSent, ClubSide side, int32_t clubId, int fill,
+           bool skip) {
   TScrapeStaging staging;
   constexpr auto kind = static_cast<SitePageKind>(ZARDI_FUZZ_PAGE_KIND);
   if constexpr (kind == SitePageKind::ClubGames) {
@@ -33,7 +34,7 @@ void Parse(std::string_view text, ClubSide side, int32_t clubId, int fill, bool 
     }
     if (side == ClubSide::Opponent && (r.fillCount != fill || r.homeGameFound)) std::abort();
   } else {
-    if (ParseSitePage(text, kind, side, clubId, fill, skip, staging) != fill) std::abort();
+    if (ParseSitePage(text, asSent, kind, side, clubId, fill, skip, staging) != fill) std::abort();
   }
   Check(staging);
 }
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int fill = static_cast<int8_t>(data[5]);
   const std::string_view text(reinterpret_cast<const char*>(data + 6), size - 6);
   // The text as it is, and as the program hands it over after a download.
-  Parse(text, side, static_cast<int32_t>(club), fill, skip);
-  Parse(MakePageText(text), side, static_cast<int32_t>(club), fill, skip);
+  Parse(text, text, side, static_cast<int32_t>(club), fill, skip);
+  Parse(MakePageText(text), PageTextBytes(text), side, static_cast<int32_t>(club), fill, skip);
   return 0;
 }

@@ -41,7 +41,8 @@ else
 fi
 if [ -x "$demo_site" ] && start_site PLAIN && start_site FAILING --fail ClubTournament &&
   start_site SLOW --delay-ms 2000 && start_site UTF8 --utf8 &&
-  start_site BIG --pages "$sites/big"; then
+  start_site BIG --pages "$sites/big" &&
+  start_site SHORT --fail-page base-733.htm --fail-with short; then
   while read -r suite; do
     [ -n "$suite" ] || continue
     run_suite "$suite"

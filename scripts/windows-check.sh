@@ -16,24 +16,10 @@ demo_site=$(realpath -m "${3:?the Linux zardi-demo-site}")
 root=$(cd "$(dirname "$0")/.." && pwd)
 winexe="$build/src/app/zardi-ticket.exe"
 
-# Wine's own state lives in the build folder; no dialogs for .NET or a browser engine, which
-# nothing here needs; and no menu builder, which would mirror the installer's Start menu entry
-# into the user's own desktop menus and icons, outside the build folder.
-export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all \
-  WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
-# So do the temporary files of the check, Wine's server folder among them: they are removed when
-# the check ends, however it ends, so that a run leaves nothing in the system's temporary folder.
+# The check's temporary files, Wine's server folder among them, go when it ends.
 scratch="$build/tmp"
-rm -rf "$scratch"
-mkdir -p "$scratch"
-export TMPDIR="$scratch" TEMP="$scratch" TMP="$scratch"
-# wine_idle [SECONDS]: waits, a minute unless told, for the prefix's programs to end and its server
-# with them; what still runs then is killed, so that a program hung under Wine cannot hang the
-# check (nor make test).
-wine_idle() {
-  timeout "${1:-60}" wineserver -w >/dev/null 2>&1 || wineserver -k >/dev/null 2>&1
-  return 0
-}
+# shellcheck source=wine-env.sh
+source "$root/scripts/wine-env.sh"
 
 # The demo sites the check starts: Linux processes on the loopback, which the programs under Wine
 # reach on 127.0.0.1. finish stops those still running however the check ends.
@@ -68,6 +54,7 @@ finish() {
   # The demo sites and the virtual display must not outlive a check that failed half-way or was
   # stopped: each stops only what it started.
   stop_sites
+  declare -F stop_workers >/dev/null && stop_workers
   # The server of this prefix goes before the folder, its socket being in it, and before the
   # display, on which its programs may still draw.
   wine_idle
@@ -75,11 +62,10 @@ finish() {
   rm -rf "$scratch"
 }
 trap finish EXIT
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  echo "windows: setting up the Wine prefix (once)"
-  timeout 600 wine wineboot --init >/dev/null 2>&1
-  wine_idle 300
-fi
+prefix_ready
+
+# A path of this machine as a Windows program sees it under Wine: the root folder is drive Z:.
+winpath() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
 
 passed=0
 failed=0
@@ -119,6 +105,7 @@ start_suite() {
     cd "$(dirname "$suite")" && timeout 900 wine "$suite" >"$logs/$name.log" 2>&1
     echo $? >"$logs/$name.rc"
   ) &
+  suite_pid=$!
   side_by_side+=($!)
 }
 count_suite() {
@@ -147,8 +134,9 @@ count_suite() {
 }
 
 run_suite() {
+  suite_pid=""
   start_suite "$1"
-  wait_all
+  [ -z "$suite_pid" ] || wait "$suite_pid" || true
   count_suite "$1"
 }
 
@@ -157,6 +145,12 @@ mapfile -t suites < <(grep -v '^$' "$build/windows-suites.txt")
 for suite in "${suites[@]}"; do start_suite "$suite"; done
 wait_all
 for suite in "${suites[@]}"; do count_suite "$suite"; done
+
+# The window program's checks that take a display's input and focus go to workers of their own
+# now, side by side with everything below (scripts/windows-check-window.sh).
+# shellcheck source=windows-check-window.sh
+source "$root/scripts/windows-check-window.sh"
+start_workers
 
 # --- the command line, against the Linux build
 work="$build/cli-checks"
@@ -170,8 +164,6 @@ cp "$root/tests/data/season12.kom" "$work/Ωmega/сезон.kom"
 cp "$root/tests/data/sample.kom" "$work/data/sample.kom"
 head -c 71 /dev/zero >"$work/bad.kom"
 
-# A path of this machine as a Windows program sees it under Wine: the root folder is drive Z:.
-winpath() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
 
 # run SIDE SEPARATOR ARGS...: one program in the check folder, under a locale whose decimal
 # separator is SEPARATOR (comma or point) on both sides; what it printed lands in
@@ -322,11 +314,14 @@ same "a report into a missing folder" point report sample.kom -o "нет/match.h
 same "an option no command has" comma forecast --frobnicate sample.kom
 same "the version" comma --version
 
-# The window program: its scenarios headless and through the Win32 controls, its executable.
-source "$root/scripts/windows-check-window.sh"
+# The window program: its scenarios headless and through the Win32 controls, its executable;
+# what the workers found since they were set going after the suites.
+window_checks
 
 # shellcheck source=windows-check-complete.sh
 source "$root/scripts/windows-check-complete.sh"
+
+worker_verdicts
 
 [ "$skipped" -gt 0 ] && echo "($skipped cases skipped: said above, and in the suites' logs in $logs)"
 echo "windows: $passed passed, $failed failed"

@@ -1,11 +1,14 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "cli/access_code_command.h"
@@ -18,8 +21,58 @@
 #include "cli/report_command.h"
 #include "settings/settings_store.h"
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace zardi {
 namespace {
+
+// Whether every byte std::cout was given reached its file. It hands them to the C library's
+// stdout, which holds them until it is flushed; closing a second descriptor of the file tells of
+// what the file system keeps back until a close (a network file system's deferred writes), and the
+// program's own descriptor stays for whatever the exit still writes.
+bool StandardOutputWritten(int& error) {
+  const bool failedBefore = std::ferror(stdout) != 0;
+  if (!failedBefore) errno = 0;
+  bool written = std::fflush(stdout) == 0 && !failedBefore;
+  error = errno;
+  if (!written) return false;
+#ifdef _WIN32
+  const int copy = _dup(_fileno(stdout));
+  if (copy >= 0 && _close(copy) != 0) written = false;
+#else
+  const int copy = dup(fileno(stdout));
+  if (copy >= 0 && close(copy) != 0) written = false;
+#endif
+  error = errno;
+  return written;
+}
+
+// A command whose output did not all reach its place (a full disk, standard output on /dev/full,
+// a pipe closed early) has failed, however it went otherwise: its exit code is 1 and it says why,
+// so that a script that goes on with the output does not go on with half of it.
+int ExitCodeOnceWritten(int code, std::ostream& out, std::ostream& err) {
+  // A stream that failed before (a line end that flushed) keeps no reason of its own; the write
+  // that failed was the command's last call to the system that failed, so errno still tells it.
+  if (out.good()) errno = 0;
+  bool written = static_cast<bool>(out.flush());
+  int error = errno;
+  if (&out == &std::cout) {
+    int stdioError = 0;
+    if (!StandardOutputWritten(stdioError)) {
+      written = false;
+      if (stdioError != 0) error = stdioError;
+    }
+  }
+  if (written) return code;
+  err << "zardi-ticket: cannot write the output: "
+      << (error != 0 ? std::generic_category().message(error) : std::string("it was not taken"))
+      << "\n";
+  return 1;
+}
 
 // The frame of the command line: its name, --version, a mistyped command and a parse error each
 // said in one line; `footer` closes the help.
@@ -232,10 +285,18 @@ std::optional<int> RunCommandLine(int argc, char** argv, std::ostream& out, std:
       build.startsWindowProgram(argv[1])) {
     return std::nullopt;
   }
-  if (const std::optional<int> settled = line.Parse(argc, argv, out, err)) return *settled;
-  if (const std::optional<int> code = core.Run(build.decimalSeparator, out, err)) return *code;
+  if (const std::optional<int> settled = line.Parse(argc, argv, out, err)) {
+    return ExitCodeOnceWritten(*settled, out, err);
+  }
+  if (const std::optional<int> code = core.Run(build.decimalSeparator, out, err)) {
+    return ExitCodeOnceWritten(*code, out, err);
+  }
   for (const BuildCommands* commands : build.commands) {
-    if (commands->Given()) return commands->Run(out, err);
+    if (!commands->Given()) continue;
+    const std::optional<int> code = commands->Run(out, err);
+    // Nothing: the window program runs it, and checks what it writes.
+    if (!code) return code;
+    return ExitCodeOnceWritten(*code, out, err);
   }
   err << "zardi-ticket: no command given; see zardi-ticket --help\n";
   return 1;

@@ -1,6 +1,7 @@
 #include "cli/export_command.h"
 
 #include <ostream>
+#include <string_view>
 #include <vector>
 
 #include "cli/output_file.h"
@@ -19,6 +20,16 @@ std::string Field(const std::string& text) {
     quoted += c;
   }
   return quoted + "\"";
+}
+
+// A spreadsheet takes a cell that begins with one of these for a formula (a name such as
+// "=HYPERLINK(...)" would run as one when the file is opened); the apostrophe makes it text and is
+// not shown. Only the texts get it: a number such as -1 stays a number.
+std::string TextCell(const std::string& text) {
+  if (!text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos) {
+    return "'" + text;
+  }
+  return text;
 }
 
 void Row(std::string& csv, const std::vector<std::string>& cells) {
@@ -58,7 +69,7 @@ std::string SeasonCsv(const Season& season) {
                                       IntToStr(m.OwnPlace),
                                       Real(m.OwnSS14),
                                       Real(m.OwnSZ17),
-                                      TextOf(m.OpponentName),
+                                      TextCell(TextOf(m.OpponentName)),
                                       IntToStr(m.OpponentPlace),
                                       Real(m.OpponentSS14),
                                       Real(m.OpponentSZ17),

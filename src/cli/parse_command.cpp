@@ -61,8 +61,9 @@ int RunParseCommand(const ParseCommandOptions& o, std::ostream& out, std::ostrea
     err << "zardi-ticket: cannot open page '" << Printable(o.pagePath) << "': " << reason << "\n";
     return 1;
   }
-  const int fill = ParseSitePage(MakePageText(page), *kind, static_cast<ClubSide>(o.side), o.club,
-                                 o.fill, o.skipIntertoto, staging);
+  const int fill =
+      ParseSitePage(MakePageText(page), PageTextBytes(page), *kind, static_cast<ClubSide>(o.side),
+                    o.club, o.fill, o.skipIntertoto, staging);
   out << StagingToJson(staging, fill);
   return 0;
 }

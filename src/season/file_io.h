@@ -33,7 +33,9 @@ ReadResult ReadFileWhole(const std::filesystem::path& path, std::string& bytes,
 
 // Writes the new content beside the target and gives it the target's name in one step, so the
 // target is either the old file or the complete new one. A link is followed: the file it points to
-// gets the bytes and the link stays. An existing file keeps its permission bits. Refused, with
+// gets the bytes and the link stays; but not a link that neither this user nor the folder's owner
+// made in a sticky folder that others may write (/tmp), which is refused ("the name is a link of
+// another user ..."). An existing file keeps its permission bits. Refused, with
 // nothing changed: a folder ("Is a directory"), anything else that is not a regular file ("not a
 // regular file (a named pipe)", "... (a device)", "... (a socket)"), a file whose permission bits
 // let no one write it ("the file is read-only", decided by the bits, whoever runs the program), and

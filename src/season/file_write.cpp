@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <random>
+#include <string>
 #include <system_error>
 
 #include "season/file_io.h"
@@ -57,6 +58,29 @@ fs::path FolderOf(const fs::path& file) {
   return folder.empty() ? fs::path(".") : folder;
 }
 
+#ifdef _WIN32
+// Windows has no folders whose files others may plant but not replace.
+bool MayFollow(const fs::path&, std::string*) { return true; }
+#else
+// In a folder that others may write, where the sticky bit keeps each one's files their own (/tmp,
+// a shared folder), anyone can plant a link by the name a save writes ("match.htm"), and the save
+// would then replace whatever file it names, one of the user's own among them. The system follows
+// no such link of another user's for the program (protected symlinks); as the links are followed
+// here, they are refused here too: only the user's own links and the folder owner's are followed.
+bool MayFollow(const fs::path& link, std::string* reason) {
+  struct stat linkStat {};
+  struct stat folderStat {};
+  if (lstat(link.c_str(), &linkStat) != 0 || stat(FolderOf(link).c_str(), &folderStat) != 0) {
+    return true;  // what is not there any more the write itself will meet
+  }
+  const bool shared =
+      (folderStat.st_mode & S_ISVTX) != 0 && (folderStat.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+  if (!shared || linkStat.st_uid == geteuid() || linkStat.st_uid == folderStat.st_uid) return true;
+  return Fail(reason, "the name is a link of another user (uid " + std::to_string(linkStat.st_uid) +
+                          ") in a folder others may write; it is not followed");
+}
+#endif
+
 // The file a chain of links ends at: a save replaces that file, not the link, which the user made
 // to keep the season somewhere else.
 bool FollowLinks(const fs::path& path, fs::path& target, std::string* reason) {
@@ -64,6 +88,7 @@ bool FollowLinks(const fs::path& path, fs::path& target, std::string* reason) {
   for (int hop = 0; hop < kMostLinks; ++hop) {
     std::error_code ec;
     if (!fs::is_symlink(fs::symlink_status(target, ec)) || ec) return true;
+    if (!MayFollow(target, reason)) return false;
     const fs::path to = fs::read_symlink(target, ec);
     if (ec) return Fail(reason, Reason(ec));
     target = to.is_absolute() ? to : target.parent_path() / to;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -16,6 +18,16 @@ namespace {
 int32_t SeasonBefore(int32_t season) {
   return season == std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::max()
                                                        : season - 1;
+}
+
+// The most an СС-14 or СЗ-17 figure can be, the league's mean too; the site's lie far below.
+constexpr double kMostFigure = 1000;
+
+// A figure as the message shows it: short, in the page's own notation, "1e+308" for a huge one.
+std::string FigureText(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.15g", value);
+  return buffer;
 }
 
 // The low 8 bits of a value, as a byte field of the record keeps it.
@@ -230,10 +242,29 @@ std::optional<StagingProblem> StagingOutOfRange(const TScrapeStaging& s, const C
   const auto text = [](int64_t v) { return std::to_string(v); };
   const auto inByte = [](int64_t v) { return v >= -128 && v <= 127; };
 
+  // A figure the forecast multiplies and divides by: zero, a negative one or one far beyond any
+  // club's would give a forecast of no meaning (a negative attendance) without a word.
+  const std::string ratings = PageTitle(SitePageKind::LeagueRatings, ids.ownClubId, 0);
+  const struct {
+    double value;
+    const char* what;
+    const std::string& page;
+  } figures[] = {{s.LeagueSS14, "средняя СС-14 лиги ", ratings},
+                 {s.OwnSS14, "СС-14 ", ownTournament},
+                 {s.OwnSZ17, "СЗ-17 ", ownTournament},
+                 {s.OpponentSS14, "СС-14 ", opponentTournament},
+                 {s.OpponentSZ17, "СЗ-17 ", opponentTournament}};
+  for (const auto& f : figures) {
+    if (!std::isfinite(f.value) || f.value <= 0 || f.value > kMostFigure) {
+      return StagingProblem{
+          f.page, f.what + FigureText(f.value) + ", а матч хранит такие числа больше 0 и до 1000"};
+    }
+  }
+  // Fewer than a thousand seats would be stored as a stadium of none.
   const int64_t thousands = int64_t{s.StadiumSeats} / 1000;
-  if (thousands < 0 || thousands > 255) {
+  if (thousands < 1 || thousands > 255) {
     return StagingProblem{ownTournament, "стадион на " + text(s.StadiumSeats) +
-                                             " мест, а матч хранит стадион до 255 тыс. мест"};
+                                             " мест, а матч хранит стадион от 1 до 255 тыс. мест"};
   }
   const struct {
     int32_t place;

@@ -36,7 +36,8 @@ struct CollectOutcome {
 CollectOutcome CollectSitePages(const SiteContext& site, const CollectIds& ids,
                                 TScrapeStaging& staging, const std::function<void(int)>& progress);
 
-// A value of the staging record that its field of the match record cannot hold (a stadium above
+// A value of the staging record that its field of the match record cannot hold or that no club
+// has (an СС-14, СЗ-17 or league mean that is not above 0 and at most 1000, a stadium outside 1 to
 // 255 thousand seats, a place by СС-14 outside 1..48, an index or a level outside a byte): what
 // it is, in words for the user, and the page it came from. Nothing when every value fits, so that
 // StoreStagingInRecord keeps every value as it came.

@@ -46,8 +46,8 @@ PageOutcome ParseSitePageResponse(const SiteContext& site, const SitePage& page,
     outcome.homeGameFound = games.homeGameFound;
     found = games.found;
   } else {
-    outcome.fillCount =
-        ParseSitePage(text, page.kind, page.side, page.clubId, filledCount, false, scraped, &found);
+    outcome.fillCount = ParseSitePage(text, PageTextBytes(response.bytes), page.kind, page.side,
+                                      page.clubId, filledCount, false, scraped, &found);
   }
   if (!found.Usable()) {
     outcome.fillCount = filledCount;

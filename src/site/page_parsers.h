@@ -29,8 +29,12 @@ PageFindings ParseLeagueRatings(std::string_view text, ClubSide side, TScrapeSta
 // Stadium, СС-14 with the place by it and СЗ-17 of the own club; division, name, division place,
 // СС-14, place and СЗ-17 of the opponent, whose club id finds its row in the division table.
 // For the opponent, a page without the club's row in the division table is not the club's page.
-PageFindings ParseClubTournament(std::string_view text, ClubSide side, int32_t clubId,
-                                 TScrapeStaging& staging);
+// The name is found in `text` and read at the same place from `asSent`, the page's bytes before
+// their capitals were made small (PageTextBytes), so that it keeps the site's own letters; an
+// `asSent` that is not the same length as `text` is not that page's, and the name comes from
+// `text`.
+PageFindings ParseClubTournament(std::string_view text, std::string_view asSent, ClubSide side,
+                                 int32_t clubId, TScrapeStaging& staging);
 
 // The levels of the marketing centre (own side only) and of the fan club.
 PageFindings ParseClubBase(std::string_view text, ClubSide side, TScrapeStaging& staging);
@@ -50,10 +54,11 @@ struct GamesPageResult {
 GamesPageResult ParseClubGames(std::string_view text, ClubSide side, int fillCount,
                                bool skipIntertotoDefeats, TScrapeStaging& staging);
 
-// The scraper of `kind`; returns the new fill count of LastFive (unchanged but for ClubGames).
-// `found`, when given, tells what the scraper made of the page.
-int ParseSitePage(std::string_view text, SitePageKind kind, ClubSide side, int32_t clubId,
-                  int fillCount, bool skipIntertotoDefeats, TScrapeStaging& staging,
+// The scraper of `kind` on a page's `text` (MakePageText) and its bytes as sent (PageTextBytes);
+// returns the new fill count of LastFive (unchanged but for ClubGames). `found`, when given,
+// tells what the scraper made of the page.
+int ParseSitePage(std::string_view text, std::string_view asSent, SitePageKind kind, ClubSide side,
+                  int32_t clubId, int fillCount, bool skipIntertotoDefeats, TScrapeStaging& staging,
                   PageFindings* found = nullptr);
 
 }  // namespace zardi

@@ -25,10 +25,17 @@ std::string FetchFaultText(FetchFault fault, const std::string& detail, int time
       return "сайт пересылает с адреса на адрес без конца";
     case FetchFault::GivenUp:
       return "загрузка прервана";
+    case FetchFault::Cut:
+      return "страница пришла не вся (" + detail + ")";
     case FetchFault::Other:
       break;
   }
   return "страница не получена (" + detail + ")";
+}
+
+PageResponse PageTooLong() {
+  return PageFailure("страница длиннее " + std::to_string(kMaxPageBytes / (1024 * 1024)) +
+                     " МиБ, столько программа не читает");
 }
 
 PageResponse PageFromBody(long status, std::string_view contentType, std::string_view body) {

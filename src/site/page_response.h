@@ -17,11 +17,25 @@ constexpr std::size_t kMaxPageBytes = 4 * 1024 * 1024;
 
 PageResponse PageFailure(std::string reason);
 
-// Why a page did not come, as each client's own error codes are sorted.
-enum class FetchFault { TimedOut, HostNotFound, NoConnection, EndlessRedirects, GivenUp, Other };
+// Why a page did not come, as each client's own error codes are sorted. Cut: the answer began but
+// its body ended before it was whole (the connection closed short of its Content-Length or of the
+// last chunk).
+enum class FetchFault {
+  TimedOut,
+  HostNotFound,
+  NoConnection,
+  EndlessRedirects,
+  GivenUp,
+  Cut,
+  Other
+};
 
-// The user's words for it; `detail` is the client's own for the last three.
+// The user's words for it; `detail` is the client's own for the last four.
 std::string FetchFaultText(FetchFault fault, const std::string& detail, int timeoutSeconds);
+
+// A body longer than kMaxPageBytes: only a part of it would be read, and the values of a page
+// that is not all there are no page's.
+PageResponse PageTooLong();
 
 // The page a site answered with `status`: a failure from HTTP 400 on, else the body in
 // Windows-1251 from whatever character set its header or its own <meta> names.

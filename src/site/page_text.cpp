@@ -45,10 +45,12 @@ void LowerCapitals(char* text, std::size_t size) {
 
 }  // namespace
 
+std::string_view PageTextBytes(std::string_view pageBytes) {
+  return pageBytes.substr(0, std::min(pageBytes.size(), kMaxPageTextBytes));
+}
+
 std::string MakePageText(std::string_view pageBytes) {
-  std::string_view kept = pageBytes.substr(0, std::min(pageBytes.size(), kMaxPageTextBytes));
-  kept = kept.substr(0, std::min(kept.size(), kept.find('\0')));
-  std::string text(kept);
+  std::string text(PageTextBytes(pageBytes));
   LowerCapitals(text.data(), text.size());
   return text;
 }

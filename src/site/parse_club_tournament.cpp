@@ -48,12 +48,15 @@ bool ReadDivision(std::string_view text, Pos season, TScrapeStaging& s) {
   return true;
 }
 
-bool ReadNameAndPlace(std::string_view text, int32_t clubId, TScrapeStaging& s) {
+bool ReadNameAndPlace(std::string_view text, std::string_view asSent, int32_t clubId,
+                      TScrapeStaging& s) {
   const std::string marker = ClubLink(clubId);
   const auto link = scan::FindByTail(text, marker, kClubLinkOwnPart, 0);
   if (!link) return false;
-  // Past the marker and the ">" that closes the link tag.
-  std::string name = Read(text, *link + static_cast<Pos>(marker.size()) + 1, kStagingNameMaxChars);
+  // Past the marker and the ">" that closes the link tag, in the letters the site wrote.
+  const std::string_view letters = asSent.size() == text.size() ? asSent : text;
+  std::string name =
+      Read(letters, *link + static_cast<Pos>(marker.size()) + 1, kStagingNameMaxChars);
   name = name.substr(0, name.find('<'));
   std::memset(s.OpponentName, 0, sizeof s.OpponentName);
   std::memcpy(s.OpponentName, name.data(), name.size());
@@ -107,8 +110,8 @@ void ReadRatings(std::string_view text, ClubSide side, TScrapeStaging& s, PageFi
 
 }  // namespace
 
-PageFindings ParseClubTournament(std::string_view text, ClubSide side, int32_t clubId,
-                                 TScrapeStaging& staging) {
+PageFindings ParseClubTournament(std::string_view text, std::string_view asSent, ClubSide side,
+                                 int32_t clubId, TScrapeStaging& staging) {
   PageFindings found;
   if (text.empty()) return found;
   const auto season = Find(text, SeasonMarker(), 0);
@@ -117,7 +120,7 @@ PageFindings ParseClubTournament(std::string_view text, ClubSide side, int32_t c
   bool clubsRow = true;
   if (side == ClubSide::Opponent) {
     if (ReadDivision(text, *season, staging)) ++found.markers;
-    clubsRow = ReadNameAndPlace(text, clubId, staging);
+    clubsRow = ReadNameAndPlace(text, asSent, clubId, staging);
     if (clubsRow) ++found.markers;
   } else if (ReadStadium(text, staging)) {
     ++found.markers;

@@ -2,8 +2,8 @@
 
 namespace zardi {
 
-int ParseSitePage(std::string_view text, SitePageKind kind, ClubSide side, int32_t clubId,
-                  int fillCount, bool skipIntertotoDefeats, TScrapeStaging& staging,
+int ParseSitePage(std::string_view text, std::string_view asSent, SitePageKind kind, ClubSide side,
+                  int32_t clubId, int fillCount, bool skipIntertotoDefeats, TScrapeStaging& staging,
                   PageFindings* found) {
   PageFindings findings;
   switch (kind) {
@@ -11,7 +11,7 @@ int ParseSitePage(std::string_view text, SitePageKind kind, ClubSide side, int32
       findings = ParseLeagueRatings(text, side, staging);
       break;
     case SitePageKind::ClubTournament:
-      findings = ParseClubTournament(text, side, clubId, staging);
+      findings = ParseClubTournament(text, asSent, side, clubId, staging);
       break;
     case SitePageKind::ClubBase:
       findings = ParseClubBase(text, side, staging);

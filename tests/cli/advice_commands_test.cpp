@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -239,6 +240,38 @@ TEST(ExportCommand, EveryMatchIsOneRowThatASpreadsheetReadsBack) {
   EXPECT_EQ(rows[1][61], "0.755");
   // The skipped match is exported too, marked.
   EXPECT_EQ(rows[4][38], "1");
+}
+
+// A name the site or the user gave that a spreadsheet would take for a formula reads back as the
+// name with an apostrophe before it, which the spreadsheet keeps as text; the numbers beside it,
+// negative ones too, stay numbers.
+TEST(ExportCommand, ANameThatLooksLikeAFormulaIsExportedAsText) {
+  Season season;
+  std::ostringstream ignored;
+  ASSERT_TRUE(LoadSeasonAsAtStartUp(kSeason12, season, ignored));
+  const std::string names[] = {"=HYPERLINK(\"http://x.example\")",
+                               "+7",
+                               "-1+2",
+                               "@SUM(A1:A9)",
+                               "\tTab",
+                               "\rReturn",
+                               "Торпедо-ЗИЛ",
+                               "A=B",
+                               ""};
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    StoreText(season.Matches[i].OpponentName, names[i]);
+  }
+  season.Matches[0].LastHomeResult = -1;
+  season.Matches[0].OwnPlace = -3;
+  const auto rows = ParseCsv(SeasonCsv(season).substr(3));
+  ASSERT_GE(rows.size(), std::size(names) + 1);
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    const bool formula = i < 6;
+    EXPECT_EQ(rows[i + 1][4], (formula ? "'" : "") + names[i]) << i;
+  }
+  EXPECT_EQ(rows[1][1], "-3");
+  EXPECT_EQ(rows[1][9], "-1");
+  EXPECT_EQ(rows[1][2], "93.57");
 }
 
 TEST(ExportCommand, WritesTheFileWholeOrSaysWhyNot) {

@@ -4,14 +4,19 @@
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/season_loading.h"
 #include "run_core_cli.h"
+#include "season/memo.h"
+#include "season/season_file.h"
 #include "support/temp_dir.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace zardi {
@@ -128,6 +133,46 @@ TEST(CommandOutput, AnOutputThatIsNoRegularFileIsRefusedWithoutWaiting) {
   }
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"pipe"});
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+#endif
+
+#ifndef _WIN32
+// The report, the export, the season and the memo, each by the name of another user's link in a
+// shared sticky folder (/tmp): refused with the reason, the file the link names untouched.
+TEST(CommandOutput, NoFileIsWrittenThroughAnotherUsersLinkInASharedFolder) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may make a link of another user";
+  TempDir dir;
+  const std::string victim = dir.File("victim.txt");
+  testing::WriteBytes(victim, "the user's own file");
+  const fs::path shared = dir.path() / "shared";
+  fs::create_directory(shared);
+  ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+  const auto plant = [&](const char* name) {
+    const fs::path link = shared / name;
+    fs::create_symlink(victim, link);
+    EXPECT_EQ(lchown(link.c_str(), 4321, static_cast<gid_t>(-1)), 0);
+    return link.string();
+  };
+  const std::string refusal =
+      "the name is a link of another user (uid 4321) in a folder others may write; it is not "
+      "followed";
+  for (const char* command : kWritingCommands) {
+    const std::string link = plant(command);
+    const testing::CoreOutcome o = RunCoreCliWith({command, kSample, "-o", link});
+    EXPECT_EQ(o.exitCode, 1) << command;
+    EXPECT_NE(o.err.find(refusal), std::string::npos) << o.err;
+  }
+  Season season;
+  std::ostringstream ignored;
+  ASSERT_TRUE(LoadSeasonAsAtStartUp(kSample, season, ignored));
+  std::string reason;
+  EXPECT_EQ(SaveSeason(season, plant("season.kom"), &reason), SaveResult::NotCreated);
+  EXPECT_EQ(reason, refusal);
+  season.MemoPath = plant("tools.dat");
+  reason.clear();
+  EXPECT_FALSE(WriteMemo(season, &reason));
+  EXPECT_EQ(reason, refusal);
+  EXPECT_EQ(ReadBytes(victim), "the user's own file");
 }
 #endif
 

@@ -2,9 +2,12 @@
 // frame every build shares.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -137,6 +140,33 @@ TEST(CommandLine, WhatTheWindowProgramRunsIsLeftToIt) {
   EXPECT_TRUE(ranThroughView);
   EXPECT_EQ(run({"config"}, build, &err), 1);
   EXPECT_EQ(err, "zardi-ticket: this build has no settings file\n");
+}
+
+// An output that takes nothing (a full disk): every command fails, in one line, whatever it printed
+// and however much; the window-free commands share this with every build, which /dev/full cannot
+// show on Windows.
+TEST(CoreCli, AnOutputThatTakesNothingFailsEveryCommand) {
+  struct Refusing : std::streambuf {
+    int overflow(int) override { return traits_type::eof(); }
+  };
+  const std::vector<std::vector<std::string>> commands = {
+      {"forecast", kSample}, {"forecast", kSample, "--json"}, {"advise", kSample},
+      {"export", kSample},   {"report", kSample, "-o", "-"},  {"--help"},
+      {"--version"}};
+  for (const auto& command : commands) {
+    std::vector<std::string> words{"zardi-ticket"};
+    words.insert(words.end(), command.begin(), command.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    Refusing refusing;
+    std::ostream out(&refusing);
+    std::ostringstream err;
+    EXPECT_EQ(RunCoreCli(static_cast<int>(argv.size()), argv.data(), out, err, ','), 1)
+        << command[0];
+    const std::string said = err.str();
+    EXPECT_EQ(said.rfind("zardi-ticket: cannot write the output: ", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  }
 }
 
 }  // namespace

@@ -152,7 +152,9 @@ class Session:
     # --- the environment: a home, settings and a display of the test's own
     def _environment(self):
         env = {k: v for k, v in os.environ.items()
-               if k in ("PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "WINEPREFIX")}
+               if k in ("PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "WINEPREFIX",
+                        # where the caller keeps the temporary files (Wine's server folder)
+                        "TMPDIR")}
         home = os.path.join(self.root, "home")
         for sub in ("", ".config", ".local/share", ".cache", "runtime"):
             os.makedirs(os.path.join(home, sub), exist_ok=True)

@@ -246,6 +246,52 @@ TEST(WriteFileWhole, AFileKeepsItsOwnerWhereThisProcessMayGiveIt) {
   }
 }
 
+// In a folder that others may write and whose sticky bit keeps each one's files their own, a
+// link that neither the user nor the folder's owner made is not followed: another user could
+// point it at any of the user's files. Elsewhere, and for the user's or the folder owner's own
+// links, a link is followed as always. Every file the program writes goes this way.
+TEST(WriteFileWhole, ALinkOfAnotherUserInASharedFolderIsNotFollowed) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may make a link of another user";
+  const uid_t self = geteuid();
+  const uid_t other = 4321;
+  const struct Case {
+    const char* name;
+    mode_t folderMode;
+    uid_t folderOwner;
+    uid_t linkOwner;
+    bool followed;
+  } cases[] = {
+      {"another's link, sticky folder all may write", 01777, self, other, false},
+      {"another's link, sticky folder the group may write", 01770, self, other, false},
+      {"the user's own link", 01777, self, self, true},
+      {"the folder owner's link", 01777, other, other, true},
+      {"another's link, folder without the sticky bit", 0777, self, other, true},
+      {"another's link, sticky folder only its owner writes", 01755, self, other, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string victim = dir.File("victim.txt");
+    WriteBytes(victim, "the user's own file");
+    const fs::path shared = dir.path() / "shared";
+    fs::create_directory(shared);
+    ASSERT_EQ(chmod(shared.c_str(), c.folderMode), 0);
+    ASSERT_EQ(chown(shared.c_str(), c.folderOwner, static_cast<gid_t>(-1)), 0);
+    const fs::path link = shared / "match.htm";
+    fs::create_symlink(victim, link);
+    ASSERT_EQ(lchown(link.c_str(), c.linkOwner, static_cast<gid_t>(-1)), 0);
+    std::string reason;
+    EXPECT_EQ(WriteFileWhole(link, "planted", &reason), c.followed) << reason;
+    EXPECT_EQ(ReadBytes(victim), c.followed ? "planted" : "the user's own file");
+    EXPECT_TRUE(fs::is_symlink(link));
+    if (!c.followed) {
+      EXPECT_EQ(reason,
+                "the name is a link of another user (uid 4321) in a folder others may "
+                "write; it is not followed");
+    }
+  }
+}
+
 // Whether this folder's file system can make unnamed files: where it cannot, a save names its new
 // file from the start.
 bool HasUnnamedFiles(const fs::path& folder) {

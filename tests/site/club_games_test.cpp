@@ -296,14 +296,14 @@ TEST(ClubGames, TheOpponentsGamesAreNotRead) {
 
 TEST(SitePage, TheKindChoosesTheParserAndOnlyGamesMoveTheFillCount) {
   TScrapeStaging s = Stale();
-  EXPECT_EQ(ParseSitePage(Page(Table({Home("1:0")})), SitePageKind::ClubGames, ClubSide::Own, 0, 2,
-                          false, s),
+  EXPECT_EQ(ParseSitePage(Page(Table({Home("1:0")})), "", SitePageKind::ClubGames, ClubSide::Own, 0,
+                          2, false, s),
             3);
-  EXPECT_EQ(ParseSitePage(Page("<td>1</td><td>88.5</td>"), SitePageKind::LeagueRatings,
+  EXPECT_EQ(ParseSitePage(Page("<td>1</td><td>88.5</td>"), "", SitePageKind::LeagueRatings,
                           ClubSide::Own, 0, 2, false, s),
             2);
   EXPECT_DOUBLE_EQ(s.LeagueSS14, 88.5);
-  EXPECT_EQ(ParseSitePage(Page("<td>Фан-клуб</td>green>"), SitePageKind::ClubBase,
+  EXPECT_EQ(ParseSitePage(Page("<td>Фан-клуб</td>green>"), "", SitePageKind::ClubBase,
                           ClubSide::Opponent, 0, 4, false, s),
             4);
   EXPECT_EQ(s.GuestFanClub, 1);

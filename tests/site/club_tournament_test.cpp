@@ -11,6 +11,7 @@ namespace {
 using testing::All;
 using testing::Name;
 using testing::Page;
+using testing::Sent;
 using testing::Stale;
 
 const std::string kSeason = "<h2>23 СЕЗОН. ЧЕМПИОНАТ: Россия (д2)</h2>";
@@ -38,13 +39,13 @@ TEST(ClubTournament, TheOwnClubKeepsItsStadiumAndRatings) {
   expected.OwnSS14 = 101.25;
   expected.OwnPlace = 2;
   expected.OwnSZ17 = 30.2;
-  ParseClubTournament(Page(kPage), ClubSide::Own, 733, s);
+  ParseClubTournament(Page(kPage), Sent(kPage), ClubSide::Own, 733, s);
   EXPECT_EQ(All(s), All(expected));
 }
 
 TEST(ClubTournament, TheOpponentKeepsItsDivisionNamePlaceAndRatings) {
   TScrapeStaging s = Stale();
-  ParseClubTournament(Page(kPage), ClubSide::Opponent, 733, s);
+  ParseClubTournament(Page(kPage), Sent(kPage), ClubSide::Opponent, 733, s);
   TScrapeStaging expected = Stale();
   expected.OpponentDivision = 2;
   std::memset(expected.OpponentName, 0, sizeof expected.OpponentName);
@@ -75,6 +76,11 @@ TEST(ClubTournament, DivisionPlaceAndNameFromTheClubsRow) {
        "<tr><td>1</td><td><a href=\"modules.php?name=ngclub&cuid=9\">" + Repeat("Ж", 45) +
            "</a></td></tr><tr><td>12</td></tr>",
        9, Repeat("Ж", 39), 11},
+      // The page's text is lowercased for the searches; the name keeps the site's letters.
+      {"a name in Latin capitals",
+       kTable + "<tr><td>17</td><td><a href=\"modules.php?name=ngClub&cuid=44\">FC "
+                "Torpedo-ZIL</a></td></tr><tr><td>18</td></tr>",
+       44, "FC Torpedo-ZIL", 17},
       {"a negative id",
        "<tr><td>3</td><td><a href=\"modules.php?name=ngclub&cuid=-5\">Минус</a>"
        "</td></tr><tr><td>4</td>",
@@ -82,7 +88,8 @@ TEST(ClubTournament, DivisionPlaceAndNameFromTheClubsRow) {
   };
   for (const Case& c : cases) {
     TScrapeStaging s = Stale();
-    ParseClubTournament(Page(kSeason + c.table), ClubSide::Opponent, c.club, s);
+    ParseClubTournament(Page(kSeason + c.table), Sent(kSeason + c.table), ClubSide::Opponent,
+                        c.club, s);
     EXPECT_EQ(Name(s), c.shown) << c.name;
     EXPECT_EQ(s.OpponentDivisionPlace, c.place) << c.name;
   }
@@ -101,7 +108,7 @@ TEST(ClubTournament, StadiumSeatsFromTheBracketBeforeTheWord) {
   };
   for (const Case& c : cases) {
     TScrapeStaging s = Stale();
-    ParseClubTournament(Page(kSeason + c.text), ClubSide::Own, 520, s);
+    ParseClubTournament(Page(kSeason + c.text), Sent(kSeason + c.text), ClubSide::Own, 520, s);
     EXPECT_EQ(s.StadiumSeats, c.seats) << c.text;
   }
 }
@@ -149,14 +156,14 @@ TEST(ClubTournament, AMissingMarkerSkipsWhatDependsOnIt) {
     TScrapeStaging s = Stale();
     TScrapeStaging expected = Stale();
     c.expect(expected);
-    ParseClubTournament(Page(c.page), c.side, 733, s);
+    ParseClubTournament(Page(c.page), Sent(c.page), c.side, 733, s);
     EXPECT_EQ(All(s), All(expected)) << c.name;
   }
 }
 
 TEST(ClubTournament, AnEmptyPageChangesNothing) {
   TScrapeStaging s = Stale();
-  ParseClubTournament("", ClubSide::Opponent, 733, s);
+  ParseClubTournament("", "", ClubSide::Opponent, 733, s);
   EXPECT_EQ(All(s), All(Stale()));
 }
 

@@ -464,9 +464,23 @@ TEST(StagingOutOfRange, NamesTheValueAndItsPage) {
     const char* what;
   } cases[] = {
       {[](TScrapeStaging& s) { s.StadiumSeats = 300000; }, "турнир клуба 520",
-       "стадион на 300000 мест, а матч хранит стадион до 255 тыс. мест"},
+       "стадион на 300000 мест, а матч хранит стадион от 1 до 255 тыс. мест"},
       {[](TScrapeStaging& s) { s.StadiumSeats = -1000; }, "турнир клуба 520",
-       "стадион на -1000 мест, а матч хранит стадион до 255 тыс. мест"},
+       "стадион на -1000 мест, а матч хранит стадион от 1 до 255 тыс. мест"},
+      {[](TScrapeStaging& s) { s.StadiumSeats = 999; }, "турнир клуба 520",
+       "стадион на 999 мест, а матч хранит стадион от 1 до 255 тыс. мест"},
+      {[](TScrapeStaging& s) { s.OpponentSS14 = -99999; }, "турнир клуба 733",
+       "СС-14 -99999, а матч хранит такие числа больше 0 и до 1000"},
+      {[](TScrapeStaging& s) { s.OwnSS14 = 1e308; }, "турнир клуба 520",
+       "СС-14 1e+308, а матч хранит такие числа больше 0 и до 1000"},
+      {[](TScrapeStaging& s) { s.OwnSZ17 = 0; }, "турнир клуба 520",
+       "СЗ-17 0, а матч хранит такие числа больше 0 и до 1000"},
+      {[](TScrapeStaging& s) { s.OpponentSZ17 = 9.9e307; }, "турнир клуба 733",
+       "СЗ-17 9.9e+307, а матч хранит такие числа больше 0 и до 1000"},
+      {[](TScrapeStaging& s) { s.LeagueSS14 = -6.25e306; }, "рейтинги СС-14 лиги",
+       "средняя СС-14 лиги -6.25e+306, а матч хранит такие числа больше 0 и до 1000"},
+      {[](TScrapeStaging& s) { s.LeagueSS14 = 1000.5; }, "рейтинги СС-14 лиги",
+       "средняя СС-14 лиги 1000.5, а матч хранит такие числа больше 0 и до 1000"},
       {[](TScrapeStaging& s) { s.OwnPlace = 49; }, "турнир клуба 520",
        "место по СС-14 49, а матч хранит места от 1 до 48"},
       {[](TScrapeStaging& s) { s.OpponentPlace = 0; }, "турнир клуба 733",
@@ -490,6 +504,8 @@ TEST(StagingOutOfRange, NamesTheValueAndItsPage) {
   // The edges themselves fit.
   TScrapeStaging edge = good;
   edge.StadiumSeats = 255999;
+  edge.OwnSS14 = 1000;
+  edge.OpponentSZ17 = 0.01;
   edge.OwnPlace = 48;
   edge.OpponentPlace = 1;
   EXPECT_EQ(StagingOutOfRange(edge, ids), std::nullopt);

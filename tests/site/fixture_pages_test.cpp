@@ -11,15 +11,16 @@
 namespace zardi {
 namespace {
 
-std::string Fixture(const std::string& name) {
-  return MakePageText(zardi::testing::ReadBytes(std::string(ZARDI_TEST_DATA) + "/site/" + name));
+std::string Bytes(const std::string& name) {
+  return zardi::testing::ReadBytes(std::string(ZARDI_TEST_DATA) + "/site/" + name);
 }
+std::string Fixture(const std::string& name) { return MakePageText(Bytes(name)); }
 
 TEST(FixturePages, TheOwnClubsPages) {
   TScrapeStaging s;
   ParseLeagueRatings(Fixture("ratings.htm"), ClubSide::Own, s);
   EXPECT_DOUBLE_EQ(s.LeagueSS14, 93.795625);
-  ParseClubTournament(Fixture("tourn-520.htm"), ClubSide::Own, 520, s);
+  ParseClubTournament(Fixture("tourn-520.htm"), Bytes("tourn-520.htm"), ClubSide::Own, 520, s);
   EXPECT_EQ(s.StadiumSeats, 45000);
   EXPECT_DOUBLE_EQ(s.OwnSS14, 95.31);
   EXPECT_EQ(s.OwnPlace, 7);
@@ -34,7 +35,7 @@ TEST(FixturePages, TheOwnClubsPages) {
 
 TEST(FixturePages, TheOpponentsPages) {
   TScrapeStaging s;
-  ParseClubTournament(Fixture("tourn-733.htm"), ClubSide::Opponent, 733, s);
+  ParseClubTournament(Fixture("tourn-733.htm"), Bytes("tourn-733.htm"), ClubSide::Opponent, 733, s);
   EXPECT_EQ(s.OpponentDivision, 2);
   EXPECT_EQ(s.OpponentDivisionPlace, 5);
   EXPECT_EQ(testing::Name(s), "Торпедо");

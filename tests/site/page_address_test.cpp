@@ -106,8 +106,14 @@ TEST(PageText, LatinCapitalsAreFoundAnywhere) {
   EXPECT_FALSE(HasLatinCapitals(MakePageText(Utf8ToCp1251("<TD>СЕЗОН Ё</TD> XYZ"))));
 }
 
-TEST(PageText, EndsAtAZeroByteAsTheParsersSawIt) {
-  EXPECT_EQ(MakePageText(std::string("<td>1\0<td>2", 11)), "<td>1");
+// A zero byte is one more byte of the page: what follows it is still read, and the text keeps
+// every byte at its place, so that a name is read from the page as sent at the place found.
+TEST(PageText, AZeroByteIsReadPast) {
+  const std::string page("<TD>1\0<TD>2", 11);
+  EXPECT_EQ(MakePageText(page), std::string("<td>1\0<td>2", 11));
+  EXPECT_EQ(PageTextBytes(page), page);
+  const std::string big(500000, 'X');
+  EXPECT_EQ(PageTextBytes(big).size(), MakePageText(big).size());
 }
 
 }  // namespace

@@ -13,6 +13,11 @@ namespace zardi::testing {
 // A page written in UTF-8 here, as a parser gets it from the site: Windows-1251, lowercased.
 inline std::string Page(const std::string& utf8) { return MakePageText(Utf8ToCp1251(utf8)); }
 
+// The same page's bytes before their capitals were made small, where a name is read.
+inline std::string Sent(const std::string& utf8) {
+  return std::string(PageTextBytes(Utf8ToCp1251(utf8)));
+}
+
 // A staging record where every field holds something a parser would not write, so that a value
 // left alone shows.
 inline TScrapeStaging Stale() {

@@ -203,7 +203,7 @@ TEST_F(CollectTest, AValueTheRecordCannotHoldStopsAndChangesNothing) {
   EXPECT_EQ(ports.messages[0].icon, MsgIcon::Error);
   EXPECT_EQ(ports.messages[0].text,
             "Сбор данных прерван: на странице «турнир клуба 520» стадион на 300000 мест, а матч "
-            "хранит стадион до 255 тыс. мест.\nДанные матча не изменены.");
+            "хранит стадион от 1 до 255 тыс. мест.\nДанные матча не изменены.");
   EXPECT_EQ(std::memcmp(form1->season.Matches.data(), before.Matches.data(),
                         sizeof(TMatchRecord) * kMatchSlots),
             0);

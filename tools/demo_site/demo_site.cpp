@@ -4,15 +4,18 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "season/file_io.h"
+#include "site/page_response.h"
 #include "text/cp1251.h"
 
 namespace zardi::demo {
@@ -148,6 +151,54 @@ struct DemoSite::Impl {
         res.status = 200;
         res.set_content(bytes, "text/html; charset=windows-1251");
         break;
+      case FailWith::Replaced: {
+        ReadFileWhole(options.pages / file, bytes);
+        const std::string from = Utf8ToCp1251(options.replace);
+        const std::string to = Utf8ToCp1251(options.by);
+        for (std::size_t at = from.empty() ? std::string::npos : bytes.find(from);
+             at != std::string::npos; at = bytes.find(from, at + to.size())) {
+          bytes.replace(at, from.size(), to);
+        }
+        res.set_content(bytes, "text/html; charset=windows-1251");
+        break;
+      }
+      case FailWith::ShortOfLength: {
+        ReadFileWhole(options.pages / file, bytes);
+        const auto page = std::make_shared<std::string>(bytes);
+        res.set_content_provider(page->size(), "text/html; charset=windows-1251",
+                                 [page](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                   sink.write(page->data(), page->size() / 2);
+                                   return false;  // the connection ends here
+                                 });
+        break;
+      }
+      case FailWith::BrokenChunks: {
+        ReadFileWhole(options.pages / file, bytes);
+        const auto page = std::make_shared<std::string>(bytes);
+        res.set_chunked_content_provider("text/html; charset=windows-1251",
+                                         [page](std::size_t, httplib::DataSink& sink) {
+                                           sink.write(page->data(), page->size() / 2);
+                                           return false;  // no last chunk
+                                         });
+        break;
+      }
+      case FailWith::OverCap: {
+        ReadFileWhole(options.pages / file, bytes);
+        const std::size_t body = bytes.find("</BODY>");
+        const std::size_t at = body == std::string::npos ? bytes.size() : body;
+        // One byte more than the cap, with the comment's own seven.
+        const std::size_t fill = kMaxPageBytes + 1 - std::min(kMaxPageBytes, bytes.size() + 7);
+        bytes.insert(at, "<!--" + std::string(fill, ' ') + "-->");
+        res.set_content(bytes, "text/html; charset=windows-1251");
+        break;
+      }
+      case FailWith::ZeroByte: {
+        ReadFileWhole(options.pages / file, bytes);
+        const std::size_t head = bytes.find("<HEAD>");
+        bytes.insert(head == std::string::npos ? 0 : head, 1, '\0');
+        res.set_content(bytes, "text/html; charset=windows-1251");
+        break;
+      }
     }
   }
 

@@ -23,9 +23,27 @@ struct DemoSiteOptions {
   std::string failingFile;
   // How a failing page is answered: HTTP 500; or, as a site that answers but with nothing usable
   // does, 200 with an empty body, 204, another site's page (a captive portal), or the page with
-  // "nan" for its figures.
-  enum class FailWith { Http500, Empty, NoContent, OtherSite, NotANumber };
+  // "nan" for its figures; or the page with every `replace` text made its `by` text (a figure no
+  // club has, a name in Latin letters); or the page cut off: half of it sent under the whole
+  // page's Content-Length, or chunked without the last chunk, the connection closed there; or
+  // the page with a comment that makes it longer than a page source takes (kMaxPageBytes); or
+  // the page with a zero byte early in its head.
+  enum class FailWith {
+    Http500,
+    Empty,
+    NoContent,
+    OtherSite,
+    NotANumber,
+    Replaced,
+    ShortOfLength,
+    BrokenChunks,
+    OverCap,
+    ZeroByte
+  };
   FailWith failWith = FailWith::Http500;
+  // For Replaced, in UTF-8 (the page's own Windows-1251 is matched).
+  std::string replace;
+  std::string by;
   // Pages go out in UTF-8, saying so in their header and <meta> tag.
   bool utf8 = false;
   // Told one line for every request: "GET /modules.php?... 200".

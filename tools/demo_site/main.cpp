@@ -2,11 +2,11 @@
 // command without the real site and for the tests.
 #include <CLI/CLI.hpp>
 #include <chrono>
-#include <string>
-#include <utility>
 #include <csignal>
 #include <iostream>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "demo_site.h"
 #include "season/file_io.h"
@@ -40,8 +40,13 @@ int main(int argc, char** argv) {
                  "fail only the page of this file name (tourn-733.htm, ...)");
   app.add_option("--fail-with", failWith,
                  "how a failing page is answered: 500, empty (200 without a body), 204, other "
-                 "(another site's page) or nan (its figures made \"nan\")")
+                 "(another site's page), nan (its figures made \"nan\"), replace (--replace made "
+                 "--by), short (half of it under the whole one's Content-Length), chunks (chunked "
+                 "without the last chunk), over-cap (longer than a page may be) or zero (a zero "
+                 "byte in its head)")
       ->capture_default_str();
+  app.add_option("--replace", options.replace, "for --fail-with replace: this text of the page");
+  app.add_option("--by", options.by, "for --fail-with replace: made this text");
   app.add_flag("--utf8", options.utf8, "send the pages in UTF-8");
   app.add_option("--port-file", portFile, "write the port there once listening");
   app.add_option("--lifetime", lifetimeSeconds, "stop by itself after this many seconds");
@@ -58,11 +63,12 @@ int main(int argc, char** argv) {
     }
   }
   using FailWith = zardi::demo::DemoSiteOptions::FailWith;
-  const std::pair<const char*, FailWith> ways[] = {{"500", FailWith::Http500},
-                                                   {"empty", FailWith::Empty},
-                                                   {"204", FailWith::NoContent},
-                                                   {"other", FailWith::OtherSite},
-                                                   {"nan", FailWith::NotANumber}};
+  const std::pair<const char*, FailWith> ways[] = {
+      {"500", FailWith::Http500},         {"empty", FailWith::Empty},
+      {"204", FailWith::NoContent},       {"other", FailWith::OtherSite},
+      {"nan", FailWith::NotANumber},      {"replace", FailWith::Replaced},
+      {"short", FailWith::ShortOfLength}, {"chunks", FailWith::BrokenChunks},
+      {"over-cap", FailWith::OverCap},    {"zero", FailWith::ZeroByte}};
   bool known = false;
   for (const auto& [name, way] : ways) {
     if (failWith == name) {
@@ -71,7 +77,8 @@ int main(int argc, char** argv) {
     }
   }
   if (!known) {
-    std::cerr << "zardi-demo-site: --fail-with takes 500, empty, 204, other or nan, not '"
+    std::cerr << "zardi-demo-site: --fail-with takes 500, empty, 204, other, nan, replace, short, "
+                 "chunks, over-cap or zero, not '"
               << failWith << "'\n";
     return 1;
   }

@@ -25,9 +25,8 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
   const size_t bytes = size * count;
   const size_t room = kMaxPageBytes - d->body.size();
   if (bytes > room) {
-    d->body.append(data, room);
     d->full = true;
-    return 0;  // ends the transfer: what came is all that is read
+    return 0;  // ends the transfer: the page is refused, so the rest need not come
   }
   d->body.append(data, bytes);
   return bytes;
@@ -100,6 +99,9 @@ FetchFault FaultOf(CURLcode code) {
       return FetchFault::NoConnection;
     case CURLE_TOO_MANY_REDIRECTS:
       return FetchFault::EndlessRedirects;
+    // Short of the Content-Length, or of a chunked body's last chunk, the connection closed.
+    case CURLE_PARTIAL_FILE:
+      return FetchFault::Cut;
     default:
       return FetchFault::Other;
   }
@@ -112,13 +114,21 @@ std::string Reason(const CurlLibrary& curl, CURLcode code, const char* detail, i
 
 PageResponse Finish(Transfer& t) {
   if (!t.done) return PageFailure(FetchFaultText(FetchFault::GivenUp, "", 0));
-  CURLcode result = t.result;
-  if (result == CURLE_WRITE_ERROR && t.download.full) result = CURLE_OK;
-  if (result != CURLE_OK)
-    return PageFailure(Reason(t.curl, result, t.detail, t.request.timeoutSeconds));
-
+  if (t.download.full) return PageTooLong();
   long status = 0;
   t.curl.easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+  const CURLcode result = t.result;
+  if (result != CURLE_OK) {
+    // A receive that failed once the answer had begun (a chunk size that is no number, a reset
+    // connection) has cut the body short as well.
+    if (result == CURLE_RECV_ERROR && status > 0) {
+      return PageFailure(FetchFaultText(
+          FetchFault::Cut, t.detail[0] != '\0' ? t.detail : t.curl.easy_strerror(result),
+          t.request.timeoutSeconds));
+    }
+    return PageFailure(Reason(t.curl, result, t.detail, t.request.timeoutSeconds));
+  }
+
   char* contentType = nullptr;
   t.curl.easy_getinfo(t.easy, CURLINFO_CONTENT_TYPE, &contentType);
   return PageFromBody(status, contentType != nullptr ? contentType : "", t.download.body);

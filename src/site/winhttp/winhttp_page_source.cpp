@@ -76,6 +76,12 @@ struct Transfer {
   // Written by the callbacks before `done`.
   DWORD status = 0;
   std::string contentType;
+  // The answer's head came: a failure after it has cut the body short.
+  bool headers = false;
+  // The body's length as the head gives it, where the body comes as it was sent (not unpacked).
+  std::optional<unsigned long long> contentLength;
+  // More came than a page may have.
+  bool tooLong = false;
   std::string body;
   std::vector<char> buffer;
   // Under the batch's mutex.
@@ -142,12 +148,30 @@ void ReadHeaders(Transfer& t) {
                           &bytes, WINHTTP_NO_HEADER_INDEX)) {
     t.contentType = Utf8(std::wstring_view(type, bytes / sizeof(wchar_t)));
   }
+  t.headers = true;
+  wchar_t text[64];
+  bytes = sizeof text;
+  const bool packed =
+      WinHttpQueryHeaders(t.request, WINHTTP_QUERY_CONTENT_ENCODING, WINHTTP_HEADER_NAME_BY_INDEX,
+                          text, &bytes, WINHTTP_NO_HEADER_INDEX) &&
+      std::wstring(text, bytes / sizeof(wchar_t)) != L"identity";
+  bytes = sizeof text;
+  if (!packed &&
+      WinHttpQueryHeaders(t.request, WINHTTP_QUERY_CONTENT_LENGTH, WINHTTP_HEADER_NAME_BY_INDEX,
+                          text, &bytes, WINHTTP_NO_HEADER_INDEX)) {
+    const std::wstring digits(text, bytes / sizeof(wchar_t));
+    if (!digits.empty() && digits.size() < 19 &&
+        digits.find_first_not_of(L"0123456789") == std::wstring::npos) {
+      t.contentLength = std::stoull(digits);
+    }
+  }
 }
 
-// Asks for the next part of the body, or ends the page when it is all in (or the cap is
-// reached: what came is all that is read).
+// Asks for the next part of the body, or ends the page when it is all in, or once a byte more
+// than a page may have has come (the page is refused, so the rest need not come).
 void AskForMore(Transfer& t) {
-  if (t.body.size() >= kMaxPageBytes) {
+  if (t.body.size() > kMaxPageBytes) {
+    t.tooLong = true;
     Finish(t, 0);
     return;
   }
@@ -179,7 +203,7 @@ void CALLBACK OnStatus(HINTERNET, DWORD_PTR context, DWORD status, LPVOID info, 
         Finish(*t, 0);
         break;
       }
-      const std::size_t room = kMaxPageBytes - t->body.size();
+      const std::size_t room = kMaxPageBytes + 1 - t->body.size();
       t->buffer.resize(available < room ? available : room);
       if (!WinHttpReadData(t->request, t->buffer.data(), static_cast<DWORD>(t->buffer.size()),
                            nullptr)) {
@@ -204,7 +228,21 @@ void CALLBACK OnStatus(HINTERNET, DWORD_PTR context, DWORD status, LPVOID info, 
 }
 
 PageResponse Response(const Transfer& t, int timeoutSeconds) {
-  if (t.error != 0) return PageFailure(Reason(t.error, timeoutSeconds));
+  if (t.error != 0) {
+    // A connection lost or an answer gone wrong once the head had come: the body is not whole.
+    if (t.headers && FaultOf(t.error) == FetchFault::Other) {
+      return PageFailure(FetchFaultText(FetchFault::Cut, ErrorText(t.error), timeoutSeconds));
+    }
+    return PageFailure(Reason(t.error, timeoutSeconds));
+  }
+  if (t.tooLong) return PageTooLong();
+  // WinHTTP ends a body whose connection closed early as if it were all there.
+  if (t.contentLength && t.body.size() < *t.contentLength) {
+    return PageFailure(FetchFaultText(
+        FetchFault::Cut,
+        std::to_string(t.body.size()) + " байт из " + std::to_string(*t.contentLength),
+        timeoutSeconds));
+  }
   return PageFromBody(static_cast<long>(t.status), t.contentType, t.body);
 }
 

@@ -31,8 +31,9 @@ std::string Fixture(const std::string& name) {
 }
 
 // The address of one of the check's demo sites: plain, failing (every tournament page answered
-// with HTTP 500), slow (every page two seconds late), utf8 (the pages in UTF-8) or big (its
-// ratings page 5 MiB long).
+// with HTTP 500), slow (every page two seconds late), utf8 (the pages in UTF-8), big (its
+// ratings page 5 MiB long) or short (the opponent's base page cut off half way, under its whole
+// Content-Length).
 std::string Site(const char* which) {
   const std::string name = std::string("ZARDI_DEMO_SITE_") + which;
   const char* address = std::getenv(name.c_str());
@@ -196,19 +197,25 @@ TEST(WinHttpPageSource, AUtf8PageArrivesInWindows1251) {
   EXPECT_EQ(r.bytes, expected);
 }
 
-// A page larger than any page of the site is cut where the libcurl source cuts it: what came
-// up to 4 MiB is the page.
-TEST(WinHttpPageSource, APageIsReadUpToTheLimitOnly) {
+// A page larger than a page may be is refused, as the libcurl source refuses it: only a part of
+// it would be read. A page cut short of its Content-Length is refused as well; WinHTTP itself ends
+// it as if it were whole. (A chunked body without its last chunk Wine's WinHTTP ends as whole too,
+// and tells nothing by which it could be known.)
+TEST(WinHttpPageSource, APageTooLongOrCutShortIsRefused) {
   const std::string big = Site("BIG");
   NEEDS_SITE(big);
   const PageResponse r = Get(Url(big, SitePageKind::LeagueRatings));
-  ASSERT_TRUE(r.ok) << r.reason;
-  std::string expected;
-  while (expected.size() < 4 * 1024 * 1024) expected += "<p>zardi</p>\n";
-  expected.resize(4 * 1024 * 1024);
-  EXPECT_EQ(r.bytes.size(), expected.size());
-  EXPECT_TRUE(r.bytes == expected);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.reason, "страница длиннее 4 МиБ, столько программа не читает");
   EXPECT_TRUE(Get(Url(big, SitePageKind::ClubBase)).ok);
+  for (const char* which : {"SHORT"}) {
+    const std::string cut = Site(which);
+    NEEDS_SITE(cut);
+    const PageResponse page = Get(Url(cut, SitePageKind::ClubBase, 733));
+    EXPECT_FALSE(page.ok) << which;
+    EXPECT_EQ(page.reason.rfind("страница пришла не вся (", 0), 0u) << which << ": " << page.reason;
+    EXPECT_TRUE(Get(Url(cut, SitePageKind::ClubBase, 520)).ok) << which;
+  }
 }
 
 TEST(WinHttpPageSource, NoSiteThereIsAFailure) {
