@@ -17,9 +17,9 @@
 #include "app/qt_translations.h"
 #include "app/settings_store.h"
 #include "app/start_arguments.h"
+#include "files/file_io.h"
 #include "qtview/qt_ports.h"
 #include "qtview/qt_view.h"
-#include "season/file_io.h"
 #include "site/http/http_page_source.h"
 #include "toolkit/application.h"
 

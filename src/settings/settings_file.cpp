@@ -4,7 +4,7 @@
 #include <ostream>
 #include <system_error>
 
-#include "season/file_io.h"
+#include "files/file_io.h"
 #include "settings/ini_text.h"
 #include "settings/setting_keys.h"
 #include "text/utf8.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "files/file_stamp.h"
 #include "model/charts.h"
-#include "season/file_stamp.h"
 #include "season/season.h"
 #include "site/staging.h"
 #include "toolkit/application.h"

@@ -4,8 +4,8 @@
 #include <iostream>
 #include <system_error>
 
+#include "files/file_io.h"
 #include "model/forecast.h"
-#include "season/file_io.h"
 #include "season/memo.h"
 #include "season/season_file.h"
 #include "text/convert.h"

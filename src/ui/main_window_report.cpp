@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "files/file_io.h"
 #include "report/season_report.h"
-#include "season/file_io.h"
 #include "ui/main_window.h"
 #include "ui/report_page.h"
 #include "ui/report_viewer.h"

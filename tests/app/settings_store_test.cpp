@@ -17,7 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "season/file_io.h"
+#include "files/file_io.h"
 #include "settings/setting_keys.h"
 #include "support/temp_dir.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <system_error>
 
-#include "season/file_io.h"
-#include "season/file_reasons.h"
+#include "files/file_io.h"
+#include "files/file_reasons.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
