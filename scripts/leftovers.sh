@@ -32,6 +32,14 @@ case $mode in
       done
       new+=("$path")
     done < <(LC_ALL=C comm -13 "$list" <(listing))
+    # A leftover stays: what another program on the machine has open for a moment (a compiler's
+    # temporary) is gone a little later and does not count.
+    if [ ${#new[@]} -gt 0 ]; then
+      sleep 3
+      kept=()
+      for path in "${new[@]}"; do [ -e "$path" ] || [ -L "$path" ] && kept+=("$path"); done
+      new=("${kept[@]}")
+    fi
     if [ ${#new[@]} -gt 0 ]; then
       echo "leftovers: the test run left ${#new[@]} path(s) outside the build folder:"
       printf '  %s\n' "${new[@]:0:40}"

@@ -228,7 +228,7 @@ window_checks() {
     mkdir -p "$verdicts"
     for scenario in "$root"/tests/ui/*.scn; do
       name=$(basename "$scenario" .scn)
-      at_most "$jobs"
+      at_most "$jobs" "${headless[@]}"
       (
         if why=$(window_scenario "" "$scenario"); then : >"$verdicts/$name.ok"
         else printf '%s' "$why" >"$verdicts/$name.failed"; fi

@@ -81,11 +81,19 @@ summary() {  # WORD LOG: the count of gtest's closing line "[  WORD  ] N tests"
 
 # How many programs the check runs side by side where they are independent of each other.
 jobs=${JOBS:-$(nproc)}
-# at_most N: waits until fewer than N of the check's background jobs run. wait_all: waits for
-# those started with it (in $side_by_side), and for nothing else, the demo sites say.
+# at_most N PID...: waits until fewer than N of those processes run; the demo sites, which run as
+# long as they are wanted, are not among them. wait_all: waits for the jobs started side by side
+# (in $side_by_side), and for nothing else.
 side_by_side=()
 at_most() {
-  while [ "$(jobs -rp | wc -l)" -ge "$1" ]; do wait -n || true; done
+  local n=$1 pid live
+  shift
+  while :; do
+    live=()
+    for pid in "$@"; do kill -0 "$pid" 2>/dev/null && live+=("$pid"); done
+    [ "${#live[@]}" -lt "$n" ] && return 0
+    wait -n "${live[@]}" || true
+  done
 }
 wait_all() {
   local pid
@@ -100,7 +108,7 @@ start_suite() {
   local suite=$1 name
   name=$(basename "$suite" .exe)
   [ -f "$suite" ] || return 0
-  at_most "$jobs"
+  at_most "$jobs" "${side_by_side[@]}"
   (
     cd "$(dirname "$suite")" && timeout 900 wine "$suite" >"$logs/$name.log" 2>&1
     echo $? >"$logs/$name.rc"

@@ -97,8 +97,9 @@ Section "Uninstall"
   Delete "$LOCALAPPDATA\${NAME}\tools.dat"
   Delete "$LOCALAPPDATA\${NAME}\match.htm"
   RMDir "$LOCALAPPDATA\${NAME}"
-  ; So do the settings, the access code's hash among them.
+  ; So do the settings, the access code's hash among them, and the file their changes lock.
   Delete "$APPDATA\${NAME}\zardi-ticket.ini"
+  Delete "$APPDATA\${NAME}\zardi-ticket.ini.lock"
   RMDir "$APPDATA\${NAME}"
 
   System::Call 'shell32::SHChangeNotify(i ${SHCNE_ASSOCCHANGED}, i 0, p 0, p 0)'

@@ -9,10 +9,10 @@
 namespace zardi {
 
 // What the command line cannot do itself, because it lives in a layer above it (Qt): run a
-// scenario through real Qt widgets, read and write the settings file.
+// scenario through real Qt widgets; and the settings file the scenarios read.
 struct CliHooks {
   DriverFactory qtDriver;
-  // The settings file, through the window program's adapter.
+  // The settings file (UserSettingsFile()).
   SettingsStore settings;
 };
 

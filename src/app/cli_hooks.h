@@ -4,7 +4,7 @@
 
 namespace zardi {
 
-// The command line's reach into Qt: the Qt scenario driver and the settings file's adapter.
+// The command line's reach into Qt: the Qt scenario driver; and the user's settings file.
 CliHooks MakeCliHooks();
 
 }  // namespace zardi

@@ -15,25 +15,25 @@
 #include "app/display_check.h"
 #include "app/locale_settings.h"
 #include "app/qt_translations.h"
-#include "app/settings_store.h"
 #include "app/start_arguments.h"
 #include "files/file_io.h"
 #include "qtview/qt_ports.h"
 #include "qtview/qt_view.h"
+#include "settings/settings_file.h"
 #include "site/http/http_page_source.h"
 #include "toolkit/application.h"
 
 namespace zardi {
 
 ProgramSettings WindowProgramSettings() {
-  ProgramSettings settings = LoadSettings(SettingsFilePath(), std::cerr);
+  ProgramSettings settings = LoadSettingsFile(UserSettingsFile(), std::cerr);
   settings.decimalSeparator = DecimalSeparatorOf(QLocale::system());
   settings.startDir = std::filesystem::current_path();
   settings.pageSource = MakeHttpPageSource();
   settings.currentCodeHash = [] {
     // What was wrong with the file was said at the start.
     std::ostringstream unsaid;
-    return LoadSettings(SettingsFilePath(), unsaid).expertCodeHash;
+    return LoadSettingsFile(UserSettingsFile(), unsaid).expertCodeHash;
   };
   return settings;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -63,6 +65,9 @@ struct WriteHooks {
   WriteBytes write;
   std::function<void(WriteStep)> step;
   bool unnamedTemporary = true;
+  // A file the save creates is readable and writable by its owner alone (0600 where the system
+  // has such modes), for a file that holds a secret; an existing one keeps its bits all the same.
+  bool ownerOnly = false;
 };
 
 bool WriteFileWholeWith(const std::filesystem::path& path, std::string_view bytes,
@@ -71,6 +76,55 @@ bool WriteFileWholeWith(const std::filesystem::path& path, std::string_view byte
 // WriteFileWhole with only the writing of the bytes given.
 bool WriteFileWholeThrough(const std::filesystem::path& path, std::string_view bytes,
                            std::string* reason, const WriteBytes& write);
+
+// The file a chain of links at `path` ends at, the one a save writes (`path` itself when it is no
+// link); false, with the reason, for a chain that loops or cannot be read.
+bool FinalTarget(const std::filesystem::path& path, std::filesystem::path& target,
+                 std::string* reason = nullptr);
+
+// An exclusive lock between processes (and between the threads of one), held while the object
+// lives: what keeps two programs from reading, changing and writing one file at the same time.
+// flock on Linux, LockFileEx (and, for a file that is replaced, a named mutex) on Windows.
+class FileLock {
+ public:
+  FileLock() = default;
+  ~FileLock() { Release(); }
+  FileLock(FileLock&& other) noexcept;
+  FileLock& operator=(FileLock&& other) noexcept;
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  bool Held() const { return handle_ != kNone; }
+  void Release();
+
+ private:
+  friend bool LockWithFile(const std::filesystem::path&, FileLock&, std::string*,
+                           std::chrono::milliseconds);
+  friend bool LockFileToReplace(const std::filesystem::path&, FileLock&, std::string*,
+                                std::chrono::milliseconds);
+  static constexpr std::intptr_t kNone = -1;
+  std::intptr_t handle_ = kNone;  // a descriptor, or a Windows handle
+  bool mutex_ = false;            // (Windows) the handle is a mutex's
+};
+
+// How long a lock is waited for: another program's change of a file takes milliseconds, so a lock
+// held longer belongs to a program that hangs, and the change is given up with a reason.
+inline constexpr std::chrono::milliseconds kLockWait{10000};
+
+// Takes the exclusive lock of the lock file `lockFile`, which is created (its owner's alone) when
+// it is missing and stays afterwards: a lock file removed while another program waits on it would
+// let a third lock a new one at the same time. Waits up to `wait` while another holds it; false,
+// with the reason ("... is locked by another program"), when it is not taken.
+bool LockWithFile(const std::filesystem::path& lockFile, FileLock& lock,
+                  std::string* reason = nullptr, std::chrono::milliseconds wait = kLockWait);
+
+// Takes an exclusive lock on the file `path` names, for a save that replaces it (WriteFileWhole):
+// other saves that lock it so wait until the new file has the name. A save that renames a new
+// file over the name while this one waits leaves the lock on the file that lost the name, so the
+// lock is taken again until it is held on the file the name has. Nothing to lock (true, the lock
+// not held) when no regular file has the name; false, with the reason, when the lock is not taken.
+bool LockFileToReplace(const std::filesystem::path& path, FileLock& lock,
+                       std::string* reason = nullptr, std::chrono::milliseconds wait = kLockWait);
 
 // Whether `name` is one of the temporary names a save of a file called `target` gives its new
 // content ("season.kom.~0123abcd-7.tmp"): what a save looks for to clear leftovers of its own.

@@ -2,9 +2,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cwchar>
 #include <random>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "files/file_io.h"
 #include "files/file_reasons.h"
@@ -39,6 +41,28 @@ using file_reasons::SystemReason;
 void Reached(const WriteHooks& hooks, WriteStep step) {
   if (hooks.step) hooks.step(step);
 }
+
+// Neither system's lock call has a wait that ends: a lock is asked for again and again, at first
+// often (another program's change takes a few milliseconds), until the wait is over.
+// `tryLock` says 1 for taken, 0 for held by another, -1 for a failure (errno or the system's
+// last error set).
+template <class TryLock>
+int PollLock(const TryLock& tryLock, std::chrono::milliseconds wait) {
+  const auto until = std::chrono::steady_clock::now() + wait;
+  auto pause = std::chrono::milliseconds(1);
+  for (;;) {
+    const int got = tryLock();
+    if (got != 0) return got;
+    if (std::chrono::steady_clock::now() >= until) return 0;
+    std::this_thread::sleep_for(pause);
+    if (pause < std::chrono::milliseconds(16)) pause *= 2;
+  }
+}
+
+constexpr const char* kLockedByAnother = "the file is locked by another program";
+
+// Replacing files renamed over a name a lock is waited on: as many new locks as that may take.
+constexpr int kLockAttempts = 64;
 
 constexpr int kNameAttempts = 16;
 constexpr int kMostLinks = 40;  // as many as the system itself follows
@@ -206,11 +230,186 @@ bool WriteBeside(const fs::path& target, const Existing&, std::string_view bytes
   return true;
 }
 
+std::error_code LastError() {
+  return std::error_code(static_cast<int>(GetLastError()), std::system_category());
+}
+
+// The name of the mutex that stands for a file: its full path, its letters in one case as the
+// file system takes them, hashed. A file that a save replaces cannot be kept open with a lock in
+// it, since Windows renames nothing over an open file.
+std::wstring MutexNameOf(const fs::path& path) {
+  std::wstring full(MAX_PATH, L'\0');
+  DWORD n = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), &full[0], nullptr);
+  if (n >= full.size()) {
+    full.resize(n);
+    n = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), &full[0], nullptr);
+  }
+  full.resize(n < full.size() ? n : 0);
+  if (full.empty()) full = path.wstring();
+  std::wstring lower(full.size(), L'\0');
+  if (!full.empty() &&
+      LCMapStringW(LOCALE_INVARIANT, LCMAP_LOWERCASE, full.c_str(), static_cast<int>(full.size()),
+                   &lower[0], static_cast<int>(lower.size())) == 0) {
+    lower = full;
+  }
+  std::uint64_t h = 14695981039346656037ull;
+  for (const wchar_t c : lower) {
+    h ^= static_cast<std::uint16_t>(c);
+    h *= 1099511628211ull;
+  }
+  wchar_t name[64];
+  std::swprintf(name, 64, L"Local\\zardi-ticket-file-%016llx", static_cast<unsigned long long>(h));
+  return name;
+}
+
+}  // namespace
+
+void FileLock::Release() {
+  if (handle_ == kNone) return;
+  const auto handle = reinterpret_cast<HANDLE>(handle_);
+  if (mutex_) {
+    ReleaseMutex(handle);
+  } else {
+    OVERLAPPED whole{};
+    UnlockFileEx(handle, 0, 1, 0, &whole);
+  }
+  CloseHandle(handle);
+  handle_ = kNone;
+  mutex_ = false;
+}
+
+bool LockWithFile(const fs::path& lockFile, FileLock& lock, std::string* reason,
+                  std::chrono::milliseconds wait) {
+  lock.Release();
+  const HANDLE file = CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return Fail(reason, Reason(LastError()));
+  std::error_code failure;
+  const int got = PollLock(
+      [&] {
+        OVERLAPPED first{};
+        if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                       &first)) {
+          return 1;
+        }
+        const DWORD error = GetLastError();
+        if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING) return 0;
+        failure.assign(static_cast<int>(error), std::system_category());
+        return -1;
+      },
+      wait);
+  if (got != 1) {
+    CloseHandle(file);
+    return Fail(reason, got == 0 ? kLockedByAnother : Reason(failure));
+  }
+  lock.handle_ = reinterpret_cast<std::intptr_t>(file);
+  return true;
+}
+
+bool LockFileToReplace(const fs::path& path, FileLock& lock, std::string* reason,
+                       std::chrono::milliseconds wait) {
+  lock.Release();
+  const HANDLE mutex = CreateMutexW(nullptr, FALSE, MutexNameOf(path).c_str());
+  if (mutex == nullptr) return Fail(reason, Reason(LastError()));
+  const DWORD waited =
+      WaitForSingleObject(mutex, static_cast<DWORD>(wait.count() > 0 ? wait.count() : 0));
+  // An abandoned mutex is taken all the same: its program has ended.
+  if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+    const std::error_code error = LastError();
+    CloseHandle(mutex);
+    return Fail(reason, waited == WAIT_TIMEOUT ? kLockedByAnother : Reason(error));
+  }
+  lock.handle_ = reinterpret_cast<std::intptr_t>(mutex);
+  lock.mutex_ = true;
+  return true;
+}
+
+namespace {
 #else
 
 bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
+
+}  // namespace
+
+void FileLock::Release() {
+  if (handle_ == kNone) return;
+  // Closing the descriptor ends the lock.
+  close(static_cast<int>(handle_));
+  handle_ = kNone;
+}
+
+namespace {
+
+int TryFlock(int fd) {
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0) return 1;
+  return errno == EWOULDBLOCK || errno == EINTR ? 0 : -1;
+}
+
+}  // namespace
+
+bool LockWithFile(const fs::path& lockFile, FileLock& lock, std::string* reason,
+                  std::chrono::milliseconds wait) {
+  lock.Release();
+  int fd = open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0 && errno == EACCES) fd = open(lockFile.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return Fail(reason, SystemReason(errno, "the lock file cannot be opened"));
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return Fail(reason, "the lock file is not a regular file");
+  }
+  const int got = PollLock([fd] { return TryFlock(fd); }, wait);
+  if (got != 1) {
+    const int error = errno;
+    close(fd);
+    return Fail(reason, got == 0 ? kLockedByAnother : SystemReason(error, "no lock"));
+  }
+  lock.handle_ = fd;
+  return true;
+}
+
+bool LockFileToReplace(const fs::path& path, FileLock& lock, std::string* reason,
+                       std::chrono::milliseconds wait) {
+  lock.Release();
+  for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+    // Opening starts nothing: not a pipe's writer (O_NONBLOCK), not a terminal's session.
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+      if (errno == ENOENT) return true;
+      return Fail(reason, SystemReason(errno, "the file cannot be opened"));
+    }
+    struct stat held {};
+    if (fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+      // No file a save replaces: the save itself says why it does not write there.
+      close(fd);
+      return true;
+    }
+    const int got = PollLock([fd] { return TryFlock(fd); }, wait);
+    if (got != 1) {
+      const int error = errno;
+      close(fd);
+      return Fail(reason, got == 0 ? kLockedByAnother : SystemReason(error, "no lock"));
+    }
+    struct stat named {};
+    if (stat(path.c_str(), &named) != 0) {
+      close(fd);
+      if (errno == ENOENT) return true;
+      return Fail(reason, SystemReason(errno, "the file cannot be opened"));
+    }
+    if (SameFile(held, named)) {
+      lock.handle_ = fd;
+      return true;
+    }
+    close(fd);
+  }
+  return Fail(reason, kLockedByAnother);
+}
+
+namespace {
 
 // A save holds a lock on its temporary file from before the file has a name until it has the
 // target's, so a leftover that can be locked belongs to no running program.
@@ -337,6 +536,9 @@ bool WriteBeside(const fs::path& target, const Existing& existing, std::string_v
   if (existing.exists && fchmod(fd, static_cast<mode_t>(existing.perms & fs::perms::all)) != 0) {
     return discard(SystemReason(errno, "the permissions cannot be kept"));
   }
+  if (!existing.exists && hooks.ownerOnly && fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+    return discard(SystemReason(errno, "the permissions cannot be set"));
+  }
   errno = 0;
   // The bytes reach the disk before the new file takes the old one's name, so that a crash or a
   // power cut leaves one whole file or the other.
@@ -401,6 +603,25 @@ bool IsTemporaryNameOf(const std::string& name, const std::string& target) {
     if (!IsDigit(name[i])) return false;
   }
   return true;
+}
+
+bool FinalTarget(const std::filesystem::path& path, std::filesystem::path& target,
+                 std::string* reason) {
+  return FollowLinks(path, target, reason);
+}
+
+FileLock::FileLock(FileLock&& other) noexcept : handle_(other.handle_), mutex_(other.mutex_) {
+  other.handle_ = kNone;
+}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+  if (this != &other) {
+    Release();
+    handle_ = other.handle_;
+    mutex_ = other.mutex_;
+    other.handle_ = kNone;
+  }
+  return *this;
 }
 
 bool WriteFileWhole(const std::filesystem::path& path, std::string_view bytes,

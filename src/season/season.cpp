@@ -48,7 +48,8 @@ TMatchRecord NewMatchFrom(const TMatchRecord& previous, const TMatchRecord& slot
   m.GuestFanClub = 0;
   m.Status = previous.Status;
   m.FairPlayCount = previous.FairPlayCount;
-  m.Attendance = AttendanceMaximumAt(m.Stadium);
+  // Not played yet: no attendance is known, and 0 is what the report takes for that.
+  m.Attendance = 0;
   m.Skip = 0;
   return m;
 }

@@ -117,12 +117,25 @@ std::string SeasonFileBytes(const Season& season) {
   return out;
 }
 
-SaveResult SaveSeason(Season& season, const std::string& path, std::string* reason) {
+SaveResult SaveSeason(Season& season, const std::string& path, std::string* reason,
+                      const std::function<bool()>& unchanged) {
   // Nothing is written that the program could not load again.
   std::string problem = SeasonHeaderProblem(season.Header);
   if (!problem.empty()) {
     SetReason(reason, std::move(problem));
     return SaveResult::Refused;
+  }
+  FileLock lock;
+  if (unchanged) {
+    std::filesystem::path target;
+    if (!FinalTarget(PathFromUtf8(path), target, reason) ||
+        !LockFileToReplace(target, lock, reason)) {
+      return SaveResult::NotCreated;
+    }
+    if (!unchanged()) {
+      SetReason(reason, "the file has been changed by another program");
+      return SaveResult::Changed;
+    }
   }
   if (!WriteFileWhole(PathFromUtf8(path), SeasonFileBytes(season), reason)) {
     return SaveResult::NotCreated;

@@ -45,13 +45,19 @@ LoadResult LoadSeasonBytes(Season& season, const std::string& bytes,
 // holds 1 to 48"), or an empty text when it takes it.
 std::string SeasonHeaderProblem(const TSeasonHeader& header);
 
-enum class SaveResult { Saved, NotCreated, Refused };
+enum class SaveResult { Saved, NotCreated, Refused, Changed };
 
 // Writes the header and the stored records; on success the path becomes SeasonPath. Refused,
 // with nothing written, when the header is one LoadSeason would refuse (SeasonHeaderProblem);
 // NotCreated when the file cannot be written (the system's reason, see WriteFileWhole). A
 // failure leaves the old file and SeasonPath as they were.
-SaveResult SaveSeason(Season& season, const std::string& path, std::string* reason = nullptr);
+//
+// `unchanged`, when given, is the check that the file is still as the caller last saw it: it is
+// asked with the file locked against other saves (LockFileToReplace), and the lock is held until
+// the new file has the name, so that no other program's save comes between the check and the
+// write. Changed, with nothing written, when it says the file is not.
+SaveResult SaveSeason(Season& season, const std::string& path, std::string* reason = nullptr,
+                      const std::function<bool()>& unchanged = {});
 
 // The exact bytes SaveSeason writes.
 std::string SeasonFileBytes(const Season& season);

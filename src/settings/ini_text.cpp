@@ -225,10 +225,15 @@ IniText::IniText(std::string bytes, const char* newline) : newline_(newline) {
       // [General] is the top level, whatever its letter case.
       if (ascii::Lower(section) == "general") section.clear();
       line.isSection = true;
+      ++settingLines_;
     } else if (const std::size_t equals = content.find('='); equals != std::string::npos) {
-      line.name = UnescapedName(Trimmed(content.substr(0, equals)));
+      line.rawName = Trimmed(content.substr(0, equals));
+      line.name = UnescapedName(line.rawName);
       line.value = UnescapedValue(content.substr(equals + 1));
       line.isKey = !line.name.empty();
+      ++(line.isKey ? settingLines_ : otherLines_);
+    } else if (!content.empty()) {
+      ++otherLines_;
     }
     line.section = section;
     lines_.push_back(std::move(line));
@@ -250,7 +255,8 @@ void IniText::Set(const std::string& key, const std::string& value) {
     if (line.isKey && FullKey(line) == key) last = &line;
   }
   if (last != nullptr) {
-    last->raw = last->name + "=" + Escaped(value) + newline_;
+    // The key as the file spells it: "site%2Faddress" of [General] stays where both builds read it.
+    last->raw = last->rawName + "=" + Escaped(value) + newline_;
     last->value = value;
     return;
   }
@@ -259,6 +265,7 @@ void IniText::Set(const std::string& key, const std::string& value) {
   added.section = section;
   added.isKey = true;
   added.name = name;
+  added.rawName = name;
   added.value = value;
   // After the section's last line that is not blank, or at the top for a key of no section.
   std::size_t at = 0;

@@ -29,6 +29,10 @@ class IniText {
 
   // A section line that is never closed ("[site"), which QSettings reports as a format error.
   bool HasBrokenSection() const { return brokenSection_; }
+  // Whether the text could be a settings file: it has a section or a key line, or nothing but
+  // blanks and comments. A text of other lines only (prose, a program's data) is no settings
+  // file, and a change would only add to what its owner keeps there.
+  bool LooksLikeSettings() const { return settingLines_ > 0 || otherLines_ == 0; }
   std::string Bytes() const;
 
   // `value` as QSettings writes it after "name=".
@@ -39,8 +43,9 @@ class IniText {
     std::string raw;      // as it stands, its line end included
     std::string section;  // the section it belongs to ("" before the first and in [General])
     bool isSection = false;
-    std::string name;   // for a key line: its key inside the section, unescaped
-    std::string value;  // and its value, unescaped
+    std::string name;     // for a key line: its key inside the section, unescaped
+    std::string rawName;  // and as the file spells it (escapes kept)
+    std::string value;    // and its value, unescaped
     bool isKey = false;
   };
   static std::string FullKey(const Line& line);
@@ -51,6 +56,8 @@ class IniText {
   std::string byteOrderMark_;
   std::string newline_;
   bool brokenSection_ = false;
+  int settingLines_ = 0;
+  int otherLines_ = 0;
 };
 
 }  // namespace zardi

@@ -1,8 +1,14 @@
 #include "settings/settings_file.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <ostream>
+#include <string_view>
 #include <system_error>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include "files/file_io.h"
 #include "settings/ini_text.h"
@@ -54,42 +60,92 @@ fs::path FromEnvironment(const char* name) {
 }
 #endif
 
-// Sets one key, every other line kept; the file is left as it was when anything fails.
-bool WriteValue(const fs::path& file, const char* key, const std::string& value,
-                std::ostream& err) {
+// Whether the bytes are no settings file at all: a settings file is UTF-8 text (a byte-order mark
+// may open it) of INI lines. A season file, a picture or a page named by mistake is said to be
+// what it is, and is neither read for settings nor changed.
+bool IsNoSettingsFile(const std::string& bytes, const IniText& ini) {
+  const std::string_view text =
+      std::string_view(bytes).substr(bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0);
+  return text.find('\0') != std::string_view::npos || !utf8::IsValid(text) ||
+         !ini.LooksLikeSettings();
+}
+
+// A file that its owner has made read-only (or that this user may not write) is one not to
+// change: replacing it with a new file beside it would get past the protection.
+bool IsReadOnly(const fs::path& file) {
+  std::error_code ec;
+  constexpr fs::perms anyWrite =
+      fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  const fs::file_status status = fs::status(file, ec);
+  if (ec || !fs::exists(status)) return false;
+  if ((status.permissions() & anyWrite) == fs::perms::none) return true;
+#ifndef _WIN32
+  if (::access(file.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS)) return true;
+#endif
+  return false;
+}
+
+// Sets one key, every other line kept; the file is left as it was when anything fails. The file
+// is read, changed and written under the lock of the lock file beside it, so that a change of
+// another program in the meantime is read here before this one is made, never lost.
+bool WriteValue(const fs::path& file, const char* key, const std::string& value, std::ostream& err,
+                const WriteHooks& hooks) {
   std::error_code ec;
   const fs::path absolute = fs::absolute(file, ec);
-  const fs::path target = ec ? file : absolute;
-  const std::string where = ShownSettingsPath(target);
-  if (target.has_parent_path() && !fs::is_directory(target.parent_path(), ec) &&
-      !fs::create_directories(target.parent_path(), ec)) {
-    err << "zardi-ticket: cannot create the folder of the settings file " << where << "\n";
+  const fs::path named = ec ? file : absolute;
+  const std::string where = ShownSettingsPath(named);
+  const auto refuse = [&err, &where](const std::string& why) {
+    err << "zardi-ticket: the settings file " << where << " " << why << "; it is left as it is\n";
     return false;
+  };
+  // A settings file kept elsewhere and linked to stays a link: the file it names is the one
+  // written, and locked.
+  fs::path target;
+  std::string reason;
+  if (!FinalTarget(named, target, &reason)) return refuse("cannot be followed: " + reason);
+  const fs::path folder = target.parent_path();
+  if (!folder.empty() && !fs::is_directory(folder, ec)) {
+    if (target != named) {
+      return refuse("is a link to " + ShownSettingsPath(target) + ", whose folder does not exist");
+    }
+    if (!fs::create_directories(folder, ec) && !fs::is_directory(folder)) {
+      err << "zardi-ticket: cannot create the folder of the settings file " << where << "\n";
+      return false;
+    }
   }
+  // What is refused unread is refused before a lock file is made beside it.
+  if (const std::string early = SettingsFileRefusal(StateOf(target)); !early.empty()) {
+    return refuse(early);
+  }
+  FileLock lock;
+  fs::path lockFile = target;
+  lockFile += kSettingsLockSuffix;
+  if (!LockWithFile(lockFile, lock, &reason)) return refuse("cannot be locked: " + reason);
+
   const FileState state = StateOf(target);
   const std::string refusal = SettingsFileRefusal(state);
-  if (!refusal.empty()) {
-    err << "zardi-ticket: the settings file " << where << " " << refusal
-        << "; it is left as it is\n";
-    return false;
-  }
+  if (!refusal.empty()) return refuse(refusal);
   std::string old;
-  if (state == FileState::Small && !ReadSmall(target, old)) {
-    err << "zardi-ticket: the settings file " << where << " cannot be read; it is left as it is\n";
-    return false;
-  }
+  if (state == FileState::Small && !ReadSmall(target, old)) return refuse("cannot be read");
   IniText ini(old, kNewline);
+  if (IsNoSettingsFile(old, ini)) return refuse("is not a settings file");
   // A section line left open puts what follows in a section no one meant: the file is the
   // user's to mend.
-  if (ini.HasBrokenSection()) {
-    err << "zardi-ticket: the settings file " << where
-        << " has lines that are not settings; it is left as it is\n";
-    return false;
-  }
+  if (ini.HasBrokenSection()) return refuse("has lines that are not settings");
+  if (state == FileState::Small && IsReadOnly(target)) return refuse("is read-only");
   ini.Set(key, value);
   const std::string bytes = ini.Bytes();
-  if (IniText(bytes).Value(key) != value || !WriteFileWhole(target, bytes)) {
-    err << "zardi-ticket: cannot write the settings file " << where << "\n";
+  // The code's hash is in the file: a new one is the user's alone, an existing one keeps the
+  // mode the user gave it.
+  WriteHooks write = hooks;
+  write.ownerOnly = true;
+  if (IniText(bytes).Value(key) != value) {
+    err << "zardi-ticket: cannot write the settings file " << where
+        << ": the value would not read back as it was given\n";
+    return false;
+  }
+  if (!WriteFileWholeWith(target, bytes, &reason, write)) {
+    err << "zardi-ticket: cannot write the settings file " << where << ": " << reason << "\n";
     return false;
   }
   return true;
@@ -183,7 +239,12 @@ ProgramSettings LoadSettingsFile(const fs::path& file, std::ostream& warnings) {
              << "; the shipped settings are used\n";
     return settings;
   }
-  const IniText ini(std::move(bytes));
+  const IniText ini(bytes);
+  if (IsNoSettingsFile(bytes, ini)) {
+    warnings << "zardi-ticket: the settings file " << where
+             << " is not a settings file; the shipped settings are used\n";
+    return settings;
+  }
   if (ini.HasBrokenSection()) {
     warnings << "zardi-ticket: the settings file " << where
              << " has lines that are not settings; they are skipped\n";
@@ -198,12 +259,17 @@ ProgramSettings LoadSettingsFile(const fs::path& file, std::ostream& warnings) {
 
 bool StoreSettingInFile(const fs::path& file, const std::string& key, const std::string& value,
                         std::ostream& err) {
+  return StoreSettingInFileWith(file, key, value, err, WriteHooks{});
+}
+
+bool StoreSettingInFileWith(const fs::path& file, const std::string& key, const std::string& value,
+                            std::ostream& err, const WriteHooks& hooks) {
   if (!CheckSettingChange(key, value, err)) return false;
-  return WriteValue(file, FindSettingKey(key)->name, value, err);
+  return WriteValue(file, FindSettingKey(key)->name, value, err, hooks);
 }
 
 bool StoreAccessCodeHashInFile(const fs::path& file, const std::string& hash, std::ostream& err) {
-  return WriteValue(file, kCodeHashKey, hash, err);
+  return WriteValue(file, kCodeHashKey, hash, err, WriteHooks{});
 }
 
 SettingsStore MakeFileSettingsStore(const fs::path& file) {

@@ -10,8 +10,8 @@
 
 namespace zardi {
 
-// The settings file as the commands and the program host reach it, whichever adapter reads it
-// (QSettings in the Linux build, the INI module of this folder in the Windows build).
+// The settings file as the commands and the program host reach it (MakeFileSettingsStore on both
+// systems; a test may hand the commands a store of its own).
 struct SettingsStore {
   // The file's path as the user may read it.
   std::function<std::string()> path;

@@ -198,9 +198,10 @@ bool Application::OpenInBrowser(const std::string& path) {
 }
 
 bool Application::Dispatch(const std::function<void()>& fn) {
+  bool ended = false;
   try {
     fn();
-    return true;
+    ended = true;
   } catch (const PortError&) {
     throw;
   } catch (const std::exception& e) {
@@ -208,7 +209,8 @@ bool Application::Dispatch(const std::function<void()>& fn) {
   } catch (...) {
     ShowException("");
   }
-  return false;
+  if (OnEventHandled) OnEventHandled();
+  return ended;
 }
 
 // --- user input

@@ -66,6 +66,10 @@ class Application {
   void SetObserver(std::function<void(const Change&)> observer) { observer_ = std::move(observer); }
   // Called once when the main form has been closed and the destroy handlers have run.
   std::function<void()> OnTerminate;
+  // Called after every event that entered from outside has been handled, whether its handler
+  // ended or threw: what a window shows of the state of everything (its caption, say) follows
+  // there, whichever handler changed it.
+  std::function<void()> OnEventHandled;
 
   // Message boxes for the program. MessageDlg titles the box with Title().
   ModalResult MessageBox(const std::string& text, const std::string& title, MsgIcon icon,

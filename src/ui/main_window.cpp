@@ -10,7 +10,7 @@ namespace zardi {
 TForm1::TForm1(Application& app, const ProgramSettings& programSettings)
     : Form(app, "Form1"), settings(programSettings) {
   SetBounds({192, 122, 513, 518});
-  SetCaption("ЗАРДИ - вычисление цены билета.");
+  SetCaption(kMainWindowCaption);
   // The charts and the coefficient panel are laid out for exactly this size.
   SetBorderStyle(BorderStyle::Single);
   SetColor(clBtnFace);
@@ -28,6 +28,7 @@ TForm1::TForm1(Application& app, const ProgramSettings& programSettings)
   // button is locked (during a collection, say).
   SetShortcut("Ctrl+O", [this](Control*) { PressIfUsable(*Button3); });
   SetShortcut("Ctrl+S", [this](Control*) { PressIfUsable(*Button5); });
+  SetShortcut("Ctrl+Shift+S", [this](Control*) { PressIfUsable(*Button8); });
   SetShortcut("Ctrl+N", [this](Control*) { PressIfUsable(*Button4); });
   OnCreate = Bind(this, &TForm1::FormCreate);
   OnActivate = Bind(this, &TForm1::FormActivate);
@@ -320,18 +321,22 @@ void TForm1::BuildDetailsAndCommands() {
   Button3 = window.Button("Button3", {8, 448, 57, 25}, "Загрузить");
   SetShownHint(*Button3, "Загрузить сезон из файла (Ctrl+O).");
   Button3->OnClick = Bind(this, &TForm1::Button3Click);
-  Button4 = window.Button("Button4", {80, 448, 57, 25}, "Добавить");
+  // Closer together than they were, so that "Сохранить как…" sits right beside "Сохранить".
+  Button4 = window.Button("Button4", {72, 448, 57, 25}, "Добавить");
   SetShownHint(*Button4, "Добавляет 'пустой' матч в базу для ввода новых данных.");
   Button4->OnClick = Bind(this, &TForm1::Button4Click);
-  Button5 = window.Button("Button5", {152, 448, 59, 25}, "Сохранить");
+  Button5 = window.Button("Button5", {136, 448, 59, 25}, "Сохранить");
   SetShownHint(*Button5, "Сохранить сезон в файл (Ctrl+S).");
   Button5->OnClick = Bind(this, &TForm1::Button5Click);
+  Button8 = window.Button("Button8", {197, 448, 21, 25}, "…");
+  SetShownHint(*Button8, "Сохранить как…: сезон в другой файл (Ctrl+Shift+S).");
+  Button8->OnClick = Bind(this, &TForm1::Button8Click);
   Button2 = window.Button("Button2", {224, 448, 41, 25}, "HTML");
   SetShownHint(*Button2, "Все внесенные домашние матчи в базу.");
   Button2->OnClick = Bind(this, &TForm1::Button2Click);
 
   // The keyboard walks the fields only; every command is a mouse click.
-  for (Button* button : {Button1, Button7, Button3, Button4, Button5, Button2}) {
+  for (Button* button : {Button1, Button7, Button3, Button4, Button5, Button8, Button2}) {
     button->SetTabStop(false);
   }
 }

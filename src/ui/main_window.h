@@ -7,6 +7,7 @@
 #include "files/file_stamp.h"
 #include "model/charts.h"
 #include "season/season.h"
+#include "season/season_file.h"
 #include "site/staging.h"
 #include "toolkit/application.h"
 #include "ui/program.h"
@@ -17,6 +18,9 @@ class TForm3;
 class TForm4;
 class TForm5;
 class TForm6;
+
+// The main window's caption; with a season file or unsaved changes it follows their name.
+inline constexpr const char* kMainWindowCaption = "ЗАРДИ - вычисление цены билета.";
 
 // The main window: every match field, the forecast, the charts, the file buttons and the
 // collect command. It owns the season and the values that live for the whole run; the other
@@ -148,8 +152,9 @@ class TForm1 : public Form {
   WebView* CppWebBrowser1 = nullptr;    // loads the site pages of a collection
   Button* Button3 = nullptr;            // "Загрузить"
   Button* Button4 = nullptr;            // "Добавить": a new match
-  Button* Button5 = nullptr;            // "Сохранить"
-  Button* Button2 = nullptr;            // "HTML": the season report
+  Button* Button5 = nullptr;            // "Сохранить": into the season's own file
+  Button* Button8 = nullptr;  // "…": "Сохранить как…", always through the dialog
+  Button* Button2 = nullptr;  // "HTML": the season report
 
   // --- chart panel
   Panel* Panel2 = nullptr;
@@ -251,6 +256,7 @@ class TForm1 : public Form {
   virtual void Button3Click(Control* sender);
   virtual void Button4Click(Control* sender);
   virtual void Button5Click(Control* sender);
+  virtual void Button8Click(Control* sender);
   virtual void Button2Click(Control* sender);
   virtual void Image1Click(Control* sender);  // Image1 and Image2
   virtual void Image1MouseMove(Control* sender, int x, int y);
@@ -265,12 +271,13 @@ class TForm1 : public Form {
   // when that is positive, the ratio of Edit42's attendance to it in Label44.
   void UpdateForecast(int i);
   // Loads the season file named by SeasonPath; a bad header is reported and empties the path.
-  // True when a season was loaded.
-  bool LoadIntoWindow();
+  // *reason says why a file was not opened.
+  LoadResult LoadIntoWindow(std::string* reason = nullptr);
 
   // --- loading a named season file
   // Loads `path` as the load button does once its dialog has named the file; true when a season
-  // was loaded.
+  // was loaded. A file that cannot be opened is said in a message box; that one and a rejected
+  // one leave the season, its file and the memo's path as they were.
   bool LoadSeasonFrom(const std::string& path);
 
   // --- nothing lost without asking
@@ -281,15 +288,24 @@ class TForm1 : public Form {
   // Before something drops the season's unsaved changes: asks whether to save them first. True
   // when the caller may go on (no changes, "Нет", or "Да" and a save that worked).
   bool MayDropChanges();
-  // The save dialog and the save; true when the season was saved.
-  bool SaveWithDialog();
+  // "Сохранить": into the season's own file, or through the dialog for a season without one;
+  // true when the season was saved.
+  bool Save();
+  // "Сохранить как…": the dialog, at the season's own file where it has one.
+  bool SaveAs();
+  bool SaveTo(const std::string& path);
+  // The season's own file: the one it was last loaded from or saved to; empty for a season that
+  // has none (the memo may still name a file that did not open).
+  const std::string& SeasonFile() const { return stampedPath_; }
+  bool IsSeasonFile(const std::string& path) const;
   // Whether `path` may be written: true unless it is the file this window loaded or saved and
-  // another program changed it since, and the user says not to overwrite it.
-  bool MayOverwrite(const std::string& path);
+  // another program changed it since, and the user says not to overwrite it. `seen` is the file
+  // as the check found it, which the save checks again under its lock.
+  bool MayOverwrite(const std::string& path, FileStamp& seen);
+  // The caption names the season's file and marks unsaved changes.
+  void ShowFileState();
   void StampFile(const std::string& path, const std::string& bytes);
-  // The season file the program was started with: loaded as by the load button, except that a
-  // file that cannot be read is said in a message box and, like a rejected one, leaves the
-  // season and the path of the memo as they were.
+  // The season file the program was started with: loaded as by the load button.
   void OpenSeasonAtStart(const std::string& path);
 
   // The shown match, 0-based: the selector's position minus 1.
@@ -337,6 +353,8 @@ class TForm1 : public Form {
   std::array<CheckBox*, 5> HomeBoxes() const;
   std::array<Edit*, 5> ScoreEdits() const;
   void SetInputMode(bool manual);
+  // The header's season number and skip-Intertoto flag, which only the header sets.
+  void ShowSeasonHeader();
 
   void BuildHeaderRow();
   void BuildManualInputGroup();

@@ -38,7 +38,7 @@ class TForm1::CollectionLock {
  public:
   explicit CollectionLock(TForm1& form) : form_(form) {
     for (Control* c : std::initializer_list<Control*>{form.UpDown6, form.Button3, form.Button4,
-                                                      form.Button5, form.Button1}) {
+                                                      form.Button5, form.Button8, form.Button1}) {
       was_.emplace_back(c, c->Enabled());
       c->SetEnabled(false);
     }

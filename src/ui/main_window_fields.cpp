@@ -304,9 +304,12 @@ void TForm1::Edit42Change(Control*) { ShowIncome(); }
 
 void TForm1::Edit41Change(Control*) {
   if (season.Header.MatchCount > 2) DrawCharts(CurrentMatch());
-  const long double income =
-      std::floor(static_cast<long double>(CurrentRecord().Price) * CurrentRow()[0]);
-  Edit43->SetText(RealText(income));
+  // The forecast is the demand; the stadium holds at most its maximum, so the income does not
+  // count more spectators than that.
+  const long double demand = std::floor(static_cast<long double>(CurrentRow()[0]));
+  const auto maximum = static_cast<long double>(AttendanceMaximum());
+  const long double sold = std::isnan(demand) || demand < maximum ? demand : maximum;
+  Edit43->SetText(RealText(sold * CurrentRecord().Price));
   FollowInAdviser();
 }
 

@@ -10,6 +10,7 @@
 #include "season/season_file.h"
 #include "text/convert.h"
 #include "text/cp1251.h"
+#include "ui/file_reason_text.h"
 #include "ui/main_window.h"
 #include "ui/team_setup_dialog.h"
 
@@ -17,6 +18,9 @@ namespace zardi {
 namespace {
 
 constexpr const char* kMarkerFileName = "vm";
+// Saves of another program that keep coming between a save's check and its lock: after so many
+// the save gives up and says so.
+constexpr int kSaveAttempts = 8;
 constexpr const char* kFormatWarning = "Внимание!!! Не совпадает формат файла. Загрузка прервана.";
 
 // The marker unlocks the coefficient panel when its first four bytes are the developer code;
@@ -40,10 +44,16 @@ void TForm1::FormCreate(Control*) {
   const std::string startDir = Utf8FromPath(settings.startDir);
   SaveDialog1->SetInitialDir(startDir);
   OpenDialog1->SetInitialDir(startDir);
-  const bool loaded = LoadIntoWindow();
+  const bool loaded = LoadIntoWindow() == LoadResult::Loaded;
   Label45->SetCaption(IntToStr(season.Header.MatchCount));
   UpDown6->SetMax(season.Header.MatchCount);
-  if (!loaded) ComboBox1->SetItemIndex(season.Header.Division);
+  if (!loaded) {
+    ComboBox1->SetItemIndex(season.Header.Division);
+    // The initial season's constant, not the text the window was built with: what is shown is
+    // what the forecasts use and what a save stores.
+    Edit19->SetText(IntToStr(season.Header.Constant));
+  }
+  ShowSeasonHeader();
   UpDown6->SetPosition(season.Header.MatchCount);
   // Without a season the initial one's match is shown too: the window never shows a value that
   // the record does not hold.
@@ -51,11 +61,14 @@ void TForm1::FormCreate(Control*) {
   Edit10Change(Edit10);
   KeepSeason();
   OnCloseQuery = [this] { return MayDropChanges(); };
+  // Whatever the user does may change the season; the caption follows after each event.
+  App().OnEventHandled = [this] { ShowFileState(); };
   // The window is created in manual mode; the program always starts in auto mode.
   Button1Click(Button1);
+  ShowFileState();
 }
 
-bool TForm1::LoadIntoWindow() {
+LoadResult TForm1::LoadIntoWindow(std::string* reason) {
   LoadNotifications notify;
   notify.HeaderAccepted = [this] {
     // Setting the constant runs its handler with the previous season's coefficients; whatever it
@@ -69,22 +82,24 @@ bool TForm1::LoadIntoWindow() {
   notify.RecordRead = [this](int i) { RecalcMatch(season, i); };
   std::string read;
   notify.FileRead = [&read](const std::string& bytes) { read = bytes; };
-  switch (LoadSeason(season, notify)) {
+  const LoadResult result = LoadSeason(season, notify, reason);
+  switch (result) {
     case LoadResult::Loaded:
       StampFile(season.SeasonPath, read);
       // With the coefficient panel shown, the team setup dialog comes up after every load.
       SetupShown = Panel1->Visible() ? 0 : 1;
-      return true;
+      break;
     case LoadResult::FormatError:
       // The rejected file changed nothing in memory; only the path goes, so that the memo
-      // written at exit names no file.
+      // written at exit names no file (a load the user chose puts back the path of the season
+      // still shown).
       App().MessageDlg(kFormatWarning, MsgIcon::Warning, {ModalResult::Ok});
       season.SeasonPath.clear();
-      return false;
+      break;
     case LoadResult::NotOpened:
       break;
   }
-  return false;
+  return result;
 }
 
 void TForm1::FormActivate(Control*) {
@@ -97,30 +112,47 @@ void TForm1::FormActivate(Control*) {
   }
   // How the team setup dialog's values reach this window: it writes the header, and coming back
   // here copies the header into the controls.
-  const TSeasonHeader& h = season.Header;
-  ComboBox1->SetItemIndex(h.Division);
-  Edit3->SetText(TextOf(h.TeamName));
-  CheckBox6->SetChecked(h.SkipIntertoto != 0);
-  UpDown4->SetPosition(h.Season);
+  ComboBox1->SetItemIndex(season.Header.Division);
+  Edit3->SetText(TextOf(season.Header.TeamName));
+  ShowSeasonHeader();
+}
+
+void TForm1::ShowSeasonHeader() {
+  CheckBox6->SetChecked(season.Header.SkipIntertoto != 0);
+  UpDown4->SetPosition(season.Header.Season);
 }
 
 void TForm1::Button3Click(Control*) {
-  // Cancelling loads the current file again, dropping unsaved changes (with none, nothing
-  // happens); either way the user is asked about them first.
-  const bool chosen = OpenDialog1->Execute();
-  const std::string path = chosen ? OpenDialog1->FileName() : season.SeasonPath;
-  if (path.empty() || !MayDropChanges()) return;
-  LoadSeasonFrom(path);
+  // The question comes before the dialog, so that a cancelled dialog leaves everything as it was.
+  if (!MayDropChanges()) return;
+  if (!OpenDialog1->Execute()) return;
+  LoadSeasonFrom(OpenDialog1->FileName());
 }
 
 // --- loading a named season file: the load button, and the file the program is started with
 bool TForm1::LoadSeasonFrom(const std::string& path) {
+  // A file that is not loaded leaves the season, its file and so the memo as they were.
+  const std::string before = season.SeasonPath;
   season.SeasonPath = path;
-  if (!LoadIntoWindow()) return false;
+  std::string reason;
+  switch (LoadIntoWindow(&reason)) {
+    case LoadResult::Loaded:
+      break;
+    case LoadResult::NotOpened:
+      App().MessageDlg(
+          "Не удалось открыть файл сезона \"" + path + "\": " + RussianFileReason(reason) + ".",
+          MsgIcon::Error, {ModalResult::Ok});
+      season.SeasonPath = before;
+      return false;
+    case LoadResult::FormatError:
+      season.SeasonPath = before;
+      return false;
+  }
   const int count = season.Header.MatchCount;
   UpDown6->SetMax(count);
   Label45->SetCaption(IntToStr(count));
   ComboBox1->SetItemIndex(season.Header.Division);
+  ShowSeasonHeader();
   UpDown6->SetPosition(count);
   Edit19Change(Edit19);
   Edit10Change(Edit10);
@@ -131,36 +163,70 @@ bool TForm1::LoadSeasonFrom(const std::string& path) {
 }
 
 void TForm1::OpenSeasonAtStart(const std::string& path) {
-  // A file manager names a file it has just seen, so this is rare; the window then goes on with
-  // the season it remembered.
-  const std::string remembered = season.SeasonPath;
-  std::string bytes, reason;
-  if (ReadFileWhole(PathFromUtf8(path), bytes, &reason, 1) != ReadResult::Read) {
-    App().MessageDlg("Не удалось открыть файл сезона \"" + path + "\": " + reason + ".",
-                     MsgIcon::Error, {ModalResult::Ok});
-    return;
-  }
-  if (!LoadSeasonFrom(path)) season.SeasonPath = remembered;
+  // A file manager names a file it has just seen, so a failure is rare; the window then goes on
+  // with the season it remembered.
+  LoadSeasonFrom(path);
+  ShowFileState();
 }
 
-void TForm1::Button5Click(Control*) { SaveWithDialog(); }
+void TForm1::Button5Click(Control*) { Save(); }
 
-bool TForm1::SaveWithDialog() {
+void TForm1::Button8Click(Control*) { SaveAs(); }
+
+bool TForm1::Save() {
+  if (stampedPath_.empty()) return SaveAs();
+  return SaveTo(stampedPath_);
+}
+
+bool TForm1::SaveAs() {
+  // The dialog starts at the season's own file, so that a save under another name starts from it.
+  if (!stampedPath_.empty()) {
+    const std::filesystem::path own = PathFromUtf8(stampedPath_);
+    SaveDialog1->SetInitialDir(Utf8FromPath(own.parent_path()));
+    SaveDialog1->SetFileName(Utf8FromPath(own.filename()));
+  } else {
+    SaveDialog1->SetInitialDir(Utf8FromPath(settings.startDir));
+    SaveDialog1->SetFileName("");
+  }
   if (!SaveDialog1->Execute()) return false;
   std::string path = SaveDialog1->FileName();
   // The open dialog lists season files by their extension; a name typed without one would be
-  // saved where it could not be found again.
-  if (PathFromUtf8(path).extension().empty()) path += ".kom";
+  // saved where it could not be found again. The dialog asked about the name as typed, so the
+  // file the extension makes is asked about here.
+  if (PathFromUtf8(path).extension().empty()) {
+    path += ".kom";
+    std::error_code ec;
+    if (std::filesystem::exists(PathFromUtf8(path), ec) && !IsSeasonFile(path) &&
+        App().MessageDlg("Файл \"" + Utf8FromPath(PathFromUtf8(path).filename()) +
+                             "\" уже существует. Заменить его?",
+                         MsgIcon::Warning,
+                         {ModalResult::Yes, ModalResult::No}) != ModalResult::Yes) {
+      return false;
+    }
+  }
+  return SaveTo(path);
+}
+
+bool TForm1::SaveTo(const std::string& path) {
   // A failed save keeps the old file, the season and its path as they were; the user can try
-  // another place.
-  if (!MayOverwrite(path)) return false;
+  // another place. The check is made again under the save's lock: when another program saved the
+  // file between the check and the lock, the check (and so the question) comes again.
   std::string reason;
-  switch (SaveSeason(season, path, &reason)) {
+  SaveResult result = SaveResult::Changed;
+  for (int attempt = 0; attempt < kSaveAttempts && result == SaveResult::Changed; ++attempt) {
+    FileStamp seen;
+    if (!MayOverwrite(path, seen)) return false;
+    result = SaveSeason(season, path, &reason, [&path, &seen] {
+      return CurrentStamp(PathFromUtf8(path), kMaxSeasonFileSize + 1) == seen;
+    });
+  }
+  switch (result) {
     case SaveResult::Saved:
       KeepSeason();
       StampFile(path, SeasonFileBytes(season));
       return true;
     case SaveResult::NotCreated:
+    case SaveResult::Changed:
       App().MessageDlg("Не удалось сохранить сезон в файл \"" + path + "\": " + reason + ".",
                        MsgIcon::Error, {ModalResult::Ok});
       break;
@@ -178,13 +244,17 @@ void TForm1::StampFile(const std::string& path, const std::string& bytes) {
   stamp_ = StampOf(PathFromUtf8(path), bytes);
 }
 
-bool TForm1::MayOverwrite(const std::string& path) {
-  if (stampedPath_.empty()) return true;
+bool TForm1::IsSeasonFile(const std::string& path) const {
+  if (stampedPath_.empty()) return false;
   std::error_code ec;
-  const bool same = path == stampedPath_ ||
-                    std::filesystem::equivalent(PathFromUtf8(path), PathFromUtf8(stampedPath_), ec);
-  if (!same) return true;
-  if (CurrentStamp(PathFromUtf8(path), kMaxSeasonFileSize + 1) == stamp_) return true;
+  return path == stampedPath_ ||
+         std::filesystem::equivalent(PathFromUtf8(path), PathFromUtf8(stampedPath_), ec);
+}
+
+bool TForm1::MayOverwrite(const std::string& path, FileStamp& seen) {
+  seen = CurrentStamp(PathFromUtf8(path), kMaxSeasonFileSize + 1);
+  if (!IsSeasonFile(path)) return true;
+  if (seen == stamp_) return true;
   return App().MessageDlg("Файл \"" + path +
                               "\" изменён другой программой после загрузки. "
                               "Перезаписать?",
@@ -198,18 +268,30 @@ void TForm1::KeepSeason() { keptSeason_ = SeasonFileBytes(season); }
 
 bool TForm1::MayDropChanges() {
   if (!SeasonChanged()) return true;
-  const std::string question = season.SeasonPath.empty()
+  const std::string question = stampedPath_.empty()
                                    ? std::string("Сохранить изменения в новом сезоне?")
-                                   : "Сохранить изменения в сезоне \"" + season.SeasonPath + "\"?";
+                                   : "Сохранить изменения в сезоне \"" + stampedPath_ + "\"?";
   switch (App().MessageDlg(question, MsgIcon::Confirmation,
                            {ModalResult::Yes, ModalResult::No, ModalResult::Cancel})) {
     case ModalResult::Yes:
-      return SaveWithDialog();
+      return Save();
     case ModalResult::No:
       return true;
     default:
       return false;
   }
+}
+
+void TForm1::ShowFileState() {
+  const bool changed = SeasonChanged();
+  if (stampedPath_.empty() && !changed) {
+    SetCaption(kMainWindowCaption);
+    return;
+  }
+  const std::string name = stampedPath_.empty()
+                               ? std::string("Новый сезон")
+                               : Utf8FromPath(PathFromUtf8(stampedPath_).filename());
+  SetCaption((changed ? "*" : "") + name + " — " + kMainWindowCaption);
 }
 
 void TForm1::FormDestroy(Control*) {

@@ -400,15 +400,15 @@ bool ViewCore::Shortcut(Control& at, const std::string& name) {
 // Enter, Escape and the shortcuts are the toolkit's, whichever control has the focus: Enter
 // presses the form's default button, or the focused button itself, and the text fields never
 // see it. The arrow keys in the edit of an up-down step the up-down, as its arrows do. Ctrl
-// with a letter is a shortcut named by the Latin letter of the key whatever the layout. With
-// another modifier held a key is none of those (Ctrl+Shift+O is not Ctrl+O, Shift+F9 not F9);
-// Shift only turns Tab back.
+// with a letter, Shift held or not, is a shortcut named by the Latin letter of the key whatever
+// the layout ("Ctrl+O", "Ctrl+Shift+S"). With another modifier held a key is none of those
+// (Ctrl+Shift+O is not Ctrl+O, Shift+F9 not F9); Shift otherwise only turns Tab back.
 bool ViewCore::Key(Control& at, const KeyStroke& key) {
   using Code = KeyStroke::Code;
   if (key.otherModifier) return false;
   if (key.ctrl) {
-    if (key.shift || key.code != Code::Letter) return false;
-    return Shortcut(at, std::string("Ctrl+") + key.letter);
+    if (key.code != Code::Letter) return false;
+    return Shortcut(at, std::string(key.shift ? "Ctrl+Shift+" : "Ctrl+") + key.letter);
   }
   if (key.shift && key.code != Code::Tab) return false;
   Form& form = at.OwnerForm();

@@ -1,4 +1,5 @@
-# The window-free commands start without Qt and without the window module:
+# The window-free commands, config and set-access-code among them, start without Qt and without
+# the window module:
 #   cmake -DPROGRAM=zardi-ticket -DWORKDIR=dir -DSAMPLE=a.kom -DPAGE=base.htm -DMODULE_DIR=../lib/x
 #         -P window_free_commands.cmake
 # Each runs under LD_DEBUG=libs, where the dynamic loader names every library it loads: none
@@ -22,6 +23,7 @@ get_filename_component(name "${PROGRAM}" NAME)
 set(alone "${WORKDIR}/alone/bin/${name}")
 configure_file("${SAMPLE}" "${WORKDIR}/run/sample.kom" COPYONLY)
 file(WRITE "${WORKDIR}/run/empty.scn" "")
+file(WRITE "${WORKDIR}/run/code.txt" "код-1234\n")
 set(environment ZARDI_TICKET_SETTINGS=${WORKDIR}/settings.ini QT_QPA_PLATFORM=offscreen
     LC_ALL=en_US.UTF-8)
 
@@ -31,7 +33,7 @@ function(run prefix program)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env ${environment} LD_DEBUG=libs
             LD_DEBUG_OUTPUT=${WORKDIR}/loader "${program}" ${ARGN}
-    WORKING_DIRECTORY "${WORKDIR}/run" TIMEOUT 60
+    WORKING_DIRECTORY "${WORKDIR}/run" TIMEOUT 60 INPUT_FILE "${WORKDIR}/run/code.txt"
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   file(GLOB logs "${WORKDIR}/loader.*")
   set(libs)
@@ -55,6 +57,10 @@ set(commands
     "parse|--kind|ClubBase|--side|1|--club|520|${PAGE}"
     "forecast|missing.kom"
     "advise|sample.kom|--match|99"
+    "config"
+    "config|site/timeout|45"
+    "config|site/timeout|0"
+    "set-access-code"
     "--help"
     "--version"
     "forecats|sample.kom")
@@ -86,7 +92,7 @@ endif()
 
 # Without the module: the window and its commands are refused in one line, exit 1.
 get_filename_component(installed "${WORKDIR}/alone/bin/${MODULE_DIR}" ABSOLUTE)
-foreach(command "" "sample.kom" "--data-folder" "script|empty.scn" "config" "set-access-code")
+foreach(command "" "sample.kom" "--data-folder" "script|empty.scn")
   string(REPLACE "|" ";" args "${command}")
   run(lone "${alone}" ${args})
   set(expected "zardi-ticket: the window program is not installed: ${installed}/zardi-ticket-window.so is missing\n")

@@ -405,7 +405,14 @@ class Session:
         return Window(self, found[0])
 
     def main_window(self, timeout=15.0):
-        return self.find_window(MAIN_TITLE, timeout)
+        """The main window, whose caption is MAIN_TITLE alone or behind the season file's name
+        ("сезон.kom — ЗАРДИ - …", "*Новый сезон — ЗАРДИ - …")."""
+        def look():
+            for wid, name in self.windows().items():
+                if name == MAIN_TITLE or name.endswith(" — " + MAIN_TITLE):
+                    return Window(self, wid)
+            return None
+        return self.wait_for(look, "the main window", timeout)
 
     def key(self, *keys):
         self.x("xdotool", "key", "--delay", "60", *keys)
@@ -540,9 +547,10 @@ class Session:
         return main
 
     def save_as(self, main, name):
-        """«Сохранить», then the file's name typed into the save dialog; the saved file's path."""
+        """«Сохранить как…», then the file's name typed into the save dialog; the saved file's
+        path."""
         before = self.windows()
-        self.click_control(main, "Button5")
+        self.click_control(main, "Button8")
         dialog = self.new_window(before, "the save dialog")
         dialog.activate()
         self.settle(0.5)

@@ -1,7 +1,8 @@
-"""Qt's own dialogs speak the window's language: saving over an existing season asks whether to
-replace it, and the Russian answer «Да» (Alt+Д, its mnemonic only in the Russian text) replaces
-the file, while «Нет» (Alt+Н) keeps it. The Windows program's dialogs are the system's, in the
-system's language: under Wine the same answers are given in its words."""
+"""Qt's own dialogs speak the window's language: saving over an existing season («Сохранить
+как…», which always asks for the file) asks whether to replace it, and the Russian answer «Да»
+(Alt+Д, its mnemonic only in the Russian text) replaces the file, while «Нет» (Alt+Н) keeps it.
+The Windows program's dialogs are the system's, in the system's language: under Wine the same
+answers are given in its words."""
 
 import os
 import shutil
@@ -11,7 +12,7 @@ from desktop import check, run
 
 def save_over(s, main, name, answer):
     before = s.windows()
-    s.click_control(main, "Button5")
+    s.click_control(main, "Button8")
     dialog = s.new_window(before, "the save dialog")
     # The system's dialog under Wine speaks the system's language, not the window's.
     if not s.args.wine:

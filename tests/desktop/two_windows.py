@@ -1,7 +1,7 @@
 """Two programs on one season: this window loads it, another program adds a match and saves it,
-then this window steps a price and saves over the same file. The save asks «Файл … изменён другой
-программой после загрузки. Перезаписать?» with Да / Нет: Нет leaves the other program's season in
-the file, Да (at the next save) writes this window's."""
+then this window steps a price and saves («Сохранить», into the file it loaded). The save asks
+«Файл … изменён другой программой после загрузки. Перезаписать?» with Да / Нет: Нет leaves the
+other program's season in the file, Да (at the next save) writes this window's."""
 
 import os
 import shutil
@@ -13,20 +13,11 @@ def matches(s, path):
     return len(s.forecast(path)["matches"])
 
 
-def save_over(s, main, name):
-    """«Сохранить» with the season's own name typed in, the file dialog's question whether to
-    replace the file answered with Да; the windows before the program's own question comes."""
+def save_over(s, main):
+    """«Сохранить», which writes the season's own file at once; the windows before the program's
+    own question comes."""
     before = s.windows()
     s.click_control(main, "Button5")
-    dialog = s.new_window(before, "the save dialog")
-    dialog.activate()
-    s.settle(0.5)
-    s.type(name)
-    s.key("Return")
-    replace = s.new_window({**before, dialog.wid: ""}, "the file dialog's question whether to replace the file")
-    s.answer_replace(replace, True)
-    s.wait_for(lambda: dialog.wid not in s.windows() and replace.wid not in s.windows(),
-               "the save dialog closed")
     return before
 
 
@@ -43,15 +34,15 @@ def test(s):
     # The other program: the same season loaded, a match added, saved over the file.
     other = os.path.join(s.root, "other.scn")
     with open(other, "w", encoding="utf-8") as f:
-        f.write("answer open %s\nclick Button3\nclick Button4\nanswer save %s\nclick Button5\n"
-                "expect Label45.Caption \"8\"\n" % (season, season))
+        f.write("answer open %s\nclick Button3\nclick Button4\nclick Button5\n"
+                "expect Label45.Caption \"8\"\n" % season)
     code, out, err = s.cli("script", other)
     check(code == 0, "the other program's scenario failed: %s%s" % (out, err))
     theirs = open(season, "rb").read()
     check(matches(s, season) == 8, "the other program did not save its 8 matches")
 
     s.arrow(main, "UpDown5", up=True)
-    before = save_over(s, main, name)
+    before = save_over(s, main)
     question = s.new_window(before, "the question whether to overwrite the changed file")
     question.activate()
     buttons = s.buttons(question)
@@ -62,7 +53,7 @@ def test(s):
     check(open(season, "rb").read() == theirs,
           "Нет still wrote over the season the other program saved")
 
-    before = save_over(s, main, name)
+    before = save_over(s, main)
     question = s.new_window(before, "the question again at the next save")
     question.activate()
     question.click(*s.buttons(question)[0])

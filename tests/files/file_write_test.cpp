@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -445,6 +447,60 @@ TEST(WriteFileWhole, ASaveRemovesOnlyItsOwnTargetsLeftoversThatNoRunningSaveHold
   }
 }
 #endif
+
+// A lock another program holds is waited for, and given up with a reason when it is not let go.
+TEST(FileLock, ALockHeldElsewhereIsWaitedForThenGivenUp) {
+  TempDir dir;
+  const fs::path lockFile = dir.path() / "zardi-ticket.ini.lock";
+  FileLock held;
+  ASSERT_TRUE(LockWithFile(lockFile, held));
+  FileLock other;
+  std::string reason;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(LockWithFile(lockFile, other, &reason, std::chrono::milliseconds(200)));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+  EXPECT_EQ(reason, "the file is locked by another program");
+  EXPECT_FALSE(other.Held());
+  FileLock moved = std::move(held);
+  EXPECT_FALSE(held.Held());
+  moved.Release();
+  EXPECT_TRUE(LockWithFile(lockFile, other, &reason, std::chrono::milliseconds(200))) << reason;
+}
+
+// A save that waits for the lock of a file another save replaces gets the lock of the new file:
+// it is the one a third save then waits for.
+TEST(FileLock, TheLockOfAReplacedFileIsTakenOnTheFileThatHasTheName) {
+  TempDir dir;
+  const fs::path season = dir.path() / "season.kom";
+  WriteBytes(season.u8string(), "first");
+  FileLock first;
+  ASSERT_TRUE(LockFileToReplace(season, first));
+  auto second = std::async(std::launch::async, [&] {
+    FileLock lock;
+    std::string reason;
+    const bool taken = LockFileToReplace(season, lock, &reason);
+    std::string seen;
+    ReadFileWhole(season, seen);
+    // A third save (of another thread: a Windows thread may take its own lock again) must wait
+    // for this one.
+    const bool thirdTaken =
+        std::async(std::launch::async, [&] {
+          FileLock third;
+          return LockFileToReplace(season, third, nullptr, std::chrono::milliseconds(100));
+        }).get();
+    return std::make_pair(taken && !thirdTaken, seen);
+  });
+  EXPECT_EQ(second.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+  ASSERT_TRUE(WriteFileWhole(season, "second"));
+  first.Release();
+  const auto [waited, seen] = second.get();
+  EXPECT_TRUE(waited);
+  EXPECT_EQ(seen, "second");
+  // No file of the name: nothing to lock, and no file made for the lock.
+  FileLock none;
+  EXPECT_TRUE(LockFileToReplace(dir.path() / "new.kom", none));
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"season.kom"});
+}
 
 }  // namespace
 }  // namespace zardi

@@ -52,6 +52,20 @@ TEST_F(QtViewTest, CtrlAndALetterRunTheShortcutOnEitherLayout) {
   QTest::keyClick(edit, Qt::Key_M, Qt::ControlModifier);
   Settle();
   EXPECT_EQ(runs, 3);
+
+  // Ctrl and Shift with a letter is a shortcut of its own, on either layout (Shift writes the
+  // capital "Ы" on the key of S): not Ctrl with the letter.
+  int shiftedRuns = 0;
+  form->SetShortcut("Ctrl+Shift+S", [&shiftedRuns](Control*) { ++shiftedRuns; });
+  const Qt::KeyboardModifiers both = Qt::ControlModifier | Qt::ShiftModifier;
+  const int shiftedKeys[] = {Qt::Key_S, 0x042B /* Ы */, Qt::Key_N};
+  for (const int key : shiftedKeys) {
+    QKeyEvent press(QEvent::KeyPress, key, both, QString());
+    QApplication::sendEvent(edit, &press);
+    Settle();
+  }
+  EXPECT_EQ(shiftedRuns, 2);
+  EXPECT_EQ(runs, 3) << "Ctrl+Shift+N is not Ctrl+N";
 }
 
 TEST_F(QtViewTest, MaxLengthLimitsWhatTheUserTypesNotWhatTheProgramSets) {

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "files/file_io.h"
+#include "files/file_stamp.h"
 #include "support/temp_dir.h"
 
 namespace zardi {
@@ -269,6 +273,55 @@ TEST(SeasonFile, FailedSaveSaysWhyAndLeavesTheOldFileAndPath) {
   EXPECT_EQ(s.SeasonPath, "previous.kom");
   EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"season.kom", "taken"}));
   EXPECT_EQ(ReadBytes(target), "old contents");
+}
+
+// Two windows save the season they both loaded. The first checks that the file is as it loaded
+// it and, still under its lock, waits a while before writing (a debugger paused there once); the
+// second save comes in that moment. It cannot be lost unseen: it waits for the first save's
+// lock, checks the file again under it, finds the first window's season and writes nothing.
+TEST(SeasonFile, ASaveBetweenAnotherSavesCheckAndItsWriteIsNotLostUnseen) {
+  TempDir dir;
+  const std::string path = dir.File("season.kom");
+  const std::string loaded = RandomSeasonFile(3, 7);
+  WriteBytes(path, loaded);
+  const FileStamp both = CurrentStamp(PathFromUtf8(path), kMaxSeasonFileSize + 1);
+  const auto asLoaded = [&] {
+    return CurrentStamp(PathFromUtf8(path), kMaxSeasonFileSize + 1) == both;
+  };
+  Season first, second;
+  first.SeasonPath = second.SeasonPath = path;
+  ASSERT_EQ(LoadSeason(first), LoadResult::Loaded);
+  ASSERT_EQ(LoadSeason(second), LoadResult::Loaded);
+  first.Header.Constant = 1111;
+  second.Header.Constant = 2222;
+
+  std::future<SaveResult> secondSave;
+  std::string secondReason;
+  std::string firstReason;
+  const SaveResult firstResult = SaveSeason(first, path, &firstReason, [&] {
+    const bool unchanged = asLoaded();
+    secondSave = std::async(std::launch::async,
+                            [&] { return SaveSeason(second, path, &secondReason, asLoaded); });
+    // The second save is held at the lock for as long as this one holds it.
+    EXPECT_EQ(secondSave.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    return unchanged;
+  });
+  EXPECT_EQ(firstResult, SaveResult::Saved) << firstReason;
+  ASSERT_TRUE(secondSave.valid());
+  EXPECT_EQ(secondSave.get(), SaveResult::Changed);
+  EXPECT_EQ(secondReason, "the file has been changed by another program");
+  EXPECT_EQ(ReadBytes(path), SeasonFileBytes(first));
+  EXPECT_EQ(second.SeasonPath, path);
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"season.kom"}) << "a save leaves no lock file";
+
+  // Asked again, the second window's user may still overwrite it; that save checks the file as
+  // it is now.
+  const FileStamp now = CurrentStamp(PathFromUtf8(path), kMaxSeasonFileSize + 1);
+  EXPECT_EQ(
+      SaveSeason(second, path, &secondReason,
+                 [&] { return CurrentStamp(PathFromUtf8(path), kMaxSeasonFileSize + 1) == now; }),
+      SaveResult::Saved);
+  EXPECT_EQ(ReadBytes(path), SeasonFileBytes(second));
 }
 
 // What the loader would refuse is not saved at all; what is saved loads again.

@@ -99,7 +99,7 @@ TEST(Season, ANewMatchCarriesTheClubAndTheGroundOver) {
   EXPECT_EQ(m.GuestFanClub, 0);
   EXPECT_EQ(m.Status, 1);
   EXPECT_EQ(m.FairPlayCount, 4);
-  EXPECT_EQ(m.Attendance, 48000);  // the stadium's maximum
+  EXPECT_EQ(m.Attendance, 0);  // not played yet: no attendance is known
   EXPECT_EQ(m.Skip, 0);
   EXPECT_FALSE(IsComplete(m));
   for (const uint8_t b :

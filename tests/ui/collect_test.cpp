@@ -168,20 +168,23 @@ TEST_F(CollectTest, WhilePagesLoadTheMatchAndTheSeasonStayPut) {
   std::vector<std::string> refused;
   ports.onMessage = [&] {
     if (!app->UserDown(*form1->UpDown6)) refused.push_back("UpDown6");
-    for (Button* b : {form1->Button3, form1->Button4, form1->Button5, form1->Button1}) {
+    for (Button* b :
+         {form1->Button3, form1->Button4, form1->Button5, form1->Button8, form1->Button1}) {
       if (!app->UserClick(*b)) refused.push_back(b->Name());
     }
   };
   ASSERT_TRUE(Collect());
   ports.onMessage = nullptr;
   ASSERT_FALSE(refused.empty());
-  EXPECT_EQ(refused.size() % 5, 0u);
-  EXPECT_EQ(std::vector<std::string>(refused.begin(), refused.begin() + 5),
-            (std::vector<std::string>{"UpDown6", "Button3", "Button4", "Button5", "Button1"}));
+  EXPECT_EQ(refused.size() % 6, 0u);
+  EXPECT_EQ(
+      std::vector<std::string>(refused.begin(), refused.begin() + 6),
+      (std::vector<std::string>{"UpDown6", "Button3", "Button4", "Button5", "Button8", "Button1"}));
   EXPECT_EQ(TextOf(form1->season.Matches[2].OpponentName), "Торпедо");
   EXPECT_EQ(form1->Edit10->Text(), "3");
-  for (Control* c : std::initializer_list<Control*>{form1->UpDown6, form1->Button3, form1->Button4,
-                                                    form1->Button5, form1->Button1}) {
+  for (Control* c :
+       std::initializer_list<Control*>{form1->UpDown6, form1->Button3, form1->Button4,
+                                       form1->Button5, form1->Button8, form1->Button1}) {
     EXPECT_TRUE(c->Enabled()) << c->Name();
   }
 }

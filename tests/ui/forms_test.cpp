@@ -77,6 +77,7 @@ class RecordingForm1 : public TForm1 {
   ZARDI_RECORD(Button3Click)
   ZARDI_RECORD(Button4Click)
   ZARDI_RECORD(Button5Click)
+  ZARDI_RECORD(Button8Click)
   ZARDI_RECORD(Button2Click)
   ZARDI_RECORD(Image1Click)
   ZARDI_RECORD_MOVE(Image1MouseMove)
@@ -274,7 +275,7 @@ TEST_F(ProgramTest, MainWindowHasEveryControlInItsContainer) {
           {"Form1", ControlKind::ComboBox, {"ComboBox11", "ComboBox9", "ComboBox10"}},
           {"Form1",
            ControlKind::Button,
-           {"Button1", "Button7", "Button3", "Button4", "Button5", "Button2"}},
+           {"Button1", "Button7", "Button3", "Button4", "Button5", "Button8", "Button2"}},
           {"Form1", ControlKind::ProgressBar, {"ProgressBar1"}},
           {"Form1", ControlKind::WebView, {"CppWebBrowser1"}},
           {"Form1", ControlKind::GroupBox, {"GroupBox1"}},
@@ -377,24 +378,25 @@ TEST_F(ProgramTest, MembersAreTheControlsOfTheirNames) {
             ZARDI_MEMBER(Edit42),       ZARDI_MEMBER(Label38),        ZARDI_MEMBER(Edit43),
             ZARDI_MEMBER(Edit44),       ZARDI_MEMBER(Label39),        ZARDI_MEMBER(Button7),
             ZARDI_MEMBER(ProgressBar1), ZARDI_MEMBER(CppWebBrowser1), ZARDI_MEMBER(Button3),
-            ZARDI_MEMBER(Button4),      ZARDI_MEMBER(Button5),        ZARDI_MEMBER(Button2),
-            ZARDI_MEMBER(Panel2),       ZARDI_MEMBER(Image1),         ZARDI_MEMBER(Label46),
-            ZARDI_MEMBER(Label51),      ZARDI_MEMBER(Label47),        ZARDI_MEMBER(Label52),
-            ZARDI_MEMBER(Label53),      ZARDI_MEMBER(Image2),         ZARDI_MEMBER(Label48),
-            ZARDI_MEMBER(Label56),      ZARDI_MEMBER(Label49),        ZARDI_MEMBER(Label57),
-            ZARDI_MEMBER(Panel1),       ZARDI_MEMBER(Label22),        ZARDI_MEMBER(Label23),
-            ZARDI_MEMBER(Label24),      ZARDI_MEMBER(Label25),        ZARDI_MEMBER(Label26),
-            ZARDI_MEMBER(Label27),      ZARDI_MEMBER(Label28),        ZARDI_MEMBER(Label29),
-            ZARDI_MEMBER(Label30),      ZARDI_MEMBER(Label31),        ZARDI_MEMBER(Label32),
-            ZARDI_MEMBER(Label33),      ZARDI_MEMBER(Label34),        ZARDI_MEMBER(Label35),
-            ZARDI_MEMBER(Label36),      ZARDI_MEMBER(Label37),        ZARDI_MEMBER(Edit21),
-            ZARDI_MEMBER(Edit22),       ZARDI_MEMBER(Edit23),         ZARDI_MEMBER(Edit24),
-            ZARDI_MEMBER(Edit25),       ZARDI_MEMBER(Edit46),         ZARDI_MEMBER(Edit26),
-            ZARDI_MEMBER(Edit27),       ZARDI_MEMBER(Edit28),         ZARDI_MEMBER(Edit29),
-            ZARDI_MEMBER(Edit30),       ZARDI_MEMBER(Edit31),         ZARDI_MEMBER(Edit32),
-            ZARDI_MEMBER(Edit33),       ZARDI_MEMBER(Edit34),         ZARDI_MEMBER(Edit35),
-            ZARDI_MEMBER(Edit36),       ZARDI_MEMBER(Edit37),         ZARDI_MEMBER(Edit38),
-            ZARDI_MEMBER(Edit39),       ZARDI_MEMBER(Edit40),         ZARDI_MEMBER(Button6)});
+            ZARDI_MEMBER(Button4),      ZARDI_MEMBER(Button5),        ZARDI_MEMBER(Button8),
+            ZARDI_MEMBER(Button2),      ZARDI_MEMBER(Panel2),         ZARDI_MEMBER(Image1),
+            ZARDI_MEMBER(Label46),      ZARDI_MEMBER(Label51),        ZARDI_MEMBER(Label47),
+            ZARDI_MEMBER(Label52),      ZARDI_MEMBER(Label53),        ZARDI_MEMBER(Image2),
+            ZARDI_MEMBER(Label48),      ZARDI_MEMBER(Label56),        ZARDI_MEMBER(Label49),
+            ZARDI_MEMBER(Label57),      ZARDI_MEMBER(Panel1),         ZARDI_MEMBER(Label22),
+            ZARDI_MEMBER(Label23),      ZARDI_MEMBER(Label24),        ZARDI_MEMBER(Label25),
+            ZARDI_MEMBER(Label26),      ZARDI_MEMBER(Label27),        ZARDI_MEMBER(Label28),
+            ZARDI_MEMBER(Label29),      ZARDI_MEMBER(Label30),        ZARDI_MEMBER(Label31),
+            ZARDI_MEMBER(Label32),      ZARDI_MEMBER(Label33),        ZARDI_MEMBER(Label34),
+            ZARDI_MEMBER(Label35),      ZARDI_MEMBER(Label36),        ZARDI_MEMBER(Label37),
+            ZARDI_MEMBER(Edit21),       ZARDI_MEMBER(Edit22),         ZARDI_MEMBER(Edit23),
+            ZARDI_MEMBER(Edit24),       ZARDI_MEMBER(Edit25),         ZARDI_MEMBER(Edit46),
+            ZARDI_MEMBER(Edit26),       ZARDI_MEMBER(Edit27),         ZARDI_MEMBER(Edit28),
+            ZARDI_MEMBER(Edit29),       ZARDI_MEMBER(Edit30),         ZARDI_MEMBER(Edit31),
+            ZARDI_MEMBER(Edit32),       ZARDI_MEMBER(Edit33),         ZARDI_MEMBER(Edit34),
+            ZARDI_MEMBER(Edit35),       ZARDI_MEMBER(Edit36),         ZARDI_MEMBER(Edit37),
+            ZARDI_MEMBER(Edit38),       ZARDI_MEMBER(Edit39),         ZARDI_MEMBER(Edit40),
+            ZARDI_MEMBER(Button6)});
     EXPECT_EQ(f.OpenDialog1, f.FindComponent("OpenDialog1"));
     EXPECT_EQ(f.SaveDialog1, f.FindComponent("SaveDialog1"));
   }
@@ -670,6 +672,7 @@ TEST_F(BindingTest, MainWindowEventsRunTheirHandlersSharedWhereTheyShareOne) {
       {"Button3", Event::Click, "Button3Click"},
       {"Button4", Event::Click, "Button4Click"},
       {"Button5", Event::Click, "Button5Click"},
+      {"Button8", Event::Click, "Button8Click"},
       {"Button2", Event::Click, "Button2Click"},
       {"Image1", Event::Click, "Image1Click"},
       {"Image2", Event::Click, "Image1Click"},

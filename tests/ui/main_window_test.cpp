@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "access/access_code.h"
+#include "report/report_rows.h"
 #include "season/season.h"
 #include "season/season_file.h"
 #include "support/fake_ports.h"
@@ -90,7 +91,27 @@ TEST_F(MainWindowTest, AddingNeverShowsARecordLeftByAnEarlierSeason) {
   EXPECT_EQ(form1->Edit4->Text(), "");
   EXPECT_EQ(TextOf(form1->season.Matches[2].OpponentName), "");
   EXPECT_EQ(form1->season.Matches[2].OpponentSS14, 0.0);
-  EXPECT_EQ(form1->season.Matches[2].Attendance, 36000);
+  EXPECT_EQ(form1->season.Matches[2].Attendance, 0);
+}
+
+// A match just added is not played: no attendance, so the report marks it red and leaves it out
+// of the average, which stays that of the matches played.
+TEST_F(MainWindowTest, ANewMatchIsNotCountedBeforeItIsPlayed) {
+  const Season s = SeasonOf(2);
+  Start(&s);
+  const ReportRows before = SeasonReportRows(form1->season, ',');
+  ASSERT_TRUE(app->UserClick(*form1->Button4));
+  ASSERT_EQ(form1->season.Header.MatchCount, 3);
+  EXPECT_EQ(form1->season.Matches[2].Attendance, 0);
+  EXPECT_EQ(form1->Edit42->Text(), "0");
+  EXPECT_EQ(form1->Edit44->Text(), "0");
+  EXPECT_EQ(form1->Edit42->Hint(), "Max. 36000");
+  EXPECT_EQ(form1->Label44->Font().color, clRed);
+  const ReportRows after = SeasonReportRows(form1->season, ',');
+  ASSERT_EQ(after.rows.size(), 3u);
+  EXPECT_EQ(after.rows[2].cells.back().mark, RatioMark::Low);
+  EXPECT_EQ(after.counted, before.counted);
+  EXPECT_EQ(after.mean, before.mean);
 }
 
 // Only the newest match is prefilled: an older one that is not complete is shown as stored.
@@ -149,8 +170,10 @@ TEST_F(MainWindowTest, TheTeamSetupDialogShowsTheHeaderEachTimeItComes) {
 }
 
 // Nothing is lost without asking: a close with unsaved changes asks, "Отмена" keeps the window,
-// "Да" saves (a name without an extension gets ".kom") and then closes.
-TEST_F(MainWindowTest, ACloseWithChangesAsksAndSavesUnderASeasonFilesName) {
+// "Да" saves as "Сохранить" does and then closes: into the season's own file at once, or, for a
+// season without one, through the save dialog (a name without an extension gets ".kom"), whose
+// cancel cancels the close too.
+TEST_F(MainWindowTest, ACloseWithChangesAsksAndSavesAsTheSaveButtonDoes) {
   const Season s = SeasonOf(2);
   Start(&s);
   ASSERT_TRUE(app->UserClose(*form1));
@@ -162,15 +185,28 @@ TEST_F(MainWindowTest, ACloseWithChangesAsksAndSavesUnderASeasonFilesName) {
   ports.messageAnswers.push_back(ModalResult::Cancel);
   ASSERT_TRUE(app->UserClose(*form1));
   ASSERT_EQ(ports.messages.size(), 1u);
+  EXPECT_EQ(ports.messages[0].text,
+            "Сохранить изменения в сезоне \"" + dir.File("season.kom") + "\"?");
   EXPECT_EQ(ports.messages[0].icon, MsgIcon::Confirmation);
   EXPECT_EQ(ports.messages[0].buttons,
             (std::vector<ModalResult>{ModalResult::Yes, ModalResult::No, ModalResult::Cancel}));
   EXPECT_FALSE(app->Terminated());
+  ports.messageAnswers.push_back(ModalResult::Yes);
+  ASSERT_TRUE(app->UserClose(*form1));
+  EXPECT_TRUE(app->Terminated());
+  EXPECT_TRUE(ports.fileDialogs.empty());
+  EXPECT_EQ(testing::ReadBytes(dir.File("season.kom")), SeasonFileBytes(form1->season));
 
-  // A cancelled save dialog cancels the close too.
+  // A first run's season has no file.
+  std::filesystem::remove(dir.path() / "tools.dat");
+  ports = {};
+  Start();
+  ASSERT_TRUE(app->UserClick(*app->FindForm("Form3")->FindControl("Button1")));
+  ASSERT_TRUE(app->UserUp(*form1->UpDown5));
   ports.messageAnswers.push_back(ModalResult::Yes);
   ports.fileAnswers.push_back(std::nullopt);
   ASSERT_TRUE(app->UserClose(*form1));
+  EXPECT_EQ(ports.messages.back().text, "Сохранить изменения в новом сезоне?");
   EXPECT_FALSE(app->Terminated());
 
   ports.messageAnswers.push_back(ModalResult::Yes);
@@ -292,8 +328,9 @@ TEST_F(MainWindowTest, EitherDecimalSeparatorIsReadAsMeant) {
   }
 }
 
-// Two windows on one season: what the other one saved is not overwritten unseen. "Нет" leaves
-// the file as the other program wrote it; "Да" overwrites it, and the next save asks no more.
+// Two windows on one season: what the other one saved is not overwritten unseen. "Сохранить"
+// writes the season's own file without a dialog; "Нет" leaves the file as the other program
+// wrote it; "Да" overwrites it, and the next save asks no more.
 TEST_F(MainWindowTest, ASaveOverAFileChangedOnDiskAsksFirst) {
   const Season s = SeasonOf(2);
   Start(&s);
@@ -302,7 +339,6 @@ TEST_F(MainWindowTest, ASaveOverAFileChangedOnDiskAsksFirst) {
   testing::WriteBytes(file, theirs);
   ASSERT_TRUE(app->UserUp(*form1->UpDown5));
 
-  ports.fileAnswers.push_back(file);
   ports.messageAnswers.push_back(ModalResult::No);
   ASSERT_TRUE(app->UserClick(*form1->Button5));
   ASSERT_EQ(ports.messages.size(), 1u);
@@ -312,16 +348,83 @@ TEST_F(MainWindowTest, ASaveOverAFileChangedOnDiskAsksFirst) {
             (std::vector<ModalResult>{ModalResult::Yes, ModalResult::No}));
   EXPECT_EQ(testing::ReadBytes(file), theirs);
 
-  ports.fileAnswers.push_back(file);
   ports.messageAnswers.push_back(ModalResult::Yes);
   ASSERT_TRUE(app->UserClick(*form1->Button5));
   EXPECT_EQ(testing::ReadBytes(file), SeasonFileBytes(form1->season));
 
   ASSERT_TRUE(app->UserUp(*form1->UpDown5));
-  ports.fileAnswers.push_back(file);
   ASSERT_TRUE(app->UserClick(*form1->Button5));
   EXPECT_EQ(ports.messages.size(), 2u);
   EXPECT_EQ(testing::ReadBytes(file), SeasonFileBytes(form1->season));
+  EXPECT_TRUE(ports.fileDialogs.empty());
+}
+
+// "Сохранить как…" asks for the file even where the season has one, and starts the dialog at
+// it. A name typed without an extension gets ".kom"; the dialog asked about the name as typed,
+// so the program asks about the file that makes, unless it is the season's own: "Нет" writes
+// nothing.
+TEST_F(MainWindowTest, ABareNameOfAnotherExistingSeasonIsAskedAbout) {
+  const Season s = SeasonOf(2);
+  Start(&s);
+  const std::string other = dir.File("торпедо24.kom");
+  const std::string otherBytes = SeasonFileBytes(SeasonOf(3));
+  testing::WriteBytes(other, otherBytes);
+  ASSERT_TRUE(app->UserUp(*form1->UpDown5));
+
+  ports.fileAnswers.push_back(dir.File("торпедо24"));
+  ports.messageAnswers.push_back(ModalResult::No);
+  ASSERT_TRUE(app->UserClick(*form1->Button8));
+  ASSERT_EQ(ports.fileDialogs.size(), 1u);
+  EXPECT_EQ(ports.fileDialogs[0].kind, FileDialogRequest::Kind::Save);
+  EXPECT_EQ(ports.fileDialogs[0].initialDir, dir.path().u8string());
+  EXPECT_EQ(ports.fileDialogs[0].fileName, "season.kom");
+  ASSERT_EQ(ports.messages.size(), 1u);
+  EXPECT_EQ(ports.messages[0].text, "Файл \"торпедо24.kom\" уже существует. Заменить его?");
+  EXPECT_EQ(ports.messages[0].buttons,
+            (std::vector<ModalResult>{ModalResult::Yes, ModalResult::No}));
+  EXPECT_EQ(testing::ReadBytes(other), otherBytes);
+  EXPECT_TRUE(form1->SeasonChanged());
+
+  // The season's own name, typed bare, is no other file: no question.
+  ports.fileAnswers.push_back(dir.File("season"));
+  ASSERT_TRUE(app->UserClick(*form1->Button8));
+  EXPECT_EQ(ports.messages.size(), 1u);
+  EXPECT_EQ(testing::ReadBytes(dir.File("season.kom")), SeasonFileBytes(form1->season));
+
+  ports.fileAnswers.push_back(dir.File("торпедо24"));
+  ports.messageAnswers.push_back(ModalResult::Yes);
+  ASSERT_TRUE(app->UserClick(*form1->Button8));
+  EXPECT_EQ(ports.messages.size(), 2u);
+  EXPECT_EQ(testing::ReadBytes(other), SeasonFileBytes(form1->season));
+  EXPECT_EQ(form1->SeasonFile(), other);
+  EXPECT_EQ(form1->season.SeasonPath, other);
+}
+
+// What the caption says of the season: nothing for the one a start shows without a file, else
+// the file's name (or «Новый сезон»), with "*" while it differs from its file or from what the
+// start showed.
+TEST_F(MainWindowTest, TheCaptionNamesTheFileAndMarksUnsavedChanges) {
+  const std::string title = "ЗАРДИ - вычисление цены билета.";
+  Start();
+  ASSERT_TRUE(app->UserClick(*app->FindForm("Form3")->FindControl("Button1")));
+  EXPECT_EQ(form1->Caption(), title);
+  ASSERT_TRUE(app->UserUp(*form1->UpDown5));
+  EXPECT_EQ(form1->Caption(), "*Новый сезон — " + title);
+  ASSERT_TRUE(app->UserDown(*form1->UpDown5));
+  EXPECT_EQ(form1->Caption(), title) << "back as the start showed it";
+  ASSERT_TRUE(app->UserUp(*form1->UpDown5));
+  ports.fileAnswers.push_back(dir.File("первый"));
+  ASSERT_TRUE(app->UserClick(*form1->Button5));
+  EXPECT_EQ(form1->Caption(), "первый.kom — " + title);
+  // Any field's change marks it, whichever handler made it.
+  ASSERT_TRUE(app->UserType(*form1->Edit19, "12"));
+  EXPECT_EQ(form1->Caption(), "*первый.kom — " + title);
+  app.reset();
+
+  // Started with a file: its name, and the save dialog proposes it.
+  const Season s = SeasonOf(2);
+  Start(&s);
+  EXPECT_EQ(form1->Caption(), "season.kom — " + title);
 }
 
 // Nothing is saved that the program could not load again.
@@ -330,7 +433,7 @@ TEST_F(MainWindowTest, ASeasonTheLoaderWouldRefuseIsNotSaved) {
   Start(&s);
   form1->season.Header.MatchCount = 0;
   ports.fileAnswers.push_back(dir.File("refused.kom"));
-  ASSERT_TRUE(app->UserClick(*form1->Button5));
+  ASSERT_TRUE(app->UserClick(*form1->Button8));
   ASSERT_EQ(ports.messages.size(), 1u);
   EXPECT_EQ(ports.messages[0].icon, MsgIcon::Error);
   EXPECT_NE(ports.messages[0].text.find("refused.kom"), std::string::npos);

@@ -87,6 +87,9 @@ TEST(OpenAtStart, TheWindowIsTheLoadButtonsAndTheMemoNamesTheFile) {
   }
 }
 
+// Named at the start or chosen at "Загрузить", a file that cannot be loaded is said, with the
+// reason in the window's language, and changes nothing: the season shown, its file and so the
+// memo stay as they were.
 TEST(OpenAtStart, AFileThatCannotBeLoadedIsSaidAndTheRememberedSeasonStays) {
   testing::TempDir files;
   const std::string noSeason = files.File("notes.kom");
@@ -95,23 +98,53 @@ TEST(OpenAtStart, AFileThatCannotBeLoadedIsSaidAndTheRememberedSeasonStays) {
     std::string path;
     std::string says;
   } cases[] = {
-      {files.File("missing.kom"), "Не удалось открыть файл сезона \"" + files.File("missing.kom") +
-                                      "\": No such file or directory."},
+      {files.File("missing.kom"),
+       "Не удалось открыть файл сезона \"" + files.File("missing.kom") + "\": файл не найден."},
       {files.path().u8string(),
-       "Не удалось открыть файл сезона \"" + files.path().u8string() + "\": "},
+       "Не удалось открыть файл сезона \"" + files.path().u8string() + "\": это папка, а не файл."},
       {noSeason, "Внимание!!! Не совпадает формат файла. Загрузка прервана."},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.path);
-    ProgramRun run(kTwelve);
-    run.settings.openAtStart = c.path;
-    run.Start();
-    ASSERT_EQ(run.ports.messages.size(), 1u);
-    EXPECT_EQ(run.ports.messages[0].text.rfind(c.says, 0), 0u) << run.ports.messages[0].text;
-    EXPECT_EQ(run.form1->Label45->Caption(), "12");
-    EXPECT_EQ(run.form1->season.SeasonPath, kTwelve);
-    EXPECT_EQ(run.Memo(), kTwelve);
+  for (const bool byButton : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.path + (byButton ? " by the load button" : " at the start"));
+      ProgramRun run(kTwelve);
+      if (byButton) {
+        run.Start();
+        run.ports.fileAnswers.push_back(c.path);
+        ASSERT_TRUE(run.app->UserClick(*run.form1->Button3));
+      } else {
+        run.settings.openAtStart = c.path;
+        run.Start();
+      }
+      ASSERT_EQ(run.ports.messages.size(), 1u);
+      EXPECT_EQ(run.ports.messages[0].text, c.says);
+      EXPECT_EQ(run.ports.messages[0].buttons, std::vector<ModalResult>{ModalResult::Ok});
+      EXPECT_EQ(run.form1->Label45->Caption(), "12");
+      EXPECT_EQ(run.form1->season.SeasonPath, kTwelve);
+      EXPECT_EQ(run.form1->SeasonFile(), kTwelve);
+      EXPECT_EQ(run.form1->Caption(), "season12.kom — ЗАРДИ - вычисление цены билета.");
+      EXPECT_EQ(run.Memo(), kTwelve);
+    }
   }
+}
+
+// Every load shows the header's season number and skip-Intertoto flag, which only the header
+// sets: sample.kom is season 41 with the skip, the other one season 24 without it.
+TEST(OpenAtStart, EveryLoadShowsTheHeadersSeasonAndSkipFlag) {
+  ProgramRun run(kSample);
+  Season season24;
+  season24.Header.Season = 24;
+  season24.Header.SkipIntertoto = 0;
+  const std::string path = run.dir.File("season24.kom");
+  testing::WriteBytes(path, SeasonFileBytes(season24));
+  run.Start();
+  EXPECT_EQ(run.form1->Edit17->Text(), "41");
+  EXPECT_TRUE(run.form1->CheckBox6->Checked());
+  run.ports.fileAnswers.push_back(path);
+  ASSERT_TRUE(run.app->UserClick(*run.form1->Button3));
+  EXPECT_EQ(run.form1->season.Header.Season, 24);
+  EXPECT_EQ(run.form1->Edit17->Text(), "24");
+  EXPECT_FALSE(run.form1->CheckBox6->Checked());
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ class ViewCoreTest : public ::testing::Test {
     core.Start();
     form->SetShortcut("F9", [this](Control*) { shortcuts.push_back("F9"); });
     form->SetShortcut("Ctrl+O", [this](Control*) { shortcuts.push_back("Ctrl+O"); });
+    form->SetShortcut("Ctrl+Shift+S", [this](Control*) { shortcuts.push_back("Ctrl+Shift+S"); });
     form->button->OnClick = [this](Control*) { shortcuts.push_back("click"); };
   }
 
@@ -142,7 +143,9 @@ TEST_F(ViewCoreTest, TheKeysMeanWhatTheyMeanInEveryView) {
   } cases[] = {
       {"Ctrl+O", Letter(U'o', true), true, {"Ctrl+O"}},
       {"Ctrl+Щ", Letter(U'щ', true), true, {"Ctrl+O"}},
-      {"Ctrl+Shift+O", Letter(U'o', true, true), false, {}},
+      {"Ctrl+Shift+O, no shortcut", Letter(U'o', true, true), false, {}},
+      {"Ctrl+Shift+Ы", Letter(U'ы', true, true), true, {"Ctrl+Shift+S"}},
+      {"Ctrl+S, not Ctrl+Shift+S", Letter(U's', true), false, {}},
       {"Ctrl+P, no shortcut", Letter(U'p', true), false, {}},
       {"O alone", Letter(U'o', false), false, {}},
       {"F9", Function(9), true, {"F9"}},

@@ -194,7 +194,7 @@ TEST_F(Win32ViewTest, TabAndShiftTabFollowTheToolkitsChainPastADisabledField) {
 // As the Qt build takes them: Ctrl alone with the letter, the function key alone.
 TEST_F(Win32ViewTest, AShortcutRunsOnlyWithNoOtherModifierHeld) {
   std::vector<std::string> ran;
-  for (const std::string key : {"Ctrl+O", "F9"}) {
+  for (const std::string key : {"Ctrl+O", "F9", "Ctrl+Shift+S"}) {
     form->SetShortcut(key, [&ran, key](Control*) { ran.push_back(key); });
   }
   form->SetActiveControl(form->edit1);
@@ -206,18 +206,29 @@ TEST_F(Win32ViewTest, AShortcutRunsOnlyWithNoOtherModifierHeld) {
     bool shift;
     bool runs;
   };
+  // Ctrl and Shift with a letter is a shortcut of its own, not Ctrl with the letter.
   const Case cases[] = {
       {"Ctrl+O", 'O', true, false, true},     {"Ctrl+Shift+O", 'O', true, true, false},
       {"F9", VK_F9, false, false, true},      {"Shift+F9", VK_F9, false, true, false},
-      {"Ctrl+F9", VK_F9, true, false, false},
+      {"Ctrl+F9", VK_F9, true, false, false}, {"Ctrl+Shift+S", 'S', true, true, true},
+      {"Ctrl+S", 'S', true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pressed);
     ran.clear();
     synthetic::KeyPress(GetFocus(), c.key, c.ctrl, c.shift);
-    EXPECT_EQ(ran.size(), c.runs ? 1u : 0u);
+    EXPECT_EQ(ran, c.runs ? std::vector<std::string>{c.pressed} : std::vector<std::string>{});
   }
   EXPECT_EQ(form->edit1->Text(), "alpha");
+}
+
+// The title bar shows the form's caption as it changes, em dash and Cyrillic included.
+TEST_F(Win32ViewTest, TheTitleBarFollowsTheCaption) {
+  EXPECT_EQ(TextOf(W(*form)), "Test window");
+  const std::string caption = "*сезон.kom — ЗАРДИ - вычисление цены билета.";
+  form->SetCaption(caption);
+  view->PumpPending();
+  EXPECT_EQ(TextOf(W(*form)), caption);
 }
 
 TEST_F(Win32ViewTest, TypedKeysReachTheToolkitAndWhatItRefusesIsPutBack) {

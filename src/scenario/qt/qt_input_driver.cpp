@@ -151,6 +151,7 @@ class QtPort : public WindowPort {
     if (key.kind == NamedKey::Kind::CtrlLetter) {
       code = static_cast<Qt::Key>(Qt::Key_A + (key.letter - 'A'));
       modifiers = Qt::ControlModifier;
+      if (key.shift) modifiers |= Qt::ShiftModifier;
     } else if (key.kind == NamedKey::Kind::Function) {
       code = static_cast<Qt::Key>(Qt::Key_F1 + key.number - 1);
     }

@@ -206,8 +206,9 @@ class Win32Port : public WindowPort {
     if (key.kind == NamedKey::Kind::Function) code = static_cast<UINT>(VK_F1 + key.number - 1);
     HWND w = view_.WindowFor(form);
     HWND focused = GetFocus();
-    synthetic::KeyPress(focused != nullptr && TopOf(focused) == w ? focused : w, code,
-                        key.kind == NamedKey::Kind::CtrlLetter);
+    const bool ctrl = key.kind == NamedKey::Kind::CtrlLetter;
+    synthetic::KeyPress(focused != nullptr && TopOf(focused) == w ? focused : w, code, ctrl,
+                        ctrl && key.shift);
   }
 
   void SendClose(Form& form) override { SendMessageW(view_.WindowFor(form), WM_CLOSE, 0, 0); }
