@@ -131,7 +131,8 @@ bool WindowDriver::Click(Control& control) {
   return Act(
       [&] {
         if (!port_->MakeActive(control.OwnerForm())) return false;
-        port_->ClickAt(control, at);
+        port_->SendMouse(control, WindowPort::Mouse::Press, at);
+        port_->SendMouse(control, WindowPort::Mouse::Release, at);
         return true;
       },
       /*mustReach=*/true);
@@ -143,8 +144,13 @@ bool WindowDriver::DblClick(Control& control) {
   return Act(
       [&] {
         if (!port_->MakeActive(control.OwnerForm())) return false;
-        port_->ClickAt(control, at);
-        port_->DoubleClickAt(control, at);
+        // The first click, then the second, whose press the window system reports as the double
+        // click.
+        for (const WindowPort::Mouse event :
+             {WindowPort::Mouse::Press, WindowPort::Mouse::Release,
+              WindowPort::Mouse::DoubleClickPress, WindowPort::Mouse::Release}) {
+          port_->SendMouse(control, event, at);
+        }
         return true;
       },
       /*mustReach=*/true);
@@ -157,7 +163,7 @@ bool WindowDriver::MouseMove(Control& image, int x, int y) {
   return Act(
       [&] {
         // Moving the mouse over a window does not activate it.
-        port_->MoveMouseTo(image, at);
+        port_->SendMouse(image, WindowPort::Mouse::Move, at);
         return true;
       },
       /*mustReach=*/true);

@@ -61,11 +61,10 @@ class WindowPort {
   // Opens the combo box's list and clicks the item; false when the list stayed open.
   virtual bool ChooseFromList(const Control& combo, int index) = 0;
   virtual void ClickArrow(const Control& upDown, bool up) = 0;
-  virtual void ClickAt(const Control& control, Point at) = 0;
-  // The second press of a double click, which the window system reports as such, and its
-  // release.
-  virtual void DoubleClickAt(const Control& control, Point at) = 0;
-  virtual void MoveMouseTo(const Control& control, Point at) = 0;
+  // One event of the left button or the mouse at a place in the control's native window; the
+  // second press of a double click is the one the window system reports as such.
+  enum class Mouse { Press, Release, DoubleClickPress, Move };
+  virtual void SendMouse(const Control& control, Mouse event, Point at) = 0;
   // To whatever has the focus in the form's window, as the keyboard sends it.
   virtual void PressKey(Form& form, const NamedKey& key) = 0;
   virtual void SendClose(Form& form) = 0;

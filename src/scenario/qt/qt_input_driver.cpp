@@ -132,17 +132,11 @@ class QtPort : public WindowPort {
     synthetic::MouseClick(arrow, arrow->rect().center());
   }
 
-  void ClickAt(const Control& control, Point at) override {
-    synthetic::MouseClick(view_.WidgetFor(control), Q(at));
-  }
-
-  void DoubleClickAt(const Control& control, Point at) override {
-    synthetic::MouseDoubleClick(view_.WidgetFor(control), Q(at));
-    synthetic::MouseRelease(view_.WidgetFor(control), Q(at));
-  }
-
-  void MoveMouseTo(const Control& control, Point at) override {
-    synthetic::MouseMove(view_.WidgetFor(control), Q(at));
+  void SendMouse(const Control& control, Mouse event, Point at) override {
+    static void (*const kSend[])(QWidget*, QPoint) = {
+        synthetic::MousePress, synthetic::MouseRelease, synthetic::MouseDoubleClick,
+        synthetic::MouseMove};
+    kSend[static_cast<int>(event)](view_.WidgetFor(control), Q(at));
   }
 
   void PressKey(Form& form, const NamedKey& key) override {

@@ -186,17 +186,10 @@ class Win32Port : public WindowPort {
     synthetic::MouseClick(arrows, POINT{r.right / 2, up ? r.bottom / 4 : r.bottom * 3 / 4});
   }
 
-  void ClickAt(const Control& control, Point at) override {
-    synthetic::MouseClick(view_.WindowFor(control), P(at));
-  }
-
-  void DoubleClickAt(const Control& control, Point at) override {
-    synthetic::MouseDoubleClick(view_.WindowFor(control), P(at));
-    synthetic::MouseUp(view_.WindowFor(control), P(at));
-  }
-
-  void MoveMouseTo(const Control& control, Point at) override {
-    synthetic::MouseMove(view_.WindowFor(control), P(at));
+  void SendMouse(const Control& control, Mouse event, Point at) override {
+    static void (*const kSend[])(HWND, POINT) = {synthetic::MouseDown, synthetic::MouseUp,
+                                                 synthetic::MouseDoubleClick, synthetic::MouseMove};
+    kSend[static_cast<int>(event)](view_.WindowFor(control), P(at));
   }
 
   void PressKey(Form& form, const NamedKey& key) override {
