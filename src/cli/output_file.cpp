@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "cli/printable.h"
-#include "season/file_io.h"
+#include "files/file_io.h"
 
 namespace zardi {
 namespace {

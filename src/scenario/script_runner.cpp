@@ -6,12 +6,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "files/file_io.h"
 #include "model/season_json.h"
 #include "scenario/headless_driver.h"
 #include "scenario/input_driver.h"
 #include "scenario/script_parser.h"
 #include "scenario/script_ports.h"
-#include "season/file_io.h"
 #include "season/season.h"
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"

@@ -105,6 +105,9 @@ static_assert(offsetof(TMatchRecord, Unused197) == 197);
 
 // Slot 0 the forecast, slots 1..21 K1..K21, 22..24 never read.
 constexpr int kCoefficientSlots = 25;
+
+// The attendance maximum of a stadium of `stadium` thousand seats, as the game counts it.
+constexpr int AttendanceMaximumAt(int stadium) { return stadium * 1200; }
 using TCoefficientRow = std::array<double, kCoefficientSlots>;
 
 // The one season of a run: owned by the main window, handed to the core by reference.

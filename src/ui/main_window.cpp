@@ -355,7 +355,7 @@ void TForm1::BuildChartPanel() {
 
   LayoutBuilder panel(*this, *Panel2);
 
-  // Attendance against price, with its readout below.
+  // Chart 1: income against КФ49, with its readouts below.
   Image1 = panel.Image("Image1", {5, 3, 204, 204});
   Image1->OnClick = Bind(this, &TForm1::Image1Click);
   Image1->OnMouseMove = Bind(this, &TForm1::Image1MouseMove);
@@ -366,7 +366,7 @@ void TForm1::BuildChartPanel() {
   Label52 = panel.Label("Label52", {131, 211, 0, 0}, "");
   Label53 = panel.Label("Label53", {8, 227, 0, 0}, "");
 
-  // Income against price, with its readout below.
+  // Chart 2: spectators per КФ49 against price, with its readouts below.
   Image2 = panel.Image("Image2", {5, 243, 204, 204});
   Image2->OnClick = Bind(this, &TForm1::Image1Click);
   Image2->OnMouseMove = Bind(this, &TForm1::Image2MouseMove);

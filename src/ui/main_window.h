@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "files/file_stamp.h"
 #include "model/charts.h"
-#include "season/file_stamp.h"
 #include "season/season.h"
 #include "season/season_file.h"
 #include "site/staging.h"
@@ -13,6 +13,11 @@
 #include "ui/program.h"
 
 namespace zardi {
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
 
 // The main window's caption; with a season file or unsaved changes it follows their name.
 inline constexpr const char* kMainWindowCaption = "ЗАРДИ - вычисление цены билета.";
@@ -23,6 +28,16 @@ inline constexpr const char* kMainWindowCaption = "ЗАРДИ - вычислен
 class TForm1 : public Form {
  public:
   TForm1(Application& app, const ProgramSettings& settings);
+
+  // The windows it opens, created beside it and handed over by whoever created them.
+  struct Dialogs {
+    TForm2* reportViewer = nullptr;
+    TForm3* teamSetup = nullptr;
+    TForm4* opponentId = nullptr;
+    TForm5* password = nullptr;
+    TForm6* adviser = nullptr;
+  };
+  void SetDialogs(const Dialogs& dialogs) { dialogs_ = dialogs; }
 
   // --- what lives for the whole run
   ProgramSettings settings;
@@ -148,13 +163,13 @@ class TForm1 : public Form {
 
   // --- chart panel
   Panel* Panel2 = nullptr;
-  Image* Image1 = nullptr;  // chart: attendance without K4 and K9 against price
+  Image* Image1 = nullptr;  // chart 1: income against КФ49, the forecast without K4 and K9
   Label* Label46 = nullptr;
   Label* Label51 = nullptr;  // readout beside "КФ49:"
   Label* Label47 = nullptr;
   Label* Label52 = nullptr;  // readout beside "Доход:"
   Label* Label53 = nullptr;  // readout line of the charts
-  Image* Image2 = nullptr;   // chart: income against price
+  Image* Image2 = nullptr;   // chart 2: spectators per КФ49 against price
   Label* Label48 = nullptr;
   Label* Label56 = nullptr;  // readout beside "Цена:"
   Label* Label49 = nullptr;
@@ -309,7 +324,7 @@ class TForm1 : public Form {
   int CurrentMatch() const;
   TMatchRecord& CurrentRecord();
   TCoefficientRow& CurrentRow();
-  // Stadium * 1200: the most spectators the shown match can have.
+  // The most spectators the shown match can have: AttendanceMaximumAt its stadium.
   int AttendanceMaximum() const;
 
  private:
@@ -352,7 +367,6 @@ class TForm1 : public Form {
   void SetInputMode(bool manual);
   // The header's season number and skip-Intertoto flag, which only the header sets.
   void ShowSeasonHeader();
-  void AfterSeasonLoaded();
 
   void BuildHeaderRow();
   void BuildManualInputGroup();
@@ -368,6 +382,7 @@ class TForm1 : public Form {
   TScrapeStaging Staging;
 
  private:
+  Dialogs dialogs_;
   // Asks for the opponent and reads the site's pages into Staging; false when the collection
   // stopped there (the user's cancel, a page that did not come), and the match stays as it was.
   bool CollectPages();

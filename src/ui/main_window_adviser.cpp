@@ -5,14 +5,14 @@
 namespace zardi {
 
 void TForm1::Label19DblClick(Control*) {
-  auto* adviser = dynamic_cast<TForm6*>(App().FindForm("Form6"));
+  TForm6* adviser = dialogs_.adviser;
   if (adviser == nullptr) return;
   adviser->ShowAdvice();
   adviser->Show();
 }
 
 void TForm1::FollowInAdviser() {
-  auto* adviser = dynamic_cast<TForm6*>(App().FindForm("Form6"));
+  TForm6* adviser = dialogs_.adviser;
   if (adviser != nullptr && adviser->Visible()) adviser->ShowAdvice();
 }
 

@@ -77,7 +77,7 @@ bool TForm1::CollectPages() {
         MsgIcon::Warning);
     return false;
   }
-  auto* form4 = dynamic_cast<TForm4*>(App().FindForm("Form4"));
+  TForm4* form4 = dialogs_.opponentId;
   if (form4 == nullptr) throw std::logic_error("the opponent id dialog has not been created");
   form4->SetActiveControl(form4->Edit1);
   form4->IdConfirmed = false;

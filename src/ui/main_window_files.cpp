@@ -4,8 +4,8 @@
 #include <iostream>
 #include <system_error>
 
+#include "files/file_io.h"
 #include "model/forecast.h"
-#include "season/file_io.h"
 #include "season/memo.h"
 #include "season/next_season.h"
 #include "season/season_file.h"
@@ -106,7 +106,7 @@ LoadResult TForm1::LoadIntoWindow(std::string* reason) {
 void TForm1::FormActivate(Control*) {
   if (SetupShown == 0) {
     SetupShown = 1;
-    if (auto* setup = dynamic_cast<TForm3*>(App().FindForm("Form3"))) {
+    if (TForm3* setup = dialogs_.teamSetup) {
       setup->ShowHeader();
       setup->Show();
     }
