@@ -172,7 +172,7 @@ void TForm1::OpenSeasonAtStart(const std::string& path) {
 
 void TForm1::Button9Click(Control*) {
   if (!MayDropChanges()) return;
-  auto* setup = dynamic_cast<TForm3*>(App().FindForm("Form3"));
+  TForm3* setup = dialogs_.teamSetup;
   if (setup == nullptr) return;
   askedSeason_ = SeasonFileBytes(season);
   // The dialog is open already: the next activation must not fill it with this season again.
