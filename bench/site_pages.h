@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "season/file_io.h"
+#include "files/file_io.h"
 #include "site/page_text.h"
 
 namespace zardi::bench {

@@ -4,8 +4,8 @@
 #include <random>
 #include <string>
 
+#include "files/file_io.h"
 #include "full_season.h"
-#include "season/file_io.h"
 #include "toolkit/application.h"
 #include "ui/main_window.h"
 #include "ui/program.h"

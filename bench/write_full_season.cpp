@@ -1,8 +1,8 @@
 // Writes the benchmarks' full season of 48 matches to the file named on the command line.
 #include <cstdio>
 
+#include "files/file_io.h"
 #include "full_season.h"
-#include "season/file_io.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

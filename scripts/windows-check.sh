@@ -267,6 +267,19 @@ for separator in comma point; do
   done
 done
 
+# The next season's file, the same bytes from both programs; never over its season, nor over
+# another file without --force.
+for season in sample.kom season12.kom; do
+  written "next-season $season" comma "$work/linux/next-$season" "$work/windows/next-$season" \
+    next-season $season -o "linux/next-$season" -- next-season $season -o "windows/next-$season"
+done
+written "next-season into a Cyrillic folder" point "$work/linux/Спартак-Зарди 42.kom" \
+  "$work/$cyrillic/Спартак-Зарди 42.kom" next-season "$work/$cyrillic/Спартак-Зарди 41.kom" \
+  -o "$work/linux/Спартак-Зарди 42.kom" \
+  -- next-season "$(winpath "$work/$cyrillic/Спартак-Зарди 41.kom")" -o "$(winpath "$work/$cyrillic/Спартак-Зарди 42.kom")"
+same "next-season over its own season" comma next-season sample.kom -o sample.kom
+same "next-season over another file" comma next-season sample.kom -o season12.kom
+
 # Saved pages of the game site through each parser, one after the other as the collect does.
 cp -r "$root/tests/data/site" "$work/site"
 same "parse the league's ratings" comma parse --kind LeagueRatings --side 1 site/ratings.htm

@@ -11,9 +11,6 @@ namespace zardi {
 constexpr int kLowestPrice = 10;
 constexpr int kHighestPrice = 99;
 
-// The attendance maximum of a stadium of `stadium` thousand seats, as the game counts it.
-constexpr int AttendanceMaximumAt(int stadium) { return stadium * 1200; }
-
 // One price of the sweep, with every other coefficient of the match as it stands.
 struct PricePoint {
   int price = 0;
@@ -26,7 +23,7 @@ struct PricePoint {
 
 struct PriceAdvice {
   int match = 0;                   // 0-based
-  int maximum = 0;                 // the attendance maximum, stadium * 1200
+  int maximum = 0;                 // the attendance maximum of the stadium
   std::vector<PricePoint> prices;  // kLowestPrice..kHighestPrice in order
   int bestPrice = kLowestPrice;    // the most income; the lowest such price on a tie
   long long bestIncome = 0;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/program_folder.h"
-#include "season/file_io.h"
+#include "files/file_io.h"
 
 namespace zardi {
 

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <utility>
 
-#include "season/file_io.h"
+#include "files/file_io.h"
 #include "text/ascii.h"
 
 namespace zardi {

@@ -11,7 +11,7 @@
 #include "app/program_folder.h"
 #include "app/start_arguments.h"
 #include "app/windows_console.h"
-#include "season/file_io.h"
+#include "files/file_io.h"
 #include "settings/settings_file.h"
 #include "settings/settings_store.h"
 #include "site/winhttp/winhttp_page_source.h"

@@ -16,6 +16,7 @@
 #include "cli/config_command.h"
 #include "cli/export_command.h"
 #include "cli/forecast_command.h"
+#include "cli/next_season_command.h"
 #include "cli/parse_command.h"
 #include "cli/printable.h"
 #include "cli/report_command.h"
@@ -149,12 +150,17 @@ struct CoreOptions {
   std::string exportPath;
   std::optional<std::string> exportOutput;
 
+  CLI::App* nextSeason = nullptr;
+  std::string nextSeasonPath;
+  std::string nextSeasonOutput;
+  bool nextSeasonForce = false;
+
   CLI::App* parse = nullptr;
   ParseCommandOptions parseOptions;
 };
 
-// forecast, report, advise, export and parse: the sub-commands that need no window, which every
-// build has.
+// forecast, report, advise, export, next-season and parse: the sub-commands that need no window,
+// which every build has.
 class CoreCommands {
  public:
   explicit CoreCommands(CLI::App& app);
@@ -197,6 +203,15 @@ CoreCommands::CoreCommands(CLI::App& app) {
   o.exportCsv->add_option("-o,--output", o.exportOutput,
                           "CSV file to write, - for standard output (default: standard output)");
 
+  o.nextSeason = app.add_subcommand(
+      "next-season", "write the season after a season file: same team and constant, one match");
+  o.nextSeason->add_option("FILE", o.nextSeasonPath, "season file (.kom)")->required();
+  o.nextSeason
+      ->add_option("-o,--output", o.nextSeasonOutput,
+                   "the new season file, - for standard output (never FILE itself)")
+      ->required();
+  o.nextSeason->add_flag("--force", o.nextSeasonForce, "replace an existing output file");
+
   ParseCommandOptions& p = o.parseOptions;
   o.parse = app.add_subcommand(
       "parse", "scrape one saved page of the game site and print the staging record as JSON");
@@ -227,6 +242,9 @@ std::optional<int> CoreCommands::Run(const std::function<char()>& decimalSeparat
                             err);
   }
   if (o.exportCsv->parsed()) return RunExportCommand(o.exportPath, o.exportOutput, out, err);
+  if (o.nextSeason->parsed()) {
+    return RunNextSeasonCommand(o.nextSeasonPath, o.nextSeasonOutput, o.nextSeasonForce, out, err);
+  }
   if (o.parse->parsed()) return RunParseCommand(o.parseOptions, out, err);
   return std::nullopt;
 }

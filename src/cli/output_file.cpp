@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "cli/printable.h"
-#include "season/file_io.h"
+#include "files/file_io.h"
 
 namespace zardi {
 namespace {
@@ -46,6 +46,22 @@ bool WriteCommandOutput(const std::string& input, const std::string& output, std
     return false;
   }
   return true;
+}
+
+bool WriteNewCommandOutput(const std::string& input, const std::string& output,
+                           std::string_view bytes, const char* what, bool replace,
+                           std::ostream& out, std::ostream& err) {
+  if (!replace && output != kStandardOutput) {
+    const fs::path target = PathFromUtf8(output);
+    std::error_code ec;
+    // The season file itself is refused below, with --force too, and says so.
+    if (fs::exists(fs::symlink_status(target, ec)) && !IsSameFile(PathFromUtf8(input), target)) {
+      err << "zardi-ticket: " << what << " '" << Printable(output)
+          << "' exists; nothing written (--force replaces it)\n";
+      return false;
+    }
+  }
+  return WriteCommandOutput(input, output, bytes, what, out, err);
 }
 
 }  // namespace zardi

@@ -17,4 +17,10 @@ inline constexpr const char* kStandardOutput = "-";
 bool WriteCommandOutput(const std::string& input, const std::string& output, std::string_view bytes,
                         const char* what, std::ostream& out, std::ostream& err);
 
+// The same for an output that must not replace a file by accident: an existing `output` (a link
+// too, even one that leads nowhere) is refused unless `replace` is given.
+bool WriteNewCommandOutput(const std::string& input, const std::string& output,
+                           std::string_view bytes, const char* what, bool replace,
+                           std::ostream& out, std::ostream& err);
+
 }  // namespace zardi

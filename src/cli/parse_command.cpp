@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "cli/printable.h"
-#include "season/file_io.h"
+#include "files/file_io.h"
 #include "site/page_parsers.h"
 #include "site/page_text.h"
 #include "site/staging_json.h"

@@ -15,10 +15,8 @@
 #include "qtview/label_fit.h"
 #include "qtview/look.h"
 #include "qtview/qt_text.h"
-#include "qtview/view_state.h"
 #include "qtview/widget_registry.h"
 #include "qtview/widgets.h"
-#include "text/utf8.h"
 #include "toolkit/controls.h"
 #include "toolkit/look_rules.h"
 
@@ -59,18 +57,18 @@ bool Fills(const Control& c) { return !TakesContainerColor(c); }
 
 }  // namespace
 
-void ControlRefresh::RefreshAll(Control& c) {
+void ControlRefresh::BeginShowAll(Control&, bool justBuilt) {
   // Placed before it is shown: Qt gives a widget shown without a size of its own the size it
   // would like, which for a label means laying its text out.
   fitDeferred_ = true;
-  for (Prop p : {Prop::Bounds, Prop::Font, Prop::Color, Prop::Text, Prop::Hint, Prop::Enabled,
-                 Prop::Visible, Prop::ReadOnly, Prop::PasswordChar, Prop::Items, Prop::Position,
-                 Prop::Range, Prop::Checked, Prop::Canvas, Prop::Url, Prop::ButtonKind}) {
-    Refresh(c, p);
-  }
+  childrenFollow_ = justBuilt;
+}
+
+void ControlRefresh::EndShowAll(Control& c) {
   fitDeferred_ = false;
+  childrenFollow_ = false;
   if (const auto* label = dynamic_cast<const Label*>(&c); label != nullptr && label->AutoSize())
-    Refresh(c, Prop::Bounds);
+    ShowBounds(c);
 }
 
 QFont ControlRefresh::FontOf(const Font& font) {
@@ -83,100 +81,60 @@ QFont ControlRefresh::FontOf(const Font& font) {
   return fonts_.back().second;
 }
 
-void ControlRefresh::RefreshBuilt(Control& c) {
-  childrenFollow_ = true;
-  RefreshAll(c);
-  childrenFollow_ = false;
+void ControlRefresh::ShowVisible(Control& c) {
+  registry_.WidgetFor(c)->setVisible(c.Visible());
+  focus_.UpdatePolicies(c);
 }
 
-void ControlRefresh::Refresh(Control& c, Prop prop) {
-  QWidget* w = registry_.WidgetFor(c);
-  if (w == nullptr || c.Kind() == ControlKind::Form) return;
-  switch (prop) {
-    case Prop::Text:
-      RefreshText(c, w);
-      break;
-    case Prop::Bounds:
-      RefreshBounds(c, w);
-      break;
-    case Prop::Visible:
-      w->setVisible(c.Visible());
-      focus_.UpdatePolicies(c);
-      break;
-    case Prop::Enabled:
-      RefreshEnabled(c, w);
-      break;
-    case Prop::Hint:
-      w->setToolTip(HintText(c));
-      break;
-    case Prop::Font:
-      RefreshFont(c, w);
-      break;
-    case Prop::Color:
-      RefreshColor(c, w);
-      break;
-    case Prop::TabStop:
-      focus_.UpdatePolicies(c);
-      break;
-    case Prop::ReadOnly:
-      if (auto* e = dynamic_cast<Edit*>(&c)) registry_.LineEditFor(c)->setReadOnly(e->ReadOnly());
-      break;
-    case Prop::PasswordChar:
-      if (auto* e = dynamic_cast<Edit*>(&c)) RefreshPassword(*e, registry_.LineEditFor(c));
-      break;
-    case Prop::Items:
-    case Prop::ItemIndex:
-      if (auto* combo = dynamic_cast<ComboBox*>(&c)) SyncCombo(*combo);
-      break;
-    case Prop::Selection:
-      if (auto* field = dynamic_cast<TextField*>(&c)) RefreshSelection(*field);
-      break;
-    case Prop::Position:
-    case Prop::Range:
-      if (auto* bar = dynamic_cast<ProgressBar*>(&c)) {
-        auto* q = static_cast<QProgressBar*>(w);
-        q->setRange(std::min(bar->Min(), bar->Max()), std::max(bar->Min(), bar->Max()));
-        q->setValue(bar->Position());
-      }
-      break;
-    case Prop::Checked:
-      if (auto* box = dynamic_cast<CheckBox*>(&c)) {
-        auto* q = static_cast<QCheckBox*>(w);
-        if (q->isChecked() != box->Checked()) {
-          const QSignalBlocker block(q);
-          q->setChecked(box->Checked());
-        }
-      }
-      break;
-    case Prop::Canvas:
-      if (c.Kind() == ControlKind::Image) w->update();
-      break;
-    case Prop::Url:
-      // Every navigation loads anew, also to the same address (a rewritten report).
-      if (auto* web = dynamic_cast<WebView*>(&c)) {
-        static_cast<WebViewWidget*>(w)->Navigate(Q(web->Url()));
-      }
-      break;
-    case Prop::ButtonKind:
-      if (auto* button = dynamic_cast<Button*>(&c)) {
-        auto* q = static_cast<QPushButton*>(w);
-        q->setDefault(button->Default());
-        if (auto* bit = dynamic_cast<BitBtn*>(&c)) {
-          q->setIcon(BitButtonGlyph(bit->GlyphKind()));
-          q->setIconSize(QSize(16, 16));
-        }
-      }
-      break;
-    case Prop::MaxLength:  // the validator reads it when the user types
-    case Prop::Focus:
-    case Prop::Active:
-    case Prop::BorderStyle:
-    case Prop::Created:
-      break;
+void ControlRefresh::ShowHint(Control& c) { registry_.WidgetFor(c)->setToolTip(HintText(c)); }
+
+void ControlRefresh::ShowTabStop(Control& c) { focus_.UpdatePolicies(c); }
+
+void ControlRefresh::ShowReadOnly(Edit& edit) {
+  registry_.LineEditFor(edit)->setReadOnly(edit.ReadOnly());
+}
+
+void ControlRefresh::ShowPasswordChar(Edit& edit) {
+  RefreshPassword(edit, registry_.LineEditFor(edit));
+}
+
+void ControlRefresh::ShowProgress(ProgressBar& bar) {
+  auto* q = registry_.As<QProgressBar>(bar);
+  q->setRange(std::min(bar.Min(), bar.Max()), std::max(bar.Min(), bar.Max()));
+  q->setValue(bar.Position());
+}
+
+void ControlRefresh::ShowChecked(CheckBox& box) {
+  auto* q = registry_.As<QCheckBox>(box);
+  if (q->isChecked() != box.Checked()) {
+    const QSignalBlocker block(q);
+    q->setChecked(box.Checked());
   }
 }
 
-void ControlRefresh::RefreshText(Control& c, QWidget* w) {
+void ControlRefresh::ShowCanvas(Image& image) { registry_.WidgetFor(image)->update(); }
+
+void ControlRefresh::ShowUrl(WebView& web) {
+  static_cast<WebViewWidget*>(registry_.WidgetFor(web))->Navigate(Q(web.Url()));
+}
+
+void ControlRefresh::ShowButtonKind(Button& button) {
+  auto* q = registry_.As<QPushButton>(button);
+  q->setDefault(button.Default());
+  if (auto* bit = dynamic_cast<BitBtn*>(&button)) {
+    q->setIcon(BitButtonGlyph(bit->GlyphKind()));
+    q->setIconSize(QSize(16, 16));
+  }
+}
+
+void ControlRefresh::ShowEditText(Edit& edit) {
+  QLineEdit* e = registry_.LineEditFor(edit);
+  const QString text = Q(edit.Text());
+  if (e->text() != text) SetLineText(e, text);
+}
+
+void ControlRefresh::ShowCaption(Control& c) {
+  QWidget* w = registry_.WidgetFor(c);
   const QString text = Q(c.Text());
   switch (c.Kind()) {
     case ControlKind::Label: {
@@ -184,18 +142,9 @@ void ControlRefresh::RefreshText(Control& c, QWidget* w) {
       auto* label = static_cast<QLabel*>(w);
       if (label->text() == text) break;
       label->setText(text);
-      RefreshBounds(c, w);
+      ShowBounds(c);
       break;
     }
-    case ControlKind::Edit: {
-      if (state_.typing == &c) break;
-      QLineEdit* e = registry_.LineEditFor(c);
-      if (e->text() != text) SetLineText(e, text);
-      break;
-    }
-    case ControlKind::ComboBox:
-      if (state_.typing != &c) SyncCombo(static_cast<ComboBox&>(c));
-      break;
     case ControlKind::CheckBox:
     case ControlKind::Button:
     case ControlKind::BitBtn:
@@ -212,7 +161,8 @@ void ControlRefresh::RefreshText(Control& c, QWidget* w) {
   }
 }
 
-void ControlRefresh::RefreshBounds(Control& c, QWidget* w) {
+void ControlRefresh::ShowBounds(Control& c) {
+  QWidget* w = registry_.WidgetFor(c);
   const Bounds& b = c.Place();
   const auto* label = dynamic_cast<const Label*>(&c);
   if (label != nullptr && label->AutoSize() && !fitDeferred_) {
@@ -222,7 +172,8 @@ void ControlRefresh::RefreshBounds(Control& c, QWidget* w) {
   w->setGeometry(b.left, b.top, std::max(0, b.width), std::max(0, b.height));
 }
 
-void ControlRefresh::RefreshEnabled(Control& c, QWidget* w) {
+void ControlRefresh::ShowEnabled(Control& c) {
+  QWidget* w = registry_.WidgetFor(c);
   switch (c.Kind()) {
     case ControlKind::GroupBox:
       // The controls of a locked group look locked too (Qt passes the state on to them and gives
@@ -240,7 +191,8 @@ void ControlRefresh::RefreshEnabled(Control& c, QWidget* w) {
   focus_.UpdatePolicies(c);
 }
 
-void ControlRefresh::RefreshFont(Control& c, QWidget* w) {
+void ControlRefresh::ShowFont(Control& c) {
+  QWidget* w = registry_.WidgetFor(c);
   const bool fontChanged = SetFontOf(*w, FontOf(c.Font()));
   QPalette::ColorRole role = QPalette::WindowText;
   switch (c.Kind()) {
@@ -265,20 +217,20 @@ void ControlRefresh::RefreshFont(Control& c, QWidget* w) {
     w->setPalette(p);
   }
   if (fontChanged || colorChanged) KeepChildrenOwnLook(c);
-  if (fontChanged && c.Kind() == ControlKind::Label && !fitDeferred_) RefreshBounds(c, w);
+  if (fontChanged && c.Kind() == ControlKind::Label && !fitDeferred_) ShowBounds(c);
 }
 
 void ControlRefresh::KeepChildrenOwnLook(Control& c) {
   if (childrenFollow_) return;
   for (Control* child : c.Children()) {
-    QWidget* w = registry_.WidgetFor(*child);
-    if (w == nullptr) continue;
-    RefreshFont(*child, w);
-    RefreshColor(*child, w);
+    if (!registry_.Has(*child)) continue;
+    ShowFont(*child);
+    ShowColor(*child);
   }
 }
 
-void ControlRefresh::RefreshColor(Control& c, QWidget* w) {
+void ControlRefresh::ShowColor(Control& c) {
+  QWidget* w = registry_.WidgetFor(c);
   switch (c.Kind()) {
     case ControlKind::Edit:
     case ControlKind::ComboBox:
@@ -297,18 +249,9 @@ void ControlRefresh::RefreshColor(Control& c, QWidget* w) {
   }
 }
 
-// The toolkit counts characters, the line edit UTF-16 units.
-void ControlRefresh::RefreshSelection(const TextField& field) {
-  // While the keys arrive the line edit has the caret the user put there.
-  if (state_.typing == &field) return;
+void ControlRefresh::ShowSelection(TextField& field, int start, int end) {
   QLineEdit* e = registry_.LineEditFor(field);
   if (e == nullptr || e->text() != Q(field.Text())) return;
-  auto units = [&field](int characters) {
-    return static_cast<int>(
-        Q(utf8::Prefix(field.Text(), static_cast<std::size_t>(characters))).size());
-  };
-  const int start = units(field.SelStart());
-  const int end = units(field.Caret());
   const QSignalBlocker block(e);
   if (start == end) {
     if (e->hasSelectedText()) e->deselect();
@@ -319,7 +262,7 @@ void ControlRefresh::RefreshSelection(const TextField& field) {
   }
 }
 
-void ControlRefresh::SyncCombo(const ComboBox& combo) {
+void ControlRefresh::ShowItems(ComboBox& combo) {
   auto* q = registry_.As<QComboBox>(combo);
   if (q == nullptr) return;
   const QSignalBlocker block(q);

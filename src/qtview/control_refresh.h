@@ -4,59 +4,59 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/control.h"
 #include "toolkit/font.h"
+#include "view/view_backend.h"
 
-class QLineEdit;
 class QWidget;
 
 namespace zardi {
-class ComboBox;
-class Edit;
-class TextField;
-
 class FocusSync;
 class WidgetRegistry;
-struct ViewState;
 
-// Brings a control's widget in step with the toolkit, one property at a time (a form's window
-// is FormWindows' business).
-class ControlRefresh {
+// Sets one property of a control's widget as the toolkit has it (a form's window is
+// FormWindows' business).
+class ControlRefresh : public ControlShow {
  public:
-  ControlRefresh(const WidgetRegistry& registry, const ViewState& state, FocusSync& focus)
-      : registry_(registry), state_(state), focus_(focus) {}
+  ControlRefresh(const WidgetRegistry& registry, FocusSync& focus)
+      : registry_(registry), focus_(focus) {}
 
-  void Refresh(Control& c, Prop prop);
-  // Every property a control shows.
-  void RefreshAll(Control& c);
-  // The same for a control whose widget has just been built along with those of the controls in
-  // it, each of which is brought in afterwards in its turn: what they take from this one is seen
-  // to then, not here as well.
-  void RefreshBuilt(Control& c);
+  void BeginShowAll(Control& c, bool justBuilt) override;
+  void EndShowAll(Control& c) override;
+  void ShowCaption(Control& c) override;
+  void ShowEditText(Edit& edit) override;
+  void ShowBounds(Control& c) override;
+  void ShowVisible(Control& c) override;
+  void ShowEnabled(Control& c) override;
+  void ShowHint(Control& c) override;
+  void ShowFont(Control& c) override;
+  void ShowColor(Control& c) override;
+  void ShowTabStop(Control& c) override;
+  void ShowReadOnly(Edit& edit) override;
+  void ShowPasswordChar(Edit& edit) override;
+  void ShowItems(ComboBox& combo) override;
+  void ShowSelection(TextField& field, int anchor, int caret) override;
+  void ShowProgress(ProgressBar& bar) override;
+  void ShowChecked(CheckBox& box) override;
+  void ShowCanvas(Image& image) override;
+  void ShowUrl(WebView& web) override;
+  void ShowButtonKind(Button& button) override;
+
   // After a container's font or colours changed: its controls that took them from it are given
   // their own again.
   void KeepChildrenOwnLook(Control& c);
 
  private:
-  void RefreshText(Control& c, QWidget* w);
-  void RefreshBounds(Control& c, QWidget* w);
-  void RefreshEnabled(Control& c, QWidget* w);
-  void RefreshFont(Control& c, QWidget* w);
-  void RefreshColor(Control& c, QWidget* w);
-  void RefreshSelection(const TextField& field);
-  void SyncCombo(const ComboBox& combo);
-
   // The Qt font of a control's font, kept for the few fonts the windows use.
   QFont FontOf(const Font& font);
 
   const WidgetRegistry& registry_;
-  const ViewState& state_;
   FocusSync& focus_;
   std::vector<std::pair<Font, QFont>> fonts_;
-  // While RefreshAll brings every property in, an auto-sized label is measured once, at the
-  // end, not again for its font and its text.
+  // While every property is brought in, an auto-sized label is measured once, at the end, not
+  // again for its font and its text.
   bool fitDeferred_ = false;
-  // Set by RefreshBuilt: the controls inside are refreshed after this one anyway.
+  // Set for a control just built: the controls inside are refreshed after this one anyway, and
+  // what they take from it is seen to then, not here as well.
   bool childrenFollow_ = false;
 };
 

@@ -4,20 +4,19 @@
 #include <QWidget>
 #include <vector>
 
-#include "qtview/view_state.h"
 #include "qtview/widget_registry.h"
 #include "toolkit/form.h"
 
 namespace zardi {
 
-FocusSync::FocusSync(const WidgetRegistry& registry, ViewState& state)
-    : registry_(registry), state_(state) {}
+FocusSync::FocusSync(const WidgetRegistry& registry, ViewCore& core)
+    : registry_(registry), core_(core) {}
 
 void FocusSync::Sync(Form& form) {
-  if (state_.closing) return;
+  if (core_.Closing()) return;
   QWidget* window = registry_.WidgetFor(form);
   if (window == nullptr) return;
-  Refreshing guard(state_);
+  ViewCore::Refreshing guard(core_);
   const Control* target = form.ActiveControl();
   QWidget* want = target != nullptr ? registry_.WidgetFor(*target) : nullptr;
   if (want != nullptr && want->isVisibleTo(window) && want->isEnabled()) {

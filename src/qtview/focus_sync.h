@@ -6,14 +6,14 @@ namespace zardi {
 class Control;
 class Form;
 
+class ViewCore;
 class WidgetRegistry;
-struct ViewState;
 
 // Keeps Qt's keyboard focus where the toolkit has it, lets only the controls the user can reach
 // take it, and orders Tab as the toolkit does.
 class FocusSync {
  public:
-  FocusSync(const WidgetRegistry& registry, ViewState& state);
+  FocusSync(const WidgetRegistry& registry, ViewCore& core);
 
   // Puts Qt's focus on the form's focused control; nowhere when that control cannot show it
   // (hidden, disabled, or none at all).
@@ -27,7 +27,7 @@ class FocusSync {
 
  private:
   const WidgetRegistry& registry_;
-  ViewState& state_;
+  ViewCore& core_;
   // The later syncs wait on it, so that none outlives the view.
   QObject pending_;
 };

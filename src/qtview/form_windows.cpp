@@ -4,10 +4,10 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "qtview/control_refresh.h"
 #include "qtview/focus_sync.h"
 #include "qtview/look.h"
 #include "qtview/qt_text.h"
-#include "qtview/view_state.h"
 #include "qtview/widget_registry.h"
 #include "qtview/window_activation.h"
 #include "toolkit/application.h"
@@ -42,13 +42,14 @@ QMargins FrameOf(const QWidget& w) {
 
 }  // namespace
 
-FormWindows::FormWindows(Application& app, WidgetRegistry& registry, ViewState& state,
-                         FocusSync& focus, WindowActivation& activation)
+FormWindows::FormWindows(Application& app, ViewCore& core, WidgetRegistry& registry,
+                         FocusSync& focus, WindowActivation& activation, ControlRefresh& controls)
     : app_(app),
+      core_(core),
       registry_(registry),
-      state_(state),
       focus_(focus),
       activation_(activation),
+      controls_(controls),
       frameWatch_(*this) {}
 
 FormWindows::~FormWindows() {
@@ -64,60 +65,35 @@ QWidget* FormWindows::Create(Form& form) {
   return windows_.back().get();
 }
 
-void FormWindows::RefreshLook(Form& form) {
-  Refresh(form, Prop::Font);
-  Refresh(form, Prop::Color);
+void FormWindows::ShowFormCaption(Form& form) {
+  registry_.WidgetFor(form)->setWindowTitle(Q(form.Caption()));
 }
 
-void FormWindows::RefreshAll(Form& form) {
-  for (Prop p : {Prop::Text, Prop::Font, Prop::Color, Prop::Hint, Prop::Bounds, Prop::Visible}) {
-    Refresh(form, p);
-  }
+void FormWindows::ShowFormEnabled(Form& form) { focus_.UpdatePolicies(form); }
+
+void FormWindows::ShowFormHint(Form& form) {
+  registry_.WidgetFor(form)->setToolTip(HintText(form));
 }
 
-void FormWindows::Refresh(Form& form, Prop prop) {
+void FormWindows::ShowFormFont(Form& form) {
+  SetFontOf(*registry_.WidgetFor(form), QtFont(form.Font()));
+}
+
+void FormWindows::ShowFormColor(Form& form) {
   QWidget* w = registry_.WidgetFor(form);
-  if (w == nullptr) return;
-  switch (prop) {
-    case Prop::Text:
-      w->setWindowTitle(Q(form.Caption()));
-      break;
-    case Prop::Bounds:
-      ApplyGeometry(form);
-      break;
-    case Prop::Visible:
-      ShowOrHide(form);
-      break;
-    case Prop::Enabled:
-      focus_.UpdatePolicies(form);
-      break;
-    case Prop::Hint:
-      w->setToolTip(HintText(form));
-      break;
-    case Prop::Font:
-      SetFontOf(*w, QtFont(form.Font()));
-      break;
-    case Prop::Color:
-      SetColorInEveryState(*w, QPalette::Window, QtColor(form.Color()));
-      w->setAutoFillBackground(true);
-      break;
-    case Prop::Focus:
-      focus_.Sync(form);
-      break;
-    case Prop::Active:
-      if (app_.ActiveForm() == &form) activation_.Request(form);
-      break;
-    case Prop::BorderStyle: {
-      const bool shown = w->isVisible();
-      w->setWindowFlags(WindowFlags(form));
-      ApplyGeometry(form);
-      if (shown) w->show();
-      break;
-    }
-    default:
-      break;
-  }
+  SetColorInEveryState(*w, QPalette::Window, QtColor(form.Color()));
+  w->setAutoFillBackground(true);
 }
+
+void FormWindows::ShowBorderStyle(Form& form) {
+  QWidget* w = registry_.WidgetFor(form);
+  const bool shown = w->isVisible();
+  w->setWindowFlags(WindowFlags(form));
+  ApplyGeometry(form);
+  if (shown) w->show();
+}
+
+void FormWindows::FormLookChanged(Form& form) { controls_.KeepChildrenOwnLook(form); }
 
 // The toolkit's place is the outer one, frame included. A window manager's frame may be larger
 // than the one the layout was drawn for: the inside then still holds every shown control, with
@@ -126,14 +102,9 @@ void FormWindows::ApplyGeometry(Form& form) {
   QWidget* w = registry_.WidgetFor(form);
   const QMargins frame = FrameOf(*w);
   frames_[&form] = frame;
-  const ContentExtent content = ContentExtentOf(form);
-  const int right = content.width;
-  const int bottom = content.height;
-  const int designedWidth = form.Width() - frame.left() - frame.right();
-  const int designedHeight = form.Height() - frame.top() - frame.bottom();
-  // Only a frame larger than the layout's own may take room from the content.
-  const QSize inner(std::max({1, designedWidth, std::min(right, form.Width())}),
-                    std::max({1, designedHeight, std::min(bottom, form.Height())}));
+  const ContentExtent inside =
+      InsideOf(form, frame.left() + frame.right(), frame.top() + frame.bottom());
+  const QSize inner(inside.width, inside.height);
   if (form.BorderStyle() == BorderStyle::Sizeable) {
     w->setMinimumSize(0, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -174,13 +145,13 @@ bool FormWindows::FrameWatch::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
-  if (windows_.state_.closing) return false;
+  if (windows_.core_.Closing()) return false;
   auto* form = dynamic_cast<Form*>(windows_.registry_.ControlFor(watched));
   auto* w = static_cast<QWidget*>(watched);
   if (form == nullptr || !w->isWindow()) return false;
   const auto it = windows_.frames_.find(form);
   if (it != windows_.frames_.end() && it->second != FrameOf(*w)) {
-    Refreshing guard(windows_.state_);
+    ViewCore::Refreshing guard(windows_.core_);
     windows_.ApplyGeometry(*form);
   }
   return false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolkit/control.h"
+#include "view/view_backend.h"
 
 class QWidget;
 
@@ -14,30 +15,35 @@ namespace zardi {
 class Application;
 class Form;
 
+class ControlRefresh;
 class FocusSync;
+class ViewCore;
 class WidgetRegistry;
 class WindowActivation;
-struct ViewState;
 
 // One top-level window per form, owned here, in step with its form: caption, outer place and
 // frame, border, colour, font, hint, and whether and how (modally or not) it shows.
-class FormWindows {
+class FormWindows : public FormShow {
  public:
-  FormWindows(Application& app, WidgetRegistry& registry, ViewState& state, FocusSync& focus,
-              WindowActivation& activation);
+  FormWindows(Application& app, ViewCore& core, WidgetRegistry& registry, FocusSync& focus,
+              WindowActivation& activation, ControlRefresh& controls);
   FormWindows(const FormWindows&) = delete;
   FormWindows& operator=(const FormWindows&) = delete;
   // The windows go last made first.
-  ~FormWindows();
+  ~FormWindows() override;
 
   // The form's window, registered, not yet in step.
   QWidget* Create(Form& form);
-  void Refresh(Form& form, Prop prop);
-  // Everything a window shows, shown last.
-  void RefreshAll(Form& form);
+  void ShowFormCaption(Form& form) override;
+  void ShowFormBounds(Form& form) override { ApplyGeometry(form); }
+  void ShowOrHide(Form& form) override;
+  void ShowFormEnabled(Form& form) override;
+  void ShowFormHint(Form& form) override;
   // The font and colours the form's controls take unless given their own.
-  void RefreshLook(Form& form);
-  void ShowOrHide(Form& form);
+  void ShowFormFont(Form& form) override;
+  void ShowFormColor(Form& form) override;
+  void ShowBorderStyle(Form& form) override;
+  void FormLookChanged(Form& form) override;
 
  private:
   // The window system frames a window after it is shown, and may reframe it; the outer place
@@ -54,10 +60,11 @@ class FormWindows {
   void ApplyGeometry(Form& form);
 
   Application& app_;
+  ViewCore& core_;
   WidgetRegistry& registry_;
-  ViewState& state_;
   FocusSync& focus_;
   WindowActivation& activation_;
+  ControlRefresh& controls_;
   FrameWatch frameWatch_;
   std::unordered_map<const Form*, QMargins> frames_;
   std::vector<std::unique_ptr<QWidget>> windows_;

@@ -117,22 +117,14 @@ std::optional<std::string> QtPorts::FileDialog(const FileDialogRequest& request)
 ModalResult QtPorts::RunModal(Form& form) {
   QEventLoop loop;
   loops_.push_back({&form, &loop});
-  if (form.ModalResult() == ModalResult::None && form.Visible() && !view_.App().Terminated() &&
-      !view_.HasPendingError()) {
-    loop.exec(QEventLoop::DialogExec);
-  }
+  if (view_.ModalGoesOn(form)) loop.exec(QEventLoop::DialogExec);
   loops_.pop_back();
-  view_.RethrowPendingError();
-  const ModalResult r = form.ModalResult();
-  return r == ModalResult::None ? ModalResult::Cancel : r;
+  return view_.ModalEnd(form);
 }
 
 void QtPorts::CheckLoops() {
   for (const Loop& l : loops_) {
-    if (l.form->ModalResult() != ModalResult::None || !l.form->Visible() ||
-        view_.App().Terminated() || view_.HasPendingError()) {
-      l.loop->quit();
-    }
+    if (!view_.ModalGoesOn(*l.form)) l.loop->quit();
   }
 }
 

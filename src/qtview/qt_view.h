@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "toolkit/application.h"
+#include "view/native_view.h"
 
 class QAbstractButton;
 class QLineEdit;
@@ -13,21 +14,16 @@ class QWidget;
 namespace zardi {
 
 // Draws the forms of an application as Qt widgets, one top-level window per form and one widget
-// per control, chosen by the control's kind alone, and keeps them in step with the toolkit. What
-// the user does to the widgets goes back through the application's User... entry points; where
-// the toolkit ignores an input, the widget is put back as the toolkit has it. The toolkit is the
-// truth: focus, activation, texts and states shown are always its own.
-//
-// The view builds the forms that exist when it is created and every form created later; it
-// must not outlive the application.
-class QtView {
+// per control, chosen by the control's kind alone: the Qt backend of the view core, which keeps
+// them in step with the toolkit and hands the user's input on. The toolkit is the truth: focus,
+// activation, texts and states shown are always its own. The view must not outlive the
+// application.
+class QtView : public NativeView {
  public:
   explicit QtView(Application& app);
   QtView(const QtView&) = delete;
   QtView& operator=(const QtView&) = delete;
-  ~QtView();
-
-  Application& App() const;
+  ~QtView() override;
 
   // A form's window, or the widget that shows a control; nullptr for what has none.
   QWidget* WidgetFor(const Control& control) const;
@@ -38,26 +34,12 @@ class QtView {
   // The control a widget (or one of its inner parts) shows.
   Control* ControlFor(const QWidget* widget) const;
 
-  // How many user inputs the toolkit took or ignored so far, input blocked at a widget of an
-  // unusable control counting as ignored.
-  struct InputCount {
-    int accepted = 0;
-    int ignored = 0;
-  };
-  InputCount Inputs() const;
-
-  // Runs after each user input has been handed on and the widgets have caught up with it (the
-  // modal loop watches the form's result here).
-  void AddInputListener(std::function<void()> listener);
-
   // Brings the form's window forward as the user would; the toolkit hears of it as an
   // activation by the user when the window system reports it.
   void ActivateAsUser(Form& form);
 
-  // An exception that left the toolkit while the view handed it input (a port that could not
-  // serve a request, say) cannot travel through Qt's event delivery; it waits here.
-  bool HasPendingError() const;
-  void RethrowPendingError();
+ protected:
+  ViewCore& Core() const override;
 
  private:
   class Impl;

@@ -10,10 +10,10 @@
 
 #include "qtview/max_length_validator.h"
 #include "qtview/qt_text.h"
-#include "qtview/user_input.h"
 #include "qtview/widget_registry.h"
 #include "qtview/widgets.h"
 #include "toolkit/controls.h"
+#include "view/view_core.h"
 
 namespace zardi {
 
@@ -28,8 +28,8 @@ void TightenTextMargins(QLineEdit* e, bool inComboBox) {
 
 }  // namespace
 
-WidgetFactory::WidgetFactory(WidgetRegistry& registry, UserInput& input)
-    : registry_(registry), input_(input) {}
+WidgetFactory::WidgetFactory(ViewCore& core, WidgetRegistry& registry)
+    : input_(core), registry_(registry) {}
 
 WidgetFactory::~WidgetFactory() = default;
 
@@ -42,7 +42,7 @@ void WidgetFactory::TakeClicks(W* w, Control& c) {
 void WidgetFactory::Create(Control& c, QWidget* parent) {
   QWidget* widget = nullptr;
   QLineEdit* line = nullptr;
-  auto typed = [this, &c](const QString& text) { input_.Type(c, text); };
+  auto typed = [this, &c](const QString& text) { input_.Type(c, text.toStdString()); };
   auto clicked = [this, &c] { input_.Click(c); };
   switch (c.Kind()) {
     case ControlKind::Label: {
@@ -137,7 +137,15 @@ void WidgetFactory::Create(Control& c, QWidget* parent) {
   }
   if (widget == nullptr) return;
   if (line != nullptr) {
-    auto selected = [this, &c, line] { input_.Select(c, *line); };
+    auto selected = [this, &c, line] {
+      const QString text = line->text();
+      const int caret = line->cursorPosition();
+      const bool some = line->hasSelectedText();
+      input_.Select(c,
+                    std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                        static_cast<std::size_t>(text.size())),
+                    some ? line->selectionStart() : caret, some ? line->selectionEnd() : caret);
+    };
     QObject::connect(line, &QLineEdit::cursorPositionChanged, line, selected);
     QObject::connect(line, &QLineEdit::selectionChanged, line, selected);
   }

@@ -8,15 +8,15 @@ class QWidget;
 namespace zardi {
 class Control;
 
-class UserInput;
+class ViewCore;
 class WidgetRegistry;
 
 // Makes the widget that shows a control, chosen by the control's kind alone, registers it and
-// wires what the user does to it through to the toolkit. Its look and state come later, from
+// wires what the user does to it through to the view core. Its look and state come later, from
 // ControlRefresh.
 class WidgetFactory {
  public:
-  WidgetFactory(WidgetRegistry& registry, UserInput& input);
+  WidgetFactory(ViewCore& core, WidgetRegistry& registry);
   ~WidgetFactory();
 
   void Create(Control& c, QWidget* parent);
@@ -25,8 +25,8 @@ class WidgetFactory {
   template <class W>
   void TakeClicks(W* w, Control& c);
 
+  ViewCore& input_;
   WidgetRegistry& registry_;
-  UserInput& input_;
   // Lent to each list's line edit while the list takes it, see Create.
   std::unique_ptr<QCompleter> placeholder_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_map>
+#include "view/view_core.h"
 
 class QLineEdit;
 class QObject;
@@ -9,18 +9,18 @@ class QWidget;
 namespace zardi {
 class Control;
 
-// Which widget shows which control, both ways. Every widget registered here, and every inner
-// part of one that the user can reach, reports its events to the watcher first.
+// The view core's registry seen as widgets. Every widget registered here, and every inner part
+// of one that the user can reach, reports its events to the watcher first.
 class WidgetRegistry {
  public:
-  explicit WidgetRegistry(QObject& watcher) : watcher_(watcher) {}
+  WidgetRegistry(ViewCore& core, QObject& watcher) : core_(core), watcher_(watcher) {}
 
   // `lineEdit` is where an edit's or a combo box's text is typed; nullptr for other kinds.
   void Bind(Control& c, QWidget* widget, QLineEdit* lineEdit);
   // An inner part of the control's widget (an up-down's arrow, say).
   void Watch(Control& c, QObject* part);
 
-  bool Has(const Control& c) const { return bound_.count(&c) != 0; }
+  bool Has(const Control& c) const { return core_.Has(c); }
   QWidget* WidgetFor(const Control& c) const;
   QLineEdit* LineEditFor(const Control& c) const;
   Control* ControlFor(const QObject* o) const;
@@ -30,14 +30,8 @@ class WidgetRegistry {
   }
 
  private:
-  struct Bound {
-    QWidget* widget = nullptr;
-    QLineEdit* lineEdit = nullptr;
-  };
-
+  ViewCore& core_;
   QObject& watcher_;
-  std::unordered_map<const Control*, Bound> bound_;
-  std::unordered_map<const QObject*, Control*> byObject_;
 };
 
 }  // namespace zardi

@@ -4,7 +4,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "season/file_io.h"
+#include "files/file_io.h"
 
 namespace zardi {
 

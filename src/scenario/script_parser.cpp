@@ -45,12 +45,12 @@ const std::map<std::string, Usage, std::less<>>& Verbs() {
       {"restart", {ScriptVerb::Restart, "restart"}},
       {"print",
        {ScriptVerb::Print,
-        "print CONTROL.PROPERTY, print record N, print row N, print messages or "
-        "print canvas IMAGE"}},
+        "print CONTROL.PROPERTY, print record N, print row N, print messages, "
+        "print canvas IMAGE or print file PATH"}},
       {"expect",
        {ScriptVerb::Expect,
-        "expect CONTROL.PROPERTY \"VALUE\", expect record N \"JSON\" or "
-        "expect row N \"JSON\""}},
+        "expect CONTROL.PROPERTY \"VALUE\", expect record N \"JSON\", "
+        "expect row N \"JSON\" or expect file PATH \"HEX\""}},
       {"shot", {ScriptVerb::Shot, "shot FORM FILE.png"}},
   };
   return verbs;
@@ -124,6 +124,12 @@ std::size_t ParseValue(const std::vector<ScriptToken>& args, ScriptStep& step) {
     if (args.size() < 2) Fail("canvas needs the image");
     step.value = ScriptValue::Canvas;
     step.target = Name(args[1], "the image");
+    return 2;
+  }
+  if (word == "file") {
+    if (args.size() < 2 || args[1].text.empty()) Fail("file needs a path");
+    step.value = ScriptValue::File;
+    step.target = args[1].text;
     return 2;
   }
   const std::string& path = Name(first, "the control and property");

@@ -53,7 +53,7 @@ enum class ScriptVerb {
 };
 
 // What `print` and `expect` read.
-enum class ScriptValue { Property, Record, Row, Messages, Canvas };
+enum class ScriptValue { Property, Record, Row, Messages, Canvas, File };
 
 enum class ScriptAnswer { Message, Open, Save, Modal };
 

@@ -6,12 +6,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "files/file_io.h"
 #include "model/season_json.h"
 #include "scenario/headless_driver.h"
 #include "scenario/input_driver.h"
 #include "scenario/script_parser.h"
 #include "scenario/script_ports.h"
-#include "season/file_io.h"
 #include "season/season.h"
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"
@@ -313,6 +313,8 @@ class Run {
         return "messages";
       case ScriptValue::Canvas:
         return "canvas " + step.target;
+      case ScriptValue::File:
+        return "file " + step.target;
     }
     return {};
   }
@@ -345,6 +347,22 @@ class Run {
         std::vector<std::string> lines;
         for (const CanvasOp& op : image->Canvas().Ops()) lines.push_back(DescribeOp(op));
         return lines;
+      }
+      case ScriptValue::File: {
+        // A season file is binary: its bytes in hexadecimal, so that every one of them is seen.
+        std::string bytes;
+        std::string reason;
+        const std::string path = ExpandPath(step.target, scenarioDir_);
+        if (ReadFileWhole(PathFromUtf8(path), bytes, &reason) != ReadResult::Read) {
+          Fail("cannot read " + path + ": " + reason);
+        }
+        static const char kDigits[] = "0123456789abcdef";
+        std::string hex;
+        for (const char c : bytes) {
+          hex += kDigits[static_cast<unsigned char>(c) >> 4];
+          hex += kDigits[static_cast<unsigned char>(c) & 0xF];
+        }
+        return {hex};
       }
     }
     return {};

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "season/file_io.h"
+#include "files/file_io.h"
 #include "text/cp1251.h"
 
 namespace zardi {

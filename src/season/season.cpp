@@ -54,6 +54,12 @@ TMatchRecord NewMatchFrom(const TMatchRecord& previous, const TMatchRecord& slot
   return m;
 }
 
+TMatchRecord MatchAfter(const TMatchRecord& last) {
+  TMatchRecord cleared;
+  std::memset(&cleared, 0, sizeof cleared);
+  return NewMatchFrom(last, cleared);
+}
+
 std::string TextOf(const char* buffer, size_t size) {
   const size_t len = static_cast<size_t>(std::find(buffer, buffer + size, '\0') - buffer);
   return Cp1251ToUtf8(std::string_view(buffer, len));

@@ -105,6 +105,9 @@ static_assert(offsetof(TMatchRecord, Unused197) == 197);
 
 // Slot 0 the forecast, slots 1..21 K1..K21, 22..24 never read.
 constexpr int kCoefficientSlots = 25;
+
+// The attendance maximum of a stadium of `stadium` thousand seats, as the game counts it.
+constexpr int AttendanceMaximumAt(int stadium) { return stadium * 1200; }
 using TCoefficientRow = std::array<double, kCoefficientSlots>;
 
 // The one season of a run: owned by the main window, handed to the core by reference.
@@ -130,6 +133,10 @@ bool IsComplete(const TMatchRecord& record);
 // guest fan club start afresh; the attendance is the stadium's maximum. The bytes of `slot` that
 // no field uses, the opponent name's tail among them, are kept as every edit keeps them.
 TMatchRecord NewMatchFrom(const TMatchRecord& previous, const TMatchRecord& slot);
+
+// The match "Добавить" adds after `last`: NewMatchFrom in a cleared record, so that nothing of a
+// match once stored in that slot (a season loaded earlier) comes back with it.
+TMatchRecord MatchAfter(const TMatchRecord& last);
 
 // Text fields live in fixed zero-terminated Windows-1251 buffers; these convert to and from the
 // program's UTF-8. Storing writes the terminator and leaves the bytes after it as they were, so

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "season/file_io.h"
+#include "files/file_io.h"
 
 namespace zardi {
 namespace {

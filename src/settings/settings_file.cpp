@@ -10,7 +10,7 @@
 #include <unistd.h>
 #endif
 
-#include "season/file_io.h"
+#include "files/file_io.h"
 #include "settings/ini_text.h"
 #include "settings/setting_keys.h"
 #include "text/utf8.h"

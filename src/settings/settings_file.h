@@ -5,7 +5,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "season/file_io.h"
+#include "files/file_io.h"
 #include "settings/program_settings.h"
 #include "settings/settings_store.h"
 

@@ -1,6 +1,7 @@
 #include "site/collect.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -33,169 +34,203 @@ std::string FigureText(double value) {
 int8_t SignedByte(int64_t v) { return static_cast<int8_t>(static_cast<uint8_t>(v & 0xFF)); }
 uint8_t UnsignedByte(int64_t v) { return static_cast<uint8_t>(v & 0xFF); }
 
-}  // namespace
+// One collection, step by step. The wait is the network's: every page up to the first one that
+// has no address is asked for at once, and with them the season before, in case it is needed, so
+// that a collection waits one round trip. Each page is parsed as soon as it and every page
+// before it have come, in the order of the steps with the season before right after the games
+// page, so that the record ends as if they had come one after another and the bar moves as they
+// come.
+class SiteCollection {
+ public:
+  SiteCollection(const SiteContext& site, const CollectIds& ids, const TScrapeStaging& staging,
+                 const std::function<void(int)>& progress)
+      : site_(site),
+        progress_(progress),
+        steps_{{
+            {kOwn, SitePageKind::LeagueRatings, ids.ownClubId, ids.season},
+            {kOwn, SitePageKind::ClubTournament, ids.ownClubId, ids.season},
+            {kOwn, SitePageKind::ClubBase, ids.ownClubId, ids.season},
+            {kOwn, SitePageKind::ClubGames, ids.ownClubId, ids.season},
+            {kOpponent, SitePageKind::ClubTournament, ids.opponentId, ids.season},
+            {kOpponent, SitePageKind::ClubBase, ids.opponentId, ids.season},
+        }},
+        seasonBefore_{kOwn, SitePageKind::ClubGames, ids.ownClubId, SeasonBefore(ids.season)},
+        work_(staging) {}
 
-CollectOutcome CollectSitePages(const SiteContext& site, const CollectIds& ids,
-                                TScrapeStaging& staging, const std::function<void(int)>& progress) {
-  constexpr ClubSide own = ClubSide::Own;
-  constexpr ClubSide opponent = ClubSide::Opponent;
-  const SitePage steps[] = {
-      {own, SitePageKind::LeagueRatings, ids.ownClubId, ids.season},
-      {own, SitePageKind::ClubTournament, ids.ownClubId, ids.season},
-      {own, SitePageKind::ClubBase, ids.ownClubId, ids.season},
-      {own, SitePageKind::ClubGames, ids.ownClubId, ids.season},
-      {opponent, SitePageKind::ClubTournament, ids.opponentId, ids.season},
-      {opponent, SitePageKind::ClubBase, ids.opponentId, ids.season},
-  };
-  constexpr std::size_t kSteps = std::size(steps);
-
-  // Last season's games page, read after this season's games page only when that has fewer
-  // than five games.
-  const SitePage seasonBefore{own, SitePageKind::ClubGames, ids.ownClubId,
-                              SeasonBefore(ids.season)};
-  // The season before is parsed right after this season's page of its side and kind.
-  const std::size_t gamesStep = static_cast<std::size_t>(
-      std::find_if(std::begin(steps), std::end(steps),
-                   [&](const SitePage& page) {
-                     return page.side == seasonBefore.side && page.kind == seasonBefore.kind;
-                   }) -
-      std::begin(steps));
-
-  TScrapeStaging work = staging;
-  CollectOutcome outcome;
-  int position = 0;
-  if (progress) progress(position);
-
-  // The wait is the network's: every page up to the first one that has no address is asked for
-  // at once, and with them the season before, in case it is needed, so that a collection waits
-  // one round trip. Each page is parsed as soon as it and every page before it have come, in
-  // the order above with the season before right after the games page, so that the record ends
-  // as if they had come one after another and the bar moves as they come.
-  std::vector<PlannedPage> planned;
-  std::size_t asked = 0;
-  for (const SitePage& page : steps) {
-    planned.push_back(PlanSitePage(site, page));
-    if (!planned.back().failure && asked + 1 == planned.size()) ++asked;
+  // The record as the pages left it, or why not.
+  CollectOutcome Run(TScrapeStaging& staging) {
+    if (progress_) progress_(position_);
+    AskAll();
+    ReadWhatIsLeft();
+    if (!outcome_.failure) staging = work_;
+    return outcome_;
   }
-  std::vector<std::optional<PageResponse>> came(kSteps);
-  std::size_t parsed = 0;
-  // Whether the season before is needed: unknown until the games page has been parsed.
-  enum class Need { Unknown, Yes, No } needSeasonBefore = Need::Unknown;
-  std::optional<PageResponse> seasonBeforeCame;
-  PageOutcome games;
 
-  const auto finishStep = [&] {
-    position += 10;
-    if (progress) progress(position);
-    ++parsed;
-  };
-  // The season before supplies the older games; the last home game comes from it only when this
-  // season has none yet. Its failure is the collection's.
-  const auto parseSeasonBefore = [&] {
-    const bool homeGameThisSeason = games.homeGameFound;
-    const TScrapeStaging thisSeason = work;
-    const PageOutcome before =
-        ParseSitePageResponse(site, seasonBefore, *seasonBeforeCame, work, games.fillCount);
-    if (before.failure) {
-      outcome.failure = before.failure;
-      return;
+ private:
+  static constexpr ClubSide kOwn = ClubSide::Own;
+  static constexpr ClubSide kOpponent = ClubSide::Opponent;
+  static constexpr std::size_t kSteps = 6;
+  // Whether the season before is needed: unknown until the games page has been parsed.
+  enum class Need { Unknown, Yes, No };
+
+  // The season before is parsed right after this season's page of its side and kind.
+  std::size_t GamesStep() const {
+    return static_cast<std::size_t>(std::find_if(steps_.begin(), steps_.end(),
+                                                 [&](const SitePage& page) {
+                                                   return page.side == seasonBefore_.side &&
+                                                          page.kind == seasonBefore_.kind;
+                                                 }) -
+                                    steps_.begin());
+  }
+
+  void AskAll() {
+    for (const SitePage& page : steps_) {
+      planned_.push_back(PlanSitePage(site_, page));
+      if (!planned_.back().failure && asked_ + 1 == planned_.size()) ++asked_;
     }
-    if (homeGameThisSeason) {
-      work.LastHomeResult = thisSeason.LastHomeResult;
-      work.LastHomePressing = thisSeason.LastHomePressing;
-      work.LastHomeFormation = thisSeason.LastHomeFormation;
+    std::vector<PageRequest> requests;
+    for (std::size_t i = 0; i < asked_; ++i) {
+      requests.push_back(planned_[i].request);
+      requests.back().arrived = [this, i](const PageResponse& response) {
+        came_[i] = response;
+        ParseWhatCame();
+      };
     }
-    needSeasonBefore = Need::No;
-    finishStep();
-  };
-  const auto parseWhatCame = [&] {
-    while (!outcome.failure && parsed < kSteps) {
-      if (needSeasonBefore == Need::Yes) {
-        if (!seasonBeforeCame) return;
-        parseSeasonBefore();
+    // Not asked for when its plan fails or the games page is not asked for: should it be
+    // needed, it is asked for on its own later, which gives the failure it would have given.
+    plannedSeasonBefore_ = PlanSitePage(site_, seasonBefore_);
+    const bool seasonBeforeAsked = !plannedSeasonBefore_.failure && asked_ > GamesStep();
+    if (seasonBeforeAsked) {
+      requests.push_back(plannedSeasonBefore_.request);
+      requests.back().stillWanted = [this] {
+        return !outcome_.failure && needSeasonBefore_ != Need::No;
+      };
+      requests.back().arrived = [this](const PageResponse& response) {
+        // Once it is known not to be needed, whatever came (a failure too) is of no use.
+        if (needSeasonBefore_ == Need::No) return;
+        seasonBeforeCame_ = response;
+        ParseWhatCame();
+      };
+    }
+    std::vector<PageResponse> responses;
+    if (!requests.empty()) responses = site_.source->FetchAll(requests);
+    // A source that did not tell of a page's arrival still returned it.
+    for (std::size_t i = 0; i < responses.size() && i < asked_; ++i) {
+      if (!came_[i]) came_[i] = responses[i];
+    }
+    if (seasonBeforeAsked && responses.size() > asked_ && !seasonBeforeCame_ &&
+        needSeasonBefore_ != Need::No) {
+      seasonBeforeCame_ = responses[asked_];
+    }
+    ParseWhatCame();
+  }
+
+  void ParseWhatCame() {
+    while (!outcome_.failure && parsed_ < kSteps) {
+      if (needSeasonBefore_ == Need::Yes) {
+        if (!seasonBeforeCame_) return;
+        ParseSeasonBefore();
         continue;
       }
-      const std::size_t i = parsed;
-      const SitePage& page = steps[i];
+      const std::size_t i = parsed_;
       PageOutcome got;
-      if (planned[i].failure) {
-        got.failure = planned[i].failure;
-      } else if (!came[i]) {
+      if (planned_[i].failure) {
+        got.failure = planned_[i].failure;
+      } else if (!came_[i]) {
         // Not yet; or, once the batch is in, never: a source stops early only after a page that
         // did not come, which ended the parsing before.
         return;
       } else {
-        got = ParseSitePageResponse(site, page, *came[i], work, 0);
+        got = ParseSitePageResponse(site_, steps_[i], *came_[i], work_, 0);
       }
       if (got.failure) {
-        outcome.failure = got.failure;
+        outcome_.failure = got.failure;
         return;
       }
-      if (i == gamesStep) {
-        needSeasonBefore = got.fillCount < 5 ? Need::Yes : Need::No;
-        if (needSeasonBefore == Need::Yes) {
-          games = got;
+      if (i == GamesStep()) {
+        needSeasonBefore_ = got.fillCount < 5 ? Need::Yes : Need::No;
+        if (needSeasonBefore_ == Need::Yes) {
+          games_ = got;
           continue;
         }
       }
-      finishStep();
+      FinishStep();
     }
-  };
+  }
 
-  std::vector<PageRequest> requests;
-  for (std::size_t i = 0; i < asked; ++i) {
-    requests.push_back(planned[i].request);
-    requests.back().arrived = [&, i](const PageResponse& response) {
-      came[i] = response;
-      parseWhatCame();
-    };
+  // The season before supplies the older games; the last home game comes from it only when this
+  // season has none yet. Its failure is the collection's.
+  void ParseSeasonBefore() {
+    const bool homeGameThisSeason = games_.homeGameFound;
+    const TScrapeStaging thisSeason = work_;
+    const PageOutcome before =
+        ParseSitePageResponse(site_, seasonBefore_, *seasonBeforeCame_, work_, games_.fillCount);
+    if (before.failure) {
+      outcome_.failure = before.failure;
+      return;
+    }
+    if (homeGameThisSeason) {
+      work_.LastHomeResult = thisSeason.LastHomeResult;
+      work_.LastHomePressing = thisSeason.LastHomePressing;
+      work_.LastHomeFormation = thisSeason.LastHomeFormation;
+    }
+    needSeasonBefore_ = Need::No;
+    FinishStep();
   }
-  // Not asked for when its plan fails or the games page is not asked for: should it be needed,
-  // it is asked for on its own below, which gives the failure it would have given.
-  const PlannedPage plannedSeasonBefore = PlanSitePage(site, seasonBefore);
-  const bool seasonBeforeAsked = !plannedSeasonBefore.failure && asked > gamesStep;
-  if (seasonBeforeAsked) {
-    requests.push_back(plannedSeasonBefore.request);
-    requests.back().stillWanted = [&] { return !outcome.failure && needSeasonBefore != Need::No; };
-    requests.back().arrived = [&](const PageResponse& response) {
-      // Once it is known not to be needed, whatever came (a failure too) is of no use.
-      if (needSeasonBefore == Need::No) return;
-      seasonBeforeCame = response;
-      parseWhatCame();
-    };
-  }
-  std::vector<PageResponse> responses;
-  if (!requests.empty()) responses = site.source->FetchAll(requests);
-  // A source that did not tell of a page's arrival still returned it.
-  for (std::size_t i = 0; i < responses.size() && i < asked; ++i) {
-    if (!came[i]) came[i] = responses[i];
-  }
-  if (seasonBeforeAsked && responses.size() > asked && !seasonBeforeCame &&
-      needSeasonBefore != Need::No) {
-    seasonBeforeCame = responses[asked];
-  }
-  parseWhatCame();
 
-  while (!outcome.failure && parsed < kSteps) {
-    if (needSeasonBefore == Need::Yes && !seasonBeforeCame) {
-      // Left out (the source stopped at a later step's page that did not come) or never asked
-      // for: it is read now, on its own, as it would have been in its turn.
-      if (plannedSeasonBefore.failure) {
-        outcome.failure = plannedSeasonBefore.failure;
-        break;
+  void FinishStep() {
+    position_ += 10;
+    if (progress_) progress_(position_);
+    ++parsed_;
+  }
+
+  // What the batch did not bring: the season before, left out (the source stopped at a later
+  // step's page that did not come) or never asked for, is read now, on its own, as it would have
+  // been in its turn; any other page missing is the collection's failure.
+  void ReadWhatIsLeft() {
+    while (!outcome_.failure && parsed_ < kSteps) {
+      if (needSeasonBefore_ == Need::Yes && !seasonBeforeCame_) {
+        if (plannedSeasonBefore_.failure) {
+          outcome_.failure = plannedSeasonBefore_.failure;
+          break;
+        }
+        seasonBeforeCame_ = site_.source->Fetch(plannedSeasonBefore_.request);
+        ParseWhatCame();
+        continue;
       }
-      seasonBeforeCame = site.source->Fetch(plannedSeasonBefore.request);
-      parseWhatCame();
-      continue;
+      const SitePage& page = steps_[parsed_];
+      outcome_.failure =
+          PageFailure{PageTitle(page.kind, page.clubId, page.season), planned_[parsed_].request.url,
+                      "источник страниц не отдал страницу"};
     }
-    const SitePage& page = steps[parsed];
-    outcome.failure =
-        PageFailure{PageTitle(page.kind, page.clubId, page.season), planned[parsed].request.url,
-                    "источник страниц не отдал страницу"};
   }
-  if (outcome.failure) return outcome;
-  staging = work;
-  return outcome;
+
+  const SiteContext& site_;
+  const std::function<void(int)>& progress_;
+  const std::array<SitePage, kSteps> steps_;
+  // Last season's games page, read after this season's games page only when that has fewer
+  // than five games.
+  const SitePage seasonBefore_;
+  TScrapeStaging work_;
+  CollectOutcome outcome_;
+  int position_ = 0;
+  std::vector<PlannedPage> planned_;
+  // The steps asked for in the batch: those before the first that has no address.
+  std::size_t asked_ = 0;
+  std::array<std::optional<PageResponse>, kSteps> came_;
+  std::size_t parsed_ = 0;
+  Need needSeasonBefore_ = Need::Unknown;
+  PlannedPage plannedSeasonBefore_;
+  std::optional<PageResponse> seasonBeforeCame_;
+  // This season's games page, kept while the season before is awaited.
+  PageOutcome games_;
+};
+
+}  // namespace
+
+CollectOutcome CollectSitePages(const SiteContext& site, const CollectIds& ids,
+                                TScrapeStaging& staging, const std::function<void(int)>& progress) {
+  return SiteCollection(site, ids, staging, progress).Run(staging);
 }
 
 std::optional<StagingProblem> StagingOutOfRange(const TScrapeStaging& s, const CollectIds& ids) {

@@ -39,4 +39,10 @@ ContentExtent ContentExtentOf(const Form& form) {
   return extent;
 }
 
+ContentExtent InsideOf(const Form& form, int frameWidth, int frameHeight) {
+  const ContentExtent content = ContentExtentOf(form);
+  return {std::max({1, form.Width() - frameWidth, std::min(content.width, form.Width())}),
+          std::max({1, form.Height() - frameHeight, std::min(content.height, form.Height())})};
+}
+
 }  // namespace zardi

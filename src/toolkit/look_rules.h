@@ -32,5 +32,10 @@ struct ContentExtent {
   int height = 0;
 };
 ContentExtent ContentExtentOf(const Form& form);
+// The inside of the form's window when the window system's frame is `frameWidth` and
+// `frameHeight` thick (both sides together): what the outer place leaves inside the frame, but
+// never less than the shown controls need unless the outer place itself is smaller. Only a
+// frame larger than the layout's own takes room from the content.
+ContentExtent InsideOf(const Form& form, int frameWidth, int frameHeight);
 
 }  // namespace zardi

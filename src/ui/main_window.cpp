@@ -30,6 +30,7 @@ TForm1::TForm1(Application& app, const ProgramSettings& programSettings)
   SetShortcut("Ctrl+S", [this](Control*) { PressIfUsable(*Button5); });
   SetShortcut("Ctrl+Shift+S", [this](Control*) { PressIfUsable(*Button8); });
   SetShortcut("Ctrl+N", [this](Control*) { PressIfUsable(*Button4); });
+  SetShortcut("Ctrl+Shift+N", [this](Control*) { PressIfUsable(*Button9); });
   OnCreate = Bind(this, &TForm1::FormCreate);
   OnActivate = Bind(this, &TForm1::FormActivate);
   OnDestroy = Bind(this, &TForm1::FormDestroy);
@@ -62,6 +63,13 @@ void TForm1::BuildHeaderRow() {
   Label45 = window.Label("Label45", {152, 12, 15, 13}, "45");
   Label45->SetFontBold(true);
   SetShownHint(*Label45, "48 - максимальное  количество хранимых матчей!");
+
+  // Right before the season number it moves on.
+  Button9 = window.Button("Button9", {168, 8, 15, 21}, "+");
+  SetShownHint(*Button9,
+               "Новый сезон: та же команда и константа, матч после последнего (Ctrl+Shift+N).");
+  Button9->SetTabStop(false);
+  Button9->OnClick = Bind(this, &TForm1::Button9Click);
 
   Edit17 = window.Edit("Edit17", {184, 8, 20, 21}, "23");
   Edit17->SetReadOnly(true);
@@ -353,7 +361,7 @@ void TForm1::BuildChartPanel() {
 
   LayoutBuilder panel(*this, *Panel2);
 
-  // Attendance against price, with its readout below.
+  // Chart 1: income against КФ49, with its readouts below.
   Image1 = panel.Image("Image1", {5, 3, 204, 204});
   Image1->OnClick = Bind(this, &TForm1::Image1Click);
   Image1->OnMouseMove = Bind(this, &TForm1::Image1MouseMove);
@@ -364,7 +372,7 @@ void TForm1::BuildChartPanel() {
   Label52 = panel.Label("Label52", {131, 211, 0, 0}, "");
   Label53 = panel.Label("Label53", {8, 227, 0, 0}, "");
 
-  // Income against price, with its readout below.
+  // Chart 2: spectators per КФ49 against price, with its readouts below.
   Image2 = panel.Image("Image2", {5, 243, 204, 204});
   Image2->OnClick = Bind(this, &TForm1::Image1Click);
   Image2->OnMouseMove = Bind(this, &TForm1::Image2MouseMove);

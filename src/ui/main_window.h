@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "files/file_stamp.h"
 #include "model/charts.h"
-#include "season/file_stamp.h"
 #include "season/season.h"
 #include "season/season_file.h"
 #include "site/staging.h"
@@ -13,6 +13,11 @@
 #include "ui/program.h"
 
 namespace zardi {
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
 
 // The main window's caption; with a season file or unsaved changes it follows their name.
 inline constexpr const char* kMainWindowCaption = "ЗАРДИ - вычисление цены билета.";
@@ -24,6 +29,16 @@ class TForm1 : public Form {
  public:
   TForm1(Application& app, const ProgramSettings& settings);
 
+  // The windows it opens, created beside it and handed over by whoever created them.
+  struct Dialogs {
+    TForm2* reportViewer = nullptr;
+    TForm3* teamSetup = nullptr;
+    TForm4* opponentId = nullptr;
+    TForm5* password = nullptr;
+    TForm6* adviser = nullptr;
+  };
+  void SetDialogs(const Dialogs& dialogs) { dialogs_ = dialogs; }
+
   // --- what lives for the whole run
   ProgramSettings settings;
   Season season;
@@ -31,6 +46,10 @@ class TForm1 : public Form {
   int32_t SetupShown = 0;
   // The season file's bytes when the season was last loaded, saved or shown at the start.
   std::string keptSeason_;
+  // The season as it was when the save question before a new season was answered.
+  std::string askedSeason_;
+  // A season made in the window that has no file yet: the caption says so even unchanged.
+  bool newSeason_ = false;
   // The season file as it was when this window last loaded or saved it, so that a save does not
   // overwrite unseen what another program wrote there meanwhile.
   std::string stampedPath_;
@@ -140,16 +159,17 @@ class TForm1 : public Form {
   Button* Button5 = nullptr;            // "Сохранить": into the season's own file
   Button* Button8 = nullptr;  // "…": "Сохранить как…", always through the dialog
   Button* Button2 = nullptr;  // "HTML": the season report
+  Button* Button9 = nullptr;  // "+": the next season (Ctrl+Shift+N)
 
   // --- chart panel
   Panel* Panel2 = nullptr;
-  Image* Image1 = nullptr;  // chart: attendance without K4 and K9 against price
+  Image* Image1 = nullptr;  // chart 1: income against КФ49, the forecast without K4 and K9
   Label* Label46 = nullptr;
   Label* Label51 = nullptr;  // readout beside "КФ49:"
   Label* Label47 = nullptr;
   Label* Label52 = nullptr;  // readout beside "Доход:"
   Label* Label53 = nullptr;  // readout line of the charts
-  Image* Image2 = nullptr;   // chart: income against price
+  Image* Image2 = nullptr;   // chart 2: spectators per КФ49 against price
   Label* Label48 = nullptr;
   Label* Label56 = nullptr;  // readout beside "Цена:"
   Label* Label49 = nullptr;
@@ -245,6 +265,7 @@ class TForm1 : public Form {
   virtual void Button5Click(Control* sender);
   virtual void Button8Click(Control* sender);
   virtual void Button2Click(Control* sender);
+  virtual void Button9Click(Control* sender);
   virtual void Image1Click(Control* sender);  // Image1 and Image2
   virtual void Image1MouseMove(Control* sender, int x, int y);
   virtual void Image2MouseMove(Control* sender, int x, int y);
@@ -289,6 +310,12 @@ class TForm1 : public Form {
   // another program changed it since, and the user says not to overwrite it. `seen` is the file
   // as the check found it, which the save checks again under its lock.
   bool MayOverwrite(const std::string& path, FileStamp& seen);
+  // --- from one season to the next
+  // The season after this one, with `header` from the team setup dialog: the constant kept, one
+  // match, no file yet. False when the user kept the season after all (changes made while the
+  // dialog was open, and "Отмена" or a save that failed).
+  bool StartSeason(const TSeasonHeader& header);
+
   // The caption names the season's file and marks unsaved changes.
   void ShowFileState();
   void StampFile(const std::string& path, const std::string& bytes);
@@ -299,7 +326,7 @@ class TForm1 : public Form {
   int CurrentMatch() const;
   TMatchRecord& CurrentRecord();
   TCoefficientRow& CurrentRow();
-  // Stadium * 1200: the most spectators the shown match can have.
+  // The most spectators the shown match can have: AttendanceMaximumAt its stadium.
   int AttendanceMaximum() const;
 
  private:
@@ -342,7 +369,6 @@ class TForm1 : public Form {
   void SetInputMode(bool manual);
   // The header's season number and skip-Intertoto flag, which only the header sets.
   void ShowSeasonHeader();
-  void AfterSeasonLoaded();
 
   void BuildHeaderRow();
   void BuildManualInputGroup();
@@ -358,6 +384,7 @@ class TForm1 : public Form {
   TScrapeStaging Staging;
 
  private:
+  Dialogs dialogs_;
   // Asks for the opponent and reads the site's pages into Staging; false when the collection
   // stopped there (the user's cancel, a page that did not come), and the match stays as it was.
   bool CollectPages();

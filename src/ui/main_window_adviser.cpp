@@ -46,7 +46,7 @@ Bounds PlaceBeside(const Bounds& main, int width, int height, const Bounds& area
 }
 
 void TForm1::Label19DblClick(Control*) {
-  auto* adviser = dynamic_cast<TForm6*>(App().FindForm("Form6"));
+  TForm6* adviser = dialogs_.adviser;
   if (adviser == nullptr) return;
   adviser->ShowAdvice();
   // It opens beside the main window where the screen has room, so that both can be seen.
@@ -60,7 +60,7 @@ void TForm1::Label19DblClick(Control*) {
 }
 
 void TForm1::FollowInAdviser() {
-  auto* adviser = dynamic_cast<TForm6*>(App().FindForm("Form6"));
+  TForm6* adviser = dialogs_.adviser;
   if (adviser != nullptr && adviser->Visible()) adviser->ShowAdvice();
 }
 

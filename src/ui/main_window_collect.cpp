@@ -37,8 +37,9 @@ std::string FailureText(const PageFailure& failure) {
 class TForm1::CollectionLock {
  public:
   explicit CollectionLock(TForm1& form) : form_(form) {
-    for (Control* c : std::initializer_list<Control*>{form.UpDown6, form.Button3, form.Button4,
-                                                      form.Button5, form.Button8, form.Button1}) {
+    for (Control* c :
+         std::initializer_list<Control*>{form.UpDown6, form.Button3, form.Button4, form.Button5,
+                                         form.Button8, form.Button9, form.Button1}) {
       was_.emplace_back(c, c->Enabled());
       c->SetEnabled(false);
     }
@@ -76,7 +77,7 @@ bool TForm1::CollectPages() {
         MsgIcon::Warning);
     return false;
   }
-  auto* form4 = dynamic_cast<TForm4*>(App().FindForm("Form4"));
+  TForm4* form4 = dialogs_.opponentId;
   if (form4 == nullptr) throw std::logic_error("the opponent id dialog has not been created");
   form4->SetActiveControl(form4->Edit1);
   form4->IdConfirmed = false;

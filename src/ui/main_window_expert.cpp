@@ -10,7 +10,7 @@
 namespace zardi {
 
 void TForm1::Label5DblClick(Control*) {
-  auto* dialog = dynamic_cast<TForm5*>(App().FindForm("Form5"));
+  TForm5* dialog = dialogs_.password;
   const bool confirmed = dialog != nullptr && dialog->ShowModal() == ModalResult::Ok;
   // Checked once; the run keeps no copy of what was typed.
   std::string typed;
@@ -26,7 +26,7 @@ void TForm1::Label5DblClick(Control*) {
     FactorBreakdown(CurrentMatch());
     return;
   }
-  Edit42->SetHint("Max. " + IntToStr(UpDown3->Position() * 1200));
+  Edit42->SetHint("Max. " + IntToStr(AttendanceMaximumAt(UpDown3->Position())));
   std::string why = "Неверный код доступа.";
   if (hash.empty()) {
     why = "Код доступа не задан: его задаёт команда zardi-ticket set-access-code.";

@@ -31,7 +31,7 @@ TCoefficientRow& TForm1::CurrentRow() {
 }
 
 int TForm1::AttendanceMaximum() const {
-  return season.Matches[static_cast<size_t>(CurrentMatch())].Stadium * 1200;
+  return AttendanceMaximumAt(season.Matches[static_cast<size_t>(CurrentMatch())].Stadium);
 }
 
 std::string TForm1::RealText(long double value) const {

@@ -4,9 +4,10 @@
 #include <iostream>
 #include <system_error>
 
+#include "files/file_io.h"
 #include "model/forecast.h"
-#include "season/file_io.h"
 #include "season/memo.h"
+#include "season/next_season.h"
 #include "season/season_file.h"
 #include "text/convert.h"
 #include "text/cp1251.h"
@@ -105,7 +106,7 @@ LoadResult TForm1::LoadIntoWindow(std::string* reason) {
 void TForm1::FormActivate(Control*) {
   if (SetupShown == 0) {
     SetupShown = 1;
-    if (auto* setup = dynamic_cast<TForm3*>(App().FindForm("Form3"))) {
+    if (TForm3* setup = dialogs_.teamSetup) {
       setup->ShowHeader();
       setup->Show();
     }
@@ -167,6 +168,44 @@ void TForm1::OpenSeasonAtStart(const std::string& path) {
   // with the season it remembered.
   LoadSeasonFrom(path);
   ShowFileState();
+}
+
+void TForm1::Button9Click(Control*) {
+  if (!MayDropChanges()) return;
+  TForm3* setup = dialogs_.teamSetup;
+  if (setup == nullptr) return;
+  askedSeason_ = SeasonFileBytes(season);
+  // The dialog is open already: the next activation must not fill it with this season again.
+  SetupShown = 1;
+  setup->ShowNextSeason(NextSeasonHeader(season.Header));
+}
+
+bool TForm1::StartSeason(const TSeasonHeader& header) {
+  // The window stays usable while the dialog is open; changes made since the question are asked
+  // about again.
+  if (SeasonFileBytes(season) != askedSeason_ && !MayDropChanges()) return false;
+  // The dialog sets the team; the constant is the one the manager tuned, as it stands now.
+  TSeasonHeader next = header;
+  next.Constant = season.Header.Constant;
+  StartNextSeason(season, next);
+  RecalcMatch(season, 0);
+  Edit19->SetText(IntToStr(season.Header.Constant));
+  UpDown6->SetMax(1);
+  Label45->SetCaption("1");
+  ComboBox1->SetItemIndex(season.Header.Division);
+  Edit3->SetText(TextOf(season.Header.TeamName));
+  ShowSeasonHeader();
+  UpDown6->SetPosition(1);
+  Edit19Change(Edit19);
+  Edit10Change(Edit10);
+  BlankCharts();
+  // No file yet: "Сохранить" asks for one. The memo still names the season before until then.
+  stampedPath_.clear();
+  stamp_ = FileStamp{};
+  newSeason_ = true;
+  KeepSeason();
+  ShowFileState();
+  return true;
 }
 
 void TForm1::Button5Click(Control*) { Save(); }
@@ -286,7 +325,7 @@ bool TForm1::MayDropChanges() {
 
 void TForm1::ShowFileState() {
   const bool changed = SeasonChanged();
-  if (stampedPath_.empty() && !changed) {
+  if (stampedPath_.empty() && !changed && !newSeason_) {
     SetCaption(kMainWindowCaption);
     return;
   }

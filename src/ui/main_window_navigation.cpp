@@ -1,7 +1,6 @@
 // Moving between matches and showing one: the selector, adding a match, the skip box and the
 // switch between manual and auto input.
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -123,11 +122,8 @@ void TForm1::Button4Click(Control*) {
                      MsgIcon::Information, {ModalResult::Ok});
     return;
   }
-  // A record beyond the count may still hold a match of a season loaded earlier; the new match
-  // must never be mistaken for it.
   const auto added = static_cast<size_t>(h.MatchCount);
-  std::memset(&season.Matches[added], 0, sizeof(TMatchRecord));
-  season.Matches[added] = NewMatchFrom(season.Matches[added - 1], season.Matches[added]);
+  season.Matches[added] = MatchAfter(season.Matches[added - 1]);
   ++h.MatchCount;
   RecalcMatch(season, static_cast<int>(added));
   UpDown6->SetMax(h.MatchCount);

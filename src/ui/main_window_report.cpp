@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "files/file_io.h"
 #include "report/season_report.h"
-#include "season/file_io.h"
 #include "ui/file_reason_text.h"
 #include "ui/main_window.h"
 #include "ui/report_page.h"
@@ -31,7 +31,7 @@ void TForm1::Button2Click(Control*) {
         MsgIcon::Error, {ModalResult::Ok});
     return;
   }
-  auto* viewer = dynamic_cast<TForm2*>(App().FindForm("Form2"));
+  TForm2* viewer = dialogs_.reportViewer;
   if (viewer == nullptr) return;
   // Every press loads the file anew, and an open viewer comes to the front. A view without a
   // browser draws the same rows the file was written from.

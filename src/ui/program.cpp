@@ -17,11 +17,13 @@ void CreateProgramForms(Application& app, const ProgramSettings& settings) {
   // The main window first: its creation loads the season, which the team setup dialog copies
   // when it is created in turn.
   TForm1& form1 = app.CreateForm<TForm1>(settings);
-  app.CreateForm<TForm2>(form1);
-  app.CreateForm<TForm3>(form1);
-  app.CreateForm<TForm4>(form1);
-  app.CreateForm<TForm5>(form1);
-  app.CreateForm<TForm6>(form1);
+  TForm1::Dialogs dialogs;
+  dialogs.reportViewer = &app.CreateForm<TForm2>(form1);
+  dialogs.teamSetup = &app.CreateForm<TForm3>(form1);
+  dialogs.opponentId = &app.CreateForm<TForm4>(form1);
+  dialogs.password = &app.CreateForm<TForm5>(form1);
+  dialogs.adviser = &app.CreateForm<TForm6>(form1);
+  form1.SetDialogs(dialogs);
   if (!settings.openAtStart.empty()) form1.OpenSeasonAtStart(settings.openAtStart);
   app.ShowMainForm();
 }

@@ -51,7 +51,22 @@ TForm3::TForm3(Application& app, TForm1& form1) : Form(app, "Form3"), Form1(form
 void TForm3::FormCreate(Control*) { ShowHeader(); }
 
 void TForm3::ShowHeader() {
-  const TSeasonHeader& header = Form1.season.Header;
+  nextSeason_ = false;
+  Fill(Form1.season.Header);
+}
+
+void TForm3::ShowNextSeason(const TSeasonHeader& next) {
+  // The mode first: filling the controls runs their handlers, which must write into this header.
+  next_ = next;
+  nextSeason_ = true;
+  Fill(next_);
+  Show();
+}
+
+TSeasonHeader& TForm3::Header() { return nextSeason_ ? next_ : Form1.season.Header; }
+
+void TForm3::Fill(const TSeasonHeader& from) {
+  const TSeasonHeader header = from;
   ComboBox1->SetItemIndex(header.Division);
   Edit1->SetText(TextOf(header.TeamName));
   Edit2->SetText(IntToStr(header.TeamId));
@@ -60,12 +75,12 @@ void TForm3::ShowHeader() {
 }
 
 void TForm3::Edit1Exit(Control*) {
-  StoreText(Form1.season.Header.TeamName, utf8::Prefix(Edit1->Text(), kNameMaxChars));
+  StoreText(Header().TeamName, utf8::Prefix(Edit1->Text(), kNameMaxChars));
 }
 
 void TForm3::Edit2Exit(Control*) {
   if (Edit2->Text().empty()) Edit2->SetText("1");
-  TSeasonHeader& header = Form1.season.Header;
+  TSeasonHeader& header = Header();
   const int id = StrToInt(Edit2->Text());
   // A season file holds no other id: one outside the range would make the saved season
   // unreadable.
@@ -80,14 +95,21 @@ void TForm3::Edit2Exit(Control*) {
   header.TeamId = id;
 }
 
-void TForm3::ComboBox1Change(Control*) { Form1.season.Header.Division = ComboBox1->ItemIndex(); }
+void TForm3::ComboBox1Change(Control*) { Header().Division = ComboBox1->ItemIndex(); }
 
-void TForm3::Edit3Change(Control*) { Form1.season.Header.Season = UpDown1->Position(); }
+void TForm3::Edit3Change(Control*) { Header().Season = UpDown1->Position(); }
 
-void TForm3::CheckBox1Click(Control*) {
-  Form1.season.Header.SkipIntertoto = CheckBox1->Checked() ? 1 : 0;
+void TForm3::CheckBox1Click(Control*) { Header().SkipIntertoto = CheckBox1->Checked() ? 1 : 0; }
+
+void TForm3::Button1Click(Control*) {
+  if (nextSeason_) {
+    // What is typed counts even where the focus has not left it yet.
+    Edit1Exit(Edit1);
+    Edit2Exit(Edit2);
+    if (!Form1.StartSeason(next_)) return;
+    nextSeason_ = false;
+  }
+  Close();
 }
-
-void TForm3::Button1Click(Control*) { Close(); }
 
 }  // namespace zardi

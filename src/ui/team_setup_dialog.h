@@ -1,5 +1,6 @@
 #pragma once
 
+#include "season/season.h"
 #include "toolkit/application.h"
 
 namespace zardi {
@@ -29,6 +30,10 @@ class TForm3 : public Form {
   // Fills the controls from the season header; the main window calls it each time it shows the
   // dialog, so that the dialog never writes back a header older than the one loaded since.
   void ShowHeader();
+  // Opens the dialog for the season after the current one, filled with `next`: its controls then
+  // write into that header alone, and only "Ok" makes the new season of it; Escape leaves
+  // everything as it was.
+  void ShowNextSeason(const TSeasonHeader& next);
 
   // Virtual so that a test can see which one an event runs.
   virtual void FormCreate(Control* sender);
@@ -38,6 +43,13 @@ class TForm3 : public Form {
   virtual void Edit3Change(Control* sender);
   virtual void CheckBox1Click(Control* sender);
   virtual void Button1Click(Control* sender);
+
+ private:
+  // The header the controls write into: the season's, or the next season's while that is set up.
+  TSeasonHeader& Header();
+  void Fill(const TSeasonHeader& header);
+  bool nextSeason_ = false;
+  TSeasonHeader next_;
 };
 
 }  // namespace zardi

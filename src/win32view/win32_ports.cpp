@@ -157,7 +157,7 @@ std::optional<std::string> Win32Ports::FileDialog(const FileDialogRequest& reque
               (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
   const BOOL chosen = open ? GetOpenFileNameW(&ofn) : GetSaveFileNameW(&ofn);
   if (!chosen) return std::nullopt;
-  return Utf8(file.c_str(), static_cast<int>(wcslen(file.c_str())));
+  return Utf8(std::wstring_view(file.c_str()));
 }
 
 ModalResult Win32Ports::RunModal(Form& form) {
@@ -175,15 +175,11 @@ ModalResult Win32Ports::RunModal(Form& form) {
       disabled.push_back(w);
     }
   }
-  while (form.ModalResult() == ModalResult::None && form.Visible() && !app.Terminated() &&
-         !view_.HasPendingError()) {
-    if (!view_.PumpOne(true)) break;
+  while (view_.ModalGoesOn(form) && view_.PumpOne(true)) {
   }
   // Enabled again before the form goes, so that the activation comes back to them.
   for (HWND w : disabled) EnableWindow(w, TRUE);
-  view_.RethrowPendingError();
-  const ModalResult r = form.ModalResult();
-  return r == ModalResult::None ? ModalResult::Cancel : r;
+  return view_.ModalEnd(form);
 }
 
 void Win32Ports::ProcessOneMessage() {

@@ -3,37 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "text/utf8.h"
 #include "toolkit/look_rules.h"
 #include "win32view/view_impl.h"
+#include "win32view/win32_controls.h"
 #include "win32view/win32_text.h"
 
 namespace zardi {
 
 namespace {
-
-// The list of a combo box drops this many rows below its field.
-constexpr int kComboListRows = 8;
-
-// A text the program puts into a field the user is not in shows from its start, as a classic
-// edit shows it; a text put back while the user is in the field keeps the caret where it was.
-void SetLineText(HWND e, const std::wstring& text) {
-  const bool keepCaret = GetFocus() == e;
-  DWORD start = 0;
-  DWORD end = 0;
-  SendMessageW(e, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  SetWindowTextW(e, text.c_str());
-  const auto caret = keepCaret ? std::min<DWORD>(end, static_cast<DWORD>(text.size())) : 0;
-  SendMessageW(e, EM_SETSEL, caret, caret);
-}
-
-bool InDisabledGroup(const Control& c) {
-  for (const Control* p = c.Parent(); p != nullptr && p->Kind() != ControlKind::Form;
-       p = p->Parent()) {
-    if (p->Kind() == ControlKind::GroupBox && !p->Enabled()) return true;
-  }
-  return false;
-}
 
 // Processes that say nothing of their DPI are drawn by the system at 96 dpi and stretched: the
 // program says it draws for the monitor itself.
@@ -64,7 +41,10 @@ int ScreenDpi() {
 
 // --- the view
 
-Win32View::Impl::Impl(Application& application) : app(application) {
+Win32View::Impl::Impl(Application& application)
+    : controls(MakeWin32Controls(*this)),
+      core(application, *this, *controls, *this),
+      app(application) {
   if (CurrentView() != nullptr) throw std::logic_error("one Win32View at a time");
   DeclareDpiAware();
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS |
@@ -74,15 +54,11 @@ Win32View::Impl::Impl(Application& application) : app(application) {
   SetCurrentView(this);
   // No browser is embedded: web views show the pages the program draws.
   app.SetViewDrawsPages(true);
-  app.SetObserver([this](const Change& change) { OnChange(change); });
-  for (Form* form : app.Forms()) {
-    if (form->Visible()) BuildForm(*form);
-  }
+  core.Start();
 }
 
 Win32View::Impl::~Impl() {
-  closing = true;
-  app.SetObserver({});
+  core.Stop();
   // Owned windows go with their owner: the other forms first, the main form last.
   std::vector<HWND> forms;
   for (Form* form : app.Forms()) {
@@ -93,67 +69,23 @@ Win32View::Impl::~Impl() {
   SetCurrentView(nullptr);
 }
 
-HWND Win32View::Impl::Window(const Control& c) const {
-  const auto it = bound.find(&c);
-  return it == bound.end() ? nullptr : it->second.window;
-}
-
-HWND Win32View::Impl::Text(const Control& c) const {
-  const auto it = bound.find(&c);
-  return it == bound.end() ? nullptr : it->second.text;
-}
-
-void Win32View::Impl::EnsureBuilt(const Control& c) {
-  if (closing) return;
-  BuildForm(c.OwnerForm());
-  BuildSubtree(UnbuiltRoot(c));
-}
-
-const Control* Win32View::Impl::UnbuiltRoot(const Control& c) const {
-  return OutermostWithout(c, [this](const Control& p) { return Has(p); });
-}
-
-void Win32View::Impl::BuildForm(Form& form) {
-  if (Has(form) || closing) return;
+void Win32View::Impl::CreateForm(Form& form) {
   // The other windows are owned by the main one, so that they stay above it and out of the
   // taskbar, as a classic program's are.
   Form* main = app.MainForm();
-  if (main != nullptr && main != &form) BuildForm(*main);
+  if (main != nullptr && main != &form) core.EnsureBuilt(*main);
   const bool dialog = form.BorderStyle() == BorderStyle::Dialog;
   HWND w =
       CreateWindowExW(dialog ? WS_EX_DLGMODALFRAME : 0, FormClass(), Wide(form.Caption()).c_str(),
                       FormStyle(form), CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, OwnerOf(form),
                       nullptr, GetModuleHandleW(nullptr), nullptr);
   if (w == nullptr) throw std::runtime_error("the window of " + form.Name() + " cannot be made");
-  bound[&form] = Bound{w, nullptr};
-  byWindow[w] = &form;
-  BuildControls(form, [](const Control& c) { return c.ShowingInForm(); });
-  Refreshing guard(*this);
-  for (Prop p : {Prop::Text, Prop::Bounds, Prop::Visible}) RefreshForm(form, p);
+  core.Bind(form, w);
 }
 
-void Win32View::Impl::BuildSubtree(const Control* root) {
-  if (root == nullptr || !Has(root->OwnerForm())) return;
-  BuildControls(root->OwnerForm(), [root](const Control& c) { return c.IsWithin(*root); });
-  KeepStackingOrder(*root);
-}
-
-void Win32View::Impl::BuildControls(Form& form, const std::function<bool(const Control&)>& wanted) {
-  std::vector<Control*> built;
-  for (Control* c : form.Controls()) {
-    if (Has(*c) || !wanted(*c)) continue;
-    HWND parent = Window(*c->Parent());
-    CreateWindowFor(*c, parent != nullptr ? parent : Window(form));
-    built.push_back(c);
-  }
-  Refreshing guard(*this);
-  for (Control* c : built) {
-    RefreshAll(*c);
-    Refresh(*c, Prop::Selection);
-  }
-}
-
-void Win32View::Impl::CreateWindowFor(Control& c, HWND parent) {
+void Win32View::Impl::CreateControl(Control& c) {
+  HWND parent = Window(*c.Parent());
+  if (parent == nullptr) parent = Window(c.OwnerForm());
   const wchar_t* cls = nullptr;
   DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
   DWORD ex = 0;
@@ -209,20 +141,20 @@ void Win32View::Impl::CreateWindowFor(Control& c, HWND parent) {
   HWND w = CreateWindowExW(ex, cls, L"", style, 0, 0, 0, 0, parent, nullptr,
                            GetModuleHandleW(nullptr), nullptr);
   if (w == nullptr) throw std::runtime_error("the window of " + c.Name() + " cannot be made");
-  Bound b{w, nullptr};
-  byWindow[w] = &c;
+  HWND text = nullptr;
+  core.Watch(c, w);
   AttachSubclass(w, this);
   if (c.Kind() == ControlKind::Edit) {
-    b.text = w;
+    text = w;
     SendMessageW(w, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
   } else if (c.Kind() == ControlKind::ComboBox) {
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
     if (GetComboBoxInfo(w, &info)) {
-      b.text = info.hwndItem;
+      text = info.hwndItem;
       for (HWND part : {info.hwndItem, info.hwndList}) {
         if (part == nullptr) continue;
-        byWindow[part] = &c;
+        core.Watch(c, part);
         AttachSubclass(part, this);
       }
     }
@@ -231,355 +163,31 @@ void Win32View::Impl::CreateWindowFor(Control& c, HWND parent) {
     SendMessageW(w, UDM_SETRANGE32, 0, 100);
     SendMessageW(w, UDM_SETPOS32, 0, 50);
   }
-  bound[&c] = b;
+  core.Bind(c, w, text);
 }
 
-void Win32View::Impl::KeepStackingOrder(const Control& c) {
-  HWND w = Window(c);
-  if (w == nullptr || c.Parent() == nullptr) return;
-  const std::vector<Control*>& siblings = c.Parent()->Children();
-  auto it = std::find(siblings.begin(), siblings.end(), &c);
-  if (it == siblings.end()) return;
-  for (++it; it != siblings.end(); ++it) {
-    if (HWND next = Window(**it)) {
-      // Just below the next sibling that is there, as the control stands among them.
-      SetWindowPos(w, next, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-      return;
-    }
-  }
+// Just below the next sibling that is there, as the control stands among them.
+void Win32View::Impl::StackUnder(const Control& c, const Control& next) {
+  SetWindowPos(Window(c), Window(next), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void Win32View::Impl::OnChange(const Change& change) {
-  if (closing) return;
-  if (change.prop == Prop::Created) {
-    if (change.form != nullptr && change.form->Visible()) BuildForm(*change.form);
-    return;
-  }
-  if (change.control == nullptr) return;
-  if (!Has(*change.control)) {
-    // A form about to be seen gets its window, a control shown at last in a built window its
-    // own; anything else waits for it.
-    if (change.control->Kind() == ControlKind::Form) {
-      if (change.prop == Prop::Visible || change.prop == Prop::Active ||
-          change.prop == Prop::Focus) {
-        BuildForm(static_cast<Form&>(*change.control));
-      }
-    } else if (change.prop == Prop::Visible && change.control->ShowingInForm()) {
-      BuildSubtree(UnbuiltRoot(*change.control));
-    }
-    return;
-  }
-  Refreshing guard(*this);
-  if (change.control->Kind() == ControlKind::Form) {
-    RefreshForm(static_cast<Form&>(*change.control), change.prop);
-  } else {
-    Refresh(*change.control, change.prop);
-  }
+void Win32View::Impl::ShowFormCaption(Form& form) {
+  SetWindowTextW(Window(form), Wide(form.Caption()).c_str());
 }
 
-// --- what the windows show
+void Win32View::Impl::ShowFormEnabled(Form& form) { EnableWindow(Window(form), form.Enabled()); }
 
-void Win32View::Impl::RefreshAll(Control& c) {
-  for (Prop p :
-       {Prop::Bounds, Prop::Font, Prop::Color, Prop::Text, Prop::Hint, Prop::Enabled, Prop::Visible,
-        Prop::ReadOnly, Prop::MaxLength, Prop::PasswordChar, Prop::Items, Prop::Position,
-        Prop::Range, Prop::Checked, Prop::Canvas, Prop::Url, Prop::ButtonKind}) {
-    Refresh(c, p);
-  }
-}
+void Win32View::Impl::ShowFormFont(Form& form) { Redraw(Window(form)); }
 
-void Win32View::Impl::Refresh(Control& c, Prop prop) {
-  HWND w = Window(c);
-  if (w == nullptr || c.Kind() == ControlKind::Form) return;
-  switch (prop) {
-    case Prop::Text:
-      RefreshText(c);
-      break;
-    case Prop::Bounds:
-      RefreshBounds(c);
-      break;
-    case Prop::Visible: {
-      const bool shown = IsWindowVisible(w) != FALSE || (GetWindowLongW(w, GWL_STYLE) & WS_VISIBLE);
-      if (shown != c.Visible()) ShowWindow(w, c.Visible() ? SW_SHOWNA : SW_HIDE);
-      break;
-    }
-    case Prop::Enabled:
-      RefreshEnabled(c);
-      break;
-    case Prop::Hint:
-      RefreshHint(c);
-      break;
-    case Prop::Font:
-      RefreshFont(c);
-      break;
-    case Prop::Color:
-      RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-      break;
-    case Prop::ReadOnly:
-      if (auto* e = dynamic_cast<Edit*>(&c)) SendMessageW(w, EM_SETREADONLY, e->ReadOnly(), 0);
-      break;
-    case Prop::MaxLength:
-      if (auto* e = dynamic_cast<Edit*>(&c)) {
-        SendMessageW(w, EM_SETLIMITTEXT, e->MaxLength() > 0 ? e->MaxLength() : 0x7FFFFFFE, 0);
-      }
-      break;
-    case Prop::PasswordChar:
-      if (auto* e = dynamic_cast<Edit*>(&c)) {
-        SendMessageW(w, EM_SETPASSWORDCHAR, static_cast<unsigned char>(e->PasswordChar()), 0);
-        InvalidateRect(w, nullptr, TRUE);
-      }
-      break;
-    case Prop::Items:
-    case Prop::ItemIndex:
-      if (auto* combo = dynamic_cast<ComboBox*>(&c)) SyncCombo(*combo);
-      break;
-    case Prop::Selection:
-      if (auto* field = dynamic_cast<TextField*>(&c)) RefreshSelection(*field);
-      break;
-    case Prop::Position:
-    case Prop::Range:
-      if (auto* bar = dynamic_cast<ProgressBar*>(&c)) {
-        SendMessageW(w, PBM_SETRANGE32, std::min(bar->Min(), bar->Max()),
-                     std::max(bar->Min(), bar->Max()));
-        SendMessageW(w, PBM_SETPOS, bar->Position(), 0);
-      }
-      break;
-    case Prop::Checked:
-      if (auto* box = dynamic_cast<CheckBox*>(&c)) {
-        SendMessageW(w, BM_SETCHECK, box->Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
-      }
-      break;
-    case Prop::Canvas:
-    case Prop::Url:
-      InvalidateRect(w, nullptr, FALSE);
-      break;
-    case Prop::ButtonKind:
-      if (c.Kind() == ControlKind::Button) {
-        const bool isDefault = static_cast<Button&>(c).Default();
-        SendMessageW(w, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
-      } else if (c.Kind() == ControlKind::BitBtn) {
-        InvalidateRect(w, nullptr, TRUE);
-      }
-      break;
-    case Prop::TabStop:  // Tab is the toolkit's: see OnKey
-    case Prop::Focus:
-    case Prop::Active:
-    case Prop::BorderStyle:
-    case Prop::Created:
-      break;
-  }
-}
+void Win32View::Impl::ShowFormColor(Form& form) { Redraw(Window(form)); }
 
-void Win32View::Impl::RefreshForm(Form& form, Prop prop) {
+void Win32View::Impl::ShowBorderStyle(Form& form) {
   HWND w = Window(form);
-  if (w == nullptr) return;
-  switch (prop) {
-    case Prop::Text:
-      SetWindowTextW(w, Wide(form.Caption()).c_str());
-      break;
-    case Prop::Bounds:
-      ApplyGeometry(form);
-      break;
-    case Prop::Visible:
-      ShowOrHide(form);
-      break;
-    case Prop::Enabled:
-      EnableWindow(w, form.Enabled());
-      break;
-    case Prop::Color:
-    case Prop::Font:
-      RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-      break;
-    case Prop::Focus:
-      SyncFocus(form);
-      break;
-    case Prop::Active:
-      if (app.ActiveForm() == &form) RequestActivate(form);
-      break;
-    case Prop::BorderStyle:
-      SetWindowLongW(
-          w, GWL_STYLE,
-          static_cast<LONG>(FormStyle(form) | (GetWindowLongW(w, GWL_STYLE) & WS_VISIBLE)));
-      SetWindowPos(w, nullptr, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-      ApplyGeometry(form);
-      break;
-    default:
-      break;
-  }
-}
-
-void Win32View::Impl::RefreshText(Control& c) {
-  HWND w = Window(c);
-  const std::wstring text = Wide(c.Text());
-  switch (c.Kind()) {
-    case ControlKind::Label:
-      // Measuring a label lays its text out: a text put back unchanged needs no new size.
-      if (WindowText(w) == text) break;
-      SetWindowTextW(w, text.c_str());
-      RefreshBounds(c);
-      break;
-    case ControlKind::Edit:
-      if (typing == &c) break;
-      if (WindowText(w) != text) SetLineText(w, text);
-      break;
-    case ControlKind::ComboBox:
-      if (typing != &c) SyncCombo(static_cast<ComboBox&>(c));
-      break;
-    case ControlKind::CheckBox:
-    case ControlKind::Button:
-    case ControlKind::BitBtn:
-    case ControlKind::GroupBox:
-    case ControlKind::Panel:
-      if (WindowText(w) != text) {
-        SetWindowTextW(w, text.c_str());
-        InvalidateRect(w, nullptr, TRUE);
-      }
-      break;
-    default:
-      break;
-  }
-}
-
-void Win32View::Impl::RefreshBounds(Control& c) {
-  HWND w = Window(c);
-  const Bounds& b = c.Place();
-  const auto* label = dynamic_cast<const Label*>(&c);
-  if (label != nullptr && label->AutoSize()) {
-    // Sized to its text in the font it shows, at its place.
-    HDC dc = GetDC(w);
-    HGDIOBJ old = SelectObject(dc, look.FontFor(c.Font(), dpi));
-    std::wstring text = Wide(c.Text());
-    RECT r{0, 0, 0, 0};
-    if (text.empty()) {
-      TEXTMETRICW tm{};
-      GetTextMetricsW(dc, &tm);
-      r.bottom = tm.tmHeight;
-    } else {
-      DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
-                DT_CALCRECT | DT_NOPREFIX | DT_LEFT | DT_EXPANDTABS);
-    }
-    SelectObject(dc, old);
-    ReleaseDC(w, dc);
-    MoveWindow(w, S(b.left), S(b.top), r.right - r.left, r.bottom - r.top, TRUE);
-    return;
-  }
-  if (c.Kind() == ControlKind::ComboBox) {
-    // A combo box's window holds its list too; the field is as high as the layout has it.
-    const int field = std::max(1, S(b.height));
-    MoveWindow(w, S(b.left), S(b.top), std::max(0, S(b.width)), field + S(kComboListRows * 14),
-               TRUE);
-    SendMessageW(w, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), std::max(1, field - 6));
-    return;
-  }
-  MoveWindow(w, S(b.left), S(b.top), std::max(0, S(b.width)), std::max(0, S(b.height)), TRUE);
-}
-
-void Win32View::Impl::RefreshEnabled(Control& c) {
-  HWND w = Window(c);
-  if (w == nullptr) return;
-  switch (c.Kind()) {
-    case ControlKind::Panel:
-      // The controls of a locked panel keep their look, as the classic library draws them, but
-      // take no input: the system passes none to the windows of a disabled one.
-      EnableWindow(w, c.Enabled());
-      InvalidateRect(w, nullptr, TRUE);
-      break;
-    case ControlKind::GroupBox:
-      // Those of a locked group box look locked too, so that no one types into a field that
-      // ignores it.
-      EnableWindow(w, c.Enabled() && !InDisabledGroup(c));
-      InvalidateRect(w, nullptr, TRUE);
-      for (Control* child : c.Children()) RefreshEnabled(*child);
-      break;
-    default:
-      EnableWindow(w, c.Enabled() && !InDisabledGroup(c));
-      break;
-  }
-}
-
-void Win32View::Impl::RefreshHint(Control& c) {
-  HWND w = Window(c);
-  Form& form = c.OwnerForm();
-  HWND& tip = tooltips[&form];
-  if (tip == nullptr) {
-    tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                          WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                          CW_USEDEFAULT, CW_USEDEFAULT, Window(form), nullptr,
-                          GetModuleHandleW(nullptr), nullptr);
-    // Hints with line breaks show them.
-    SendMessageW(tip, TTM_SETMAXTIPWIDTH, 0, S(600));
-  }
-  std::wstring text = Wide(ShownHint(c));
-  std::vector<HWND> parts{w};
-  if (HWND t = Text(c); t != nullptr && t != w) parts.push_back(t);
-  for (HWND part : parts) {
-    TOOLINFOW ti{};
-    ti.cbSize = TTTOOLINFOW_V2_SIZE;
-    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    ti.hwnd = GetParent(part);
-    ti.uId = reinterpret_cast<UINT_PTR>(part);
-    SendMessageW(tip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
-    if (text.empty()) continue;
-    ti.lpszText = text.data();
-    SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
-  }
-}
-
-void Win32View::Impl::RefreshFont(Control& c) {
-  HWND w = Window(c);
-  SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(look.FontFor(c.Font(), dpi)), TRUE);
-  if (c.Kind() == ControlKind::ComboBox || c.Kind() == ControlKind::Label) RefreshBounds(c);
-  InvalidateRect(w, nullptr, TRUE);
-}
-
-// The toolkit counts characters, the edit UTF-16 units.
-void Win32View::Impl::RefreshSelection(const TextField& field) {
-  if (typing == &field) return;
-  HWND e = Text(field);
-  if (e == nullptr || WindowText(e) != Wide(field.Text())) return;
-  auto units = [&field](int characters) {
-    return static_cast<WPARAM>(
-        Wide(utf8::Prefix(field.Text(), static_cast<std::size_t>(characters))).size());
-  };
-  // The selection's anchor is its start, the caret its end.
-  SendMessageW(e, EM_SETSEL, units(field.SelStart()), static_cast<LPARAM>(units(field.Caret())));
-}
-
-void Win32View::Impl::SyncCombo(const ComboBox& combo) {
-  HWND w = Window(combo);
-  if (w == nullptr) return;
-  const auto& items = combo.Items();
-  bool same = SendMessageW(w, CB_GETCOUNT, 0, 0) == static_cast<LRESULT>(items.size());
-  for (std::size_t i = 0; same && i < items.size(); ++i) {
-    const LRESULT length = SendMessageW(w, CB_GETLBTEXTLEN, i, 0);
-    std::wstring item(static_cast<std::size_t>(std::max<LRESULT>(0, length)) + 1, L'\0');
-    SendMessageW(w, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
-    item.resize(static_cast<std::size_t>(std::max<LRESULT>(0, length)));
-    same = item == Wide(items[i]);
-  }
-  if (!same) {
-    SendMessageW(w, CB_RESETCONTENT, 0, 0);
-    for (const std::string& item : items) {
-      SendMessageW(w, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
-    }
-  }
-  HWND e = Text(combo);
-  const std::wstring before = e != nullptr ? WindowText(e) : std::wstring();
-  DWORD start = 0;
-  DWORD end = 0;
-  if (e != nullptr) {
-    SendMessageW(e, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  }
-  // Choosing the index rewrites the text and selects it all.
-  if (SendMessageW(w, CB_GETCURSEL, 0, 0) != combo.ItemIndex()) {
-    SendMessageW(w, CB_SETCURSEL, static_cast<WPARAM>(combo.ItemIndex()), 0);
-  }
-  if (e == nullptr) return;
-  const std::wstring text = Wide(combo.Text());
-  if (WindowText(e) != text) SetLineText(e, text);
-  // The text the user is typing stays under the caret where it was.
-  if (WindowText(e) == before) SendMessageW(e, EM_SETSEL, start, static_cast<LPARAM>(end));
+  SetWindowLongW(w, GWL_STYLE,
+                 static_cast<LONG>(FormStyle(form) | (GetWindowLongW(w, GWL_STYLE) & WS_VISIBLE)));
+  SetWindowPos(w, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  ShowFormBounds(form);
 }
 
 DWORD Win32View::Impl::FormStyle(const Form& form) const {
@@ -607,7 +215,7 @@ HWND Win32View::Impl::OwnerOf(const Form& form) const {
 
 // The toolkit's place is the outer one, frame included. A frame thicker than the one the layout
 // was drawn for still leaves the inside room for every shown control, with the layout's margin.
-void Win32View::Impl::ApplyGeometry(Form& form) {
+void Win32View::Impl::ShowFormBounds(Form& form) {
   HWND w = Window(form);
   const auto style = static_cast<DWORD>(GetWindowLongW(w, GWL_STYLE));
   const auto ex = static_cast<DWORD>(GetWindowLongW(w, GWL_EXSTYLE));
@@ -615,13 +223,9 @@ void Win32View::Impl::ApplyGeometry(Form& form) {
   AdjustWindowRectEx(&frame, style, FALSE, ex);
   const int frameWidth = frame.right - frame.left;
   const int frameHeight = frame.bottom - frame.top;
-  const ContentExtent content = ContentExtentOf(form);
-  const int designedWidth = form.Width() - Unscale(frameWidth);
-  const int designedHeight = form.Height() - Unscale(frameHeight);
-  const int inner = std::max({1, designedWidth, std::min(content.width, form.Width())});
-  const int innerHeight = std::max({1, designedHeight, std::min(content.height, form.Height())});
-  SetWindowPos(w, nullptr, S(form.Left()), S(form.Top()), S(inner) + frameWidth,
-               S(innerHeight) + frameHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  const ContentExtent inside = InsideOf(form, Unscale(frameWidth), Unscale(frameHeight));
+  SetWindowPos(w, nullptr, S(form.Left()), S(form.Top()), S(inside.width) + frameWidth,
+               S(inside.height) + frameHeight, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32View::Impl::ShowOrHide(Form& form) {
@@ -644,32 +248,23 @@ Win32View::Win32View(Application& app) : impl_(std::make_unique<Impl>(app)) {}
 
 Win32View::~Win32View() = default;
 
-Application& Win32View::App() const { return impl_->app; }
+ViewCore& Win32View::Core() const { return impl_->core; }
 
 HWND Win32View::WindowFor(const Control& control) const {
-  impl_->EnsureBuilt(control);
+  impl_->core.EnsureBuilt(control);
   return impl_->Window(control);
 }
 
 bool Win32View::HasWindow(const Control& control) const { return impl_->Has(control); }
 
 HWND Win32View::TextWindowFor(const Control& control) const {
-  impl_->EnsureBuilt(control);
+  impl_->core.EnsureBuilt(control);
   return impl_->Text(control);
 }
 
-Control* Win32View::ControlFor(HWND window) const {
-  const auto it = impl_->byWindow.find(window);
-  return it == impl_->byWindow.end() ? nullptr : it->second;
-}
+Control* Win32View::ControlFor(HWND window) const { return impl_->core.ControlFor(window); }
 
 int Win32View::Dpi() const { return impl_->dpi; }
-
-Win32View::InputCount Win32View::Inputs() const { return impl_->count; }
-
-void Win32View::AddInputListener(std::function<void()> listener) {
-  impl_->listeners.push_back(std::move(listener));
-}
 
 void Win32View::ActivateAsUser(Form& form) {
   HWND w = WindowFor(form);
@@ -700,15 +295,6 @@ void Win32View::PumpPending() {
   // A bounded number: a window that posts to itself for ever must not hold the caller.
   for (int i = 0; i < 10000 && PumpOne(false); ++i) {
   }
-}
-
-bool Win32View::HasPendingError() const { return static_cast<bool>(impl_->pending); }
-
-void Win32View::RethrowPendingError() {
-  if (!impl_->pending) return;
-  std::exception_ptr e = impl_->pending;
-  impl_->pending = nullptr;
-  std::rethrow_exception(e);
 }
 
 }  // namespace zardi

@@ -4,27 +4,22 @@
 #include <memory>
 
 #include "toolkit/application.h"
+#include "view/native_view.h"
 #include "win32view/win32_api.h"
 
 namespace zardi {
 
 // Draws the forms of an application as the system's own windows, one top-level window per form
-// and one child window per control, chosen by the control's kind alone, and keeps them in step
-// with the toolkit. What the user does to them goes back through the application's User...
-// entry points; where the toolkit ignores an input, the control is put back as the toolkit has
-// it. The toolkit is the truth: focus, activation, texts and states shown are always its own.
-//
-// A form's window is built when the form is first shown or activated, or when someone asks for
-// it; a hidden control's window, with everything in it, when it is first shown or asked for.
-// One view per process at a time; it must not outlive the application.
-class Win32View {
+// and one child window per control, chosen by the control's kind alone: the Win32 backend of the
+// view core, which keeps them in step with the toolkit and hands the user's input on. The
+// toolkit is the truth: focus, activation, texts and states shown are always its own. One view
+// per process at a time; it must not outlive the application.
+class Win32View : public NativeView {
  public:
   explicit Win32View(Application& app);
   Win32View(const Win32View&) = delete;
   Win32View& operator=(const Win32View&) = delete;
-  ~Win32View();
-
-  Application& App() const;
+  ~Win32View() override;
 
   // A form's window or the window that shows a control, built now if it is not there yet.
   HWND WindowFor(const Control& control) const;
@@ -37,16 +32,6 @@ class Win32View {
   // The screen's dots per inch; the layouts are drawn at 96.
   int Dpi() const;
 
-  // How many user inputs the toolkit took or ignored so far, input stopped at the window of an
-  // unusable control counting as ignored.
-  struct InputCount {
-    int accepted = 0;
-    int ignored = 0;
-  };
-  InputCount Inputs() const;
-  // Runs after each user input has been handed on and the windows have caught up with it.
-  void AddInputListener(std::function<void()> listener);
-
   // Brings the form's window forward as the user would.
   void ActivateAsUser(Form& form);
 
@@ -57,12 +42,10 @@ class Win32View {
   // Handles every message pending now.
   static void PumpPending();
 
-  // An exception that left the toolkit while the view handed it input cannot travel through the
-  // system's window procedures; it waits here.
-  bool HasPendingError() const;
-  void RethrowPendingError();
-
   class Impl;
+
+ protected:
+  ViewCore& Core() const override;
 
  private:
   std::unique_ptr<Impl> impl_;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "toolkit/look_rules.h"
+#include "view/key_map.h"
 #include "win32view/canvas_gdi.h"
 #include "win32view/view_impl.h"
 #include "win32view/web_view_surface.h"
@@ -20,7 +21,7 @@ Win32View::Impl* current = nullptr;
 constexpr UINT_PTR kSubclassId = 1;
 
 LRESULT CALLBACK ViewWindowProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
-  if (current != nullptr && !current->closing) {
+  if (current != nullptr && !current->core.Closing()) {
     bool handled = false;
     const LRESULT result = current->ParentMessage(w, msg, wp, lp, handled);
     if (handled) return result;
@@ -31,11 +32,10 @@ LRESULT CALLBACK ViewWindowProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 LRESULT CALLBACK ControlSubclass(HWND w, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) {
   auto* view = reinterpret_cast<Win32View::Impl*>(ref);
   if (msg == WM_NCDESTROY) RemoveWindowSubclass(w, ControlSubclass, kSubclassId);
-  if (view == current && view != nullptr && !view->closing) {
-    const auto it = view->byWindow.find(w);
-    if (it != view->byWindow.end()) {
+  if (view == current && view != nullptr && !view->core.Closing()) {
+    if (Control* c = view->core.ControlFor(w)) {
       bool handled = false;
-      const LRESULT result = view->ControlMessage(*it->second, w, msg, wp, lp, handled);
+      const LRESULT result = view->ControlMessage(*c, w, msg, wp, lp, handled);
       if (handled) return result;
     }
   }
@@ -54,15 +54,6 @@ const wchar_t* Registered(const wchar_t* name, UINT style) {
   cls.lpszClassName = name;
   RegisterClassExW(&cls);
   return name;
-}
-
-// Characters in the first `units` UTF-16 units.
-int Characters(const std::wstring& text, DWORD units) {
-  int count = 0;
-  for (DWORD i = 0; i < units && i < text.size(); ++i) {
-    if (text[i] < 0xDC00 || text[i] > 0xDFFF) ++count;
-  }
-  return count;
 }
 
 bool IsButtonKind(const Control& c) {
@@ -112,12 +103,12 @@ void AttachSubclass(HWND w, Win32View::Impl* impl) {
 
 // --- focus and activation
 
-void Win32View::Impl::SyncFocus(Form& form) {
-  if (closing) return;
+void Win32View::Impl::SyncFocus(Form& form, bool) {
+  if (core.Closing()) return;
   HWND w = Window(form);
   if (w == nullptr || !IsWindowVisible(w)) return;
   if (app.ActiveForm() != &form || GetActiveWindow() != w) return;
-  Refreshing guard(*this);
+  ViewCore::Refreshing guard(core);
   const Control* target = form.ActiveControl();
   HWND want = target != nullptr ? Window(*target) : nullptr;
   if (want != nullptr && IsWindowVisible(want) && target->Usable()) {
@@ -131,7 +122,7 @@ void Win32View::Impl::SyncFocus(Form& form) {
 void Win32View::Impl::RequestActivate(Form& form) {
   HWND w = Window(form);
   if (w == nullptr || !IsWindowVisible(w)) return;
-  Refreshing guard(*this);
+  ViewCore::Refreshing guard(core);
   if (GetActiveWindow() != w) {
     SetForegroundWindow(w);
     SetActiveWindow(w);
@@ -140,136 +131,62 @@ void Win32View::Impl::RequestActivate(Form& form) {
 
 // --- the user's input
 
-void Win32View::Impl::Hand(Control& c, const std::function<bool()>& hand) {
-  if (Quiet()) return;
-  bool accepted = false;
-  try {
-    accepted = hand();
-  } catch (...) {
-    if (!pending) pending = std::current_exception();
-  }
-  typing = nullptr;
-  ++(accepted ? count.accepted : count.ignored);
-  if (!closing) {
-    {
-      Refreshing guard(*this);
-      if (c.Kind() == ControlKind::Form) {
-        if (Has(c)) ShowOrHide(static_cast<Form&>(c));
-      } else if (Has(c)) {
-        RefreshAll(c);
-      }
-    }
-    SyncFocus(c.OwnerForm());
-    if (!accepted && c.Kind() == ControlKind::Form) {
-      if (Form* active = app.ActiveForm()) RequestActivate(*active);
-    }
-  }
-  for (const auto& listener : listeners) listener();
-}
-
 void Win32View::Impl::Type(Control& c, HWND text) {
   if (Quiet()) return;
-  const std::string typed = Utf8(WindowText(text));
-  typing = &c;
-  Hand(c, [&] { return app.UserType(c, typed); });
+  core.Type(c, Utf8(WindowText(text)));
   Select(c, text);
 }
 
 void Win32View::Impl::Select(Control& c, HWND text) {
-  if (Quiet() || typing == &c || text == nullptr || !c.Focused()) return;
+  if (Quiet() || core.TypingInto(c) || text == nullptr || !c.Focused()) return;
   DWORD start = 0;
   DWORD end = 0;
   SendMessageW(text, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   const std::wstring shown = WindowText(text);
   if (Utf8(shown) != c.Text()) return;
-  const int from = Characters(shown, start);
-  app.UserSelect(c, from, Characters(shown, end) - from);
+  core.Select(c, std::u16string_view(reinterpret_cast<const char16_t*>(shown.data()), shown.size()),
+              static_cast<int>(start), static_cast<int>(end));
 }
 
-void Win32View::Impl::ShortcutOrNothing(Control& at, const std::string& name, bool& handled) {
-  Form& form = at.OwnerForm();
-  if (form.FindShortcut(name) == nullptr) return;
-  Hand(at, [&] { return app.UserShortcut(form, name); });
-  handled = true;
-}
-
-// Tab, Enter, Escape and the shortcuts are the toolkit's, whichever control has the focus; the
-// arrow keys in the edit of an up-down step the up-down, as its arrows do. With another modifier
-// held a key is none of those (Ctrl+Shift+O is not Ctrl+O but a shortcut of its own, Shift+F9 is
-// not F9), as in the Qt build; Shift otherwise only turns Tab back.
+// The keys as the core reads them. Tab is the core's here too: the system's dialog navigation
+// does not know the toolkit's chain.
 bool Win32View::Impl::OnKey(Control& at, WPARAM key) {
-  Form& form = at.OwnerForm();
-  if (GetKeyState(VK_MENU) < 0 || GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0) {
-    return false;
-  }
-  const bool shift = GetKeyState(VK_SHIFT) < 0;
-  bool handled = false;
-  if (GetKeyState(VK_CONTROL) < 0) {
-    // Ctrl with a letter, named by the Latin letter of the key whatever the layout: the key
-    // codes are the layout's own.
-    if (key < 'A' || key > 'Z') return false;
-    ShortcutOrNothing(at, std::string(shift ? "Ctrl+Shift+" : "Ctrl+") + static_cast<char>(key),
-                      handled);
-    if (!handled && !shift && key == 'A' && IsTextField(at)) {
-      SendMessageW(Text(at), EM_SETSEL, 0, -1);
-      Select(at, Text(at));
-      handled = true;
-    }
-    return handled;
-  }
-  if (shift && key != VK_TAB) return false;
-  if (key >= VK_F1 && key <= VK_F12) {
-    ShortcutOrNothing(at, "F" + std::to_string(key - VK_F1 + 1), handled);
-    return handled;
-  }
-  // An open list takes its own keys.
-  if (at.Kind() == ControlKind::ComboBox && SendMessageW(Window(at), CB_GETDROPPEDSTATE, 0, 0)) {
-    return false;
-  }
-  switch (key) {
-    case VK_TAB: {
-      if (shift) {
-        Control* from = at.Kind() == ControlKind::Form ? nullptr : &at;
-        if (Control* to = form.PreviousFocusTarget(from)) {
-          Hand(*to, [&] { return app.UserFocus(*to, FocusMove::Tab); });
-        }
-      } else if (at.Kind() == ControlKind::Form || !at.Focusable()) {
-        if (Control* to = form.NextFocusTarget(nullptr)) {
-          Hand(*to, [&] { return app.UserFocus(*to, FocusMove::Tab); });
-        }
-      } else {
-        Hand(at, [&] { return app.UserLeave(at) != nullptr; });
-      }
-      return true;
-    }
-    case VK_UP:
-    case VK_DOWN:
-    case VK_PRIOR:
-    case VK_NEXT: {
-      auto* edit = dynamic_cast<Edit*>(&at);
-      UpDown* upDown = edit != nullptr ? edit->Associate() : nullptr;
-      if (upDown == nullptr) return false;
-      const bool up = key == VK_UP || key == VK_PRIOR;
-      const bool page = key == VK_PRIOR || key == VK_NEXT;
-      Hand(*upDown, [&] {
-        if (page) return app.UserPage(*upDown, up);
-        return up ? app.UserUp(*upDown) : app.UserDown(*upDown);
-      });
-      return true;
-    }
-    case VK_ESCAPE:
-      Hand(at, [&] { return app.UserPressEscape(form); });
-      return true;
-    case VK_RETURN:
-      if (at.Kind() == ControlKind::Button || at.Kind() == ControlKind::BitBtn) {
-        Hand(at, [&] { return app.UserClick(at); });
-      } else {
-        Hand(at, [&] { return app.UserPressEnter(form); });
-      }
-      return true;
-    default:
+  using Code = KeyStroke::Code;
+  KeyStroke k;
+  k.otherModifier =
+      GetKeyState(VK_MENU) < 0 || GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0;
+  k.ctrl = GetKeyState(VK_CONTROL) < 0;
+  k.shift = GetKeyState(VK_SHIFT) < 0;
+  if (key >= 'A' && key <= 'Z') {
+    // The key codes are the layout's own Latin capitals, whatever the layout.
+    k.code = Code::Letter;
+    k.letter = static_cast<char>(key);
+  } else if (key >= VK_F1 && key <= VK_F12) {
+    k.code = Code::Function;
+    k.number = static_cast<int>(key - VK_F1 + 1);
+  } else if (key == VK_TAB || key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT ||
+             key == VK_ESCAPE || key == VK_RETURN) {
+    k.code = key == VK_TAB      ? Code::Tab
+             : key == VK_UP     ? Code::Up
+             : key == VK_DOWN   ? Code::Down
+             : key == VK_PRIOR  ? Code::PageUp
+             : key == VK_NEXT   ? Code::PageDown
+             : key == VK_ESCAPE ? Code::Escape
+                                : Code::Enter;
+    // An open list takes its own keys.
+    if (!k.ctrl && at.Kind() == ControlKind::ComboBox &&
+        SendMessageW(Window(at), CB_GETDROPPEDSTATE, 0, 0)) {
       return false;
+    }
   }
+  if (core.Key(at, k)) return true;
+  // The system's single-line edit has no Ctrl+A of its own.
+  if (k.ctrl && !k.shift && !k.otherModifier && key == 'A' && IsTextField(at)) {
+    SendMessageW(Text(at), EM_SETSEL, 0, -1);
+    Select(at, Text(at));
+    return true;
+  }
+  return false;
 }
 
 // --- the messages of the controls themselves
@@ -284,18 +201,12 @@ LRESULT Win32View::Impl::ControlMessage(Control& c, HWND w, UINT msg, WPARAM wp,
     return 0;
   }
   if (msg == WM_KEYUP) swallowChar = false;
-  // A control inside a disabled container looks usable (as the classic library draws it) but is
-  // not; input the toolkit would not take anyway stops at the window.
-  if (!c.Usable() && c.Kind() != ControlKind::Form) {
-    if (IsInput(msg)) {
-      ++count.ignored;
-      handled = true;
-      return 0;
-    }
-    if (msg == WM_LBUTTONUP || msg == WM_KEYUP || msg == WM_CHAR) {
-      handled = true;
-      return 0;
-    }
+  // What a control that cannot take input is sent stops here, the press or key counted.
+  const bool start = IsInput(msg);
+  if ((start || msg == WM_LBUTTONUP || msg == WM_KEYUP || msg == WM_CHAR) &&
+      core.StopsAt(c, start)) {
+    handled = true;
+    return 0;
   }
   const bool textPart = IsTextField(c) && w == Text(c);
   switch (msg) {
@@ -328,7 +239,7 @@ LRESULT Win32View::Impl::ControlMessage(Control& c, HWND w, UINT msg, WPARAM wp,
         // the system puts the caret where the mouse is only when the focus is here.
         Form& form = c.OwnerForm();
         if (!c.Focused() || app.ActiveForm() != &form) {
-          Hand(c, [&] { return app.UserFocus(c, FocusMove::Click); });
+          core.Focus(c, FocusMove::Click);
           if (!c.Focused()) {
             handled = true;
             return 0;
@@ -359,13 +270,10 @@ LRESULT Win32View::Impl::ControlMessage(Control& c, HWND w, UINT msg, WPARAM wp,
 // --- the messages of the view's own windows, and those the controls send their containers
 
 LRESULT Win32View::Impl::ParentMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
-  const auto found = byWindow.find(w);
-  if (found == byWindow.end()) return 0;
-  Control& self = *found->second;
-  auto controlOf = [this](HWND child) -> Control* {
-    const auto it = byWindow.find(child);
-    return it == byWindow.end() ? nullptr : it->second;
-  };
+  Control* found = core.ControlFor(w);
+  if (found == nullptr) return 0;
+  Control& self = *found;
+  auto controlOf = [this](HWND child) { return core.ControlFor(child); };
   switch (msg) {
     case WM_COMMAND: {
       Control* c = controlOf(reinterpret_cast<HWND>(lp));
@@ -384,18 +292,18 @@ LRESULT Win32View::Impl::ParentMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp, b
             Type(*c, Text(*c));
           } else if (code == CBN_SELENDOK || (code == CBN_SELCHANGE && !dropped)) {
             const auto index = static_cast<int>(SendMessageW(combo, CB_GETCURSEL, 0, 0));
-            if (index >= 0) Hand(*c, [&] { return app.UserPick(*c, index); });
+            if (index >= 0) core.Pick(*c, index);
           }
           break;
         }
         case ControlKind::Button:
         case ControlKind::BitBtn:
         case ControlKind::CheckBox:
-          if (code == BN_CLICKED) Hand(*c, [&] { return app.UserClick(*c); });
+          if (code == BN_CLICKED) core.Click(*c);
           break;
         case ControlKind::Label:
-          if (code == STN_CLICKED) Hand(*c, [&] { return app.UserClick(*c); });
-          if (code == STN_DBLCLK) Hand(*c, [&] { return app.UserDblClick(*c); });
+          if (code == STN_CLICKED) core.Click(*c);
+          if (code == STN_DBLCLK) core.DblClick(*c);
           break;
         default:
           break;
@@ -410,7 +318,7 @@ LRESULT Win32View::Impl::ParentMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp, b
       }
       handled = true;
       const bool up = reinterpret_cast<const NMUPDOWN*>(lp)->iDelta > 0;
-      if (!Quiet()) Hand(*c, [&] { return up ? app.UserUp(*c) : app.UserDown(*c); });
+      core.Step(*c, up);
       // The toolkit holds the position: the control's own stays where it is.
       return TRUE;
     }
@@ -497,14 +405,12 @@ LRESULT Win32View::Impl::FormMessage(Form& form, HWND w, UINT msg, WPARAM wp, LP
     case WM_CLOSE:
       // The toolkit decides whether the window goes; its change hides it.
       handled = true;
-      if (!Quiet()) Hand(form, [&] { return app.UserClose(form); });
+      core.Close(form);
       return 0;
     case WM_ACTIVATE:
       handled = true;
       if (LOWORD(wp) != WA_INACTIVE) {
-        if (!Quiet() && app.ActiveForm() != &form) {
-          Hand(form, [&] { return app.UserActivate(form); });
-        }
+        if (!Quiet() && app.ActiveForm() != &form) core.Activate(form);
         // The system would put the focus on the frame; the toolkit knows where it goes.
         PostMessageW(w, kSyncFocusMessage, 0, 0);
       }
@@ -527,15 +433,13 @@ LRESULT Win32View::Impl::FormMessage(Form& form, HWND w, UINT msg, WPARAM wp, LP
     case WM_DPICHANGED: {
       handled = true;
       dpi = HIWORD(wp);
-      Refreshing guard(*this);
+      ViewCore::Refreshing guard(core);
       for (Form* f : app.Forms()) {
         if (!Has(*f)) continue;
-        ApplyGeometry(*f);
+        core.RefreshForm(*f, Prop::Bounds);
         for (Control* c : f->Controls()) {
-          if (Has(*c)) {
-            RefreshFont(*c);
-            RefreshBounds(*c);
-          }
+          core.Refresh(*c, Prop::Font);
+          core.Refresh(*c, Prop::Bounds);
         }
       }
       return 0;
@@ -571,19 +475,18 @@ LRESULT Win32View::Impl::ImageMessage(Image& image, HWND w, UINT msg, WPARAM, LP
       RECT r;
       GetClientRect(w, &r);
       const POINT at{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-      if (pressed && PtInRect(&r, at) && !Quiet())
-        Hand(image, [&] { return app.UserClick(image); });
+      if (pressed && PtInRect(&r, at)) core.Click(image);
       return 0;
     }
     case WM_LBUTTONDBLCLK:
       handled = true;
-      if (!Quiet()) Hand(image, [&] { return app.UserDblClick(image); });
+      core.DblClick(image);
       return 0;
     case WM_MOUSEMOVE: {
       handled = true;
       const int x = Unscale(GET_X_LPARAM(lp));
       const int y = Unscale(GET_Y_LPARAM(lp));
-      if (!Quiet()) Hand(image, [&] { return app.UserMouseMove(image, x, y); });
+      core.MouseMove(image, x, y);
       return 0;
     }
     default:

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "season/file_io.h"
+#include "files/file_io.h"
 #include "settings/setting_keys.h"
 #include "settings/settings_file.h"
 #include "support/temp_dir.h"

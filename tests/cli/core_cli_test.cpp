@@ -31,8 +31,8 @@ Outcome RunCore(std::initializer_list<std::string> args, char separator = ',') {
 TEST(CoreCli, HelpNamesTheWindowFreeCommandsOnly) {
   const Outcome help = RunCore({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  for (const char* says : {"forecast", "report", "advise", "export", "parse", "--version",
-                           "the window program is not part of it"}) {
+  for (const char* says : {"forecast", "report", "advise", "export", "next-season", "parse",
+                           "--version", "the window program is not part of it"}) {
     EXPECT_NE(help.out.find(says), std::string::npos) << says << "\n" << help.out;
   }
   for (const char* absent : {"script", "config", "set-access-code", "starts the window program"}) {

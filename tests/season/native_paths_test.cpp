@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "season/file_io.h"
+#include "files/file_io.h"
 #include "season/memo.h"
 #include "season/season_file.h"
 #include "support/temp_dir.h"

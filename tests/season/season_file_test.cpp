@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "season/file_io.h"
-#include "season/file_stamp.h"
+#include "files/file_io.h"
+#include "files/file_stamp.h"
 #include "support/temp_dir.h"
 
 namespace zardi {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "season/next_season.h"
 #include "season/value_lists.h"
 
 namespace zardi {
@@ -139,6 +140,33 @@ TEST(ValueLists, MatchTheComboBoxItems) {
   EXPECT_EQ(success[47], "Д3-16м");
   ASSERT_EQ(LevelNames().size(), 11u);
   EXPECT_EQ(LevelNames()[10], "10");
+}
+
+// The next season drops every match of the one before, wherever it was stored, but not the
+// paths: where it goes is the window's or the command's decision.
+TEST(NextSeason, OneMatchAfterTheLastAndNothingElseOfTheSeasonBefore) {
+  Season season;
+  season.Header.MatchCount = 3;
+  for (TMatchRecord& m : season.Matches) std::memset(&m, 0x5A, sizeof m);
+  season.Matches[2].Stadium = 33;
+  season.Coefficients[0][5] = 7.0;
+  season.SeasonPath = "old.kom";
+  season.MemoPath = "tools.dat";
+  TSeasonHeader header = NextSeasonHeader(season.Header);
+  StoreText(header.TeamName, "Торпедо");
+
+  StartNextSeason(season, header);
+  EXPECT_EQ(season.Header.MatchCount, 1);
+  EXPECT_EQ(TextOf(season.Header.TeamName), "Торпедо");
+  EXPECT_EQ(season.Header.Season, 24);
+  EXPECT_EQ(season.Matches[0].Stadium, 33);
+  const TMatchRecord cleared{};
+  for (size_t i = 1; i < season.Matches.size(); ++i) {
+    EXPECT_EQ(std::memcmp(&season.Matches[i], &cleared, sizeof cleared), 0) << i;
+  }
+  EXPECT_EQ(season.Coefficients[0][5], 1.0);
+  EXPECT_EQ(season.SeasonPath, "old.kom");
+  EXPECT_EQ(season.MemoPath, "tools.dat");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "season/file_io.h"
+#include "files/file_io.h"
 #include "settings/setting_keys.h"
 #include "support/temp_dir.h"
 

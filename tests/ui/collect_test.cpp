@@ -160,7 +160,8 @@ TEST_F(CollectTest, WhilePagesLoadTheButtonMakesWayForTheProgress) {
 }
 
 // While the pages load nothing can change which match is shown or the season: the selector and
-// the buttons that load, add, save or switch the mode are refused, and given back afterwards.
+// the buttons that load, add, save, start a new season or switch the mode are refused, and given
+// back afterwards.
 TEST_F(CollectTest, WhilePagesLoadTheMatchAndTheSeasonStayPut) {
   const Season three = ThreeMatches();
   Start(&three);
@@ -168,23 +169,23 @@ TEST_F(CollectTest, WhilePagesLoadTheMatchAndTheSeasonStayPut) {
   std::vector<std::string> refused;
   ports.onMessage = [&] {
     if (!app->UserDown(*form1->UpDown6)) refused.push_back("UpDown6");
-    for (Button* b :
-         {form1->Button3, form1->Button4, form1->Button5, form1->Button8, form1->Button1}) {
+    for (Button* b : {form1->Button3, form1->Button4, form1->Button5, form1->Button8,
+                      form1->Button9, form1->Button1}) {
       if (!app->UserClick(*b)) refused.push_back(b->Name());
     }
   };
   ASSERT_TRUE(Collect());
   ports.onMessage = nullptr;
   ASSERT_FALSE(refused.empty());
-  EXPECT_EQ(refused.size() % 6, 0u);
-  EXPECT_EQ(
-      std::vector<std::string>(refused.begin(), refused.begin() + 6),
-      (std::vector<std::string>{"UpDown6", "Button3", "Button4", "Button5", "Button8", "Button1"}));
+  EXPECT_EQ(refused.size() % 7, 0u);
+  EXPECT_EQ(std::vector<std::string>(refused.begin(), refused.begin() + 7),
+            (std::vector<std::string>{"UpDown6", "Button3", "Button4", "Button5", "Button8",
+                                      "Button9", "Button1"}));
   EXPECT_EQ(TextOf(form1->season.Matches[2].OpponentName), "Торпедо");
   EXPECT_EQ(form1->Edit10->Text(), "3");
-  for (Control* c :
-       std::initializer_list<Control*>{form1->UpDown6, form1->Button3, form1->Button4,
-                                       form1->Button5, form1->Button8, form1->Button1}) {
+  for (Control* c : std::initializer_list<Control*>{form1->UpDown6, form1->Button3, form1->Button4,
+                                                    form1->Button5, form1->Button8, form1->Button9,
+                                                    form1->Button1}) {
     EXPECT_TRUE(c->Enabled()) << c->Name();
   }
 }
@@ -271,7 +272,8 @@ TEST_F(CollectTest, AnIdThatIsNoNumberCollectsNothing) {
   typedId = "7a";
   ASSERT_TRUE(Collect());
   EXPECT_TRUE(site->asked.empty());
-  EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"Значение «7a» не является целым числом."});
+  EXPECT_EQ(ports.MessageTexts(),
+            std::vector<std::string>{"Значение «7a» не является целым числом."});
   EXPECT_EQ(form1->OpponentId, 0);
   // The next time the dialog still shows it.
   typedId = "733";

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "files/file_io.h"
 #include "report/season_report.h"
-#include "season/file_io.h"
 #include "season/season_file.h"
 #include "support/fake_ports.h"
 #include "support/temp_dir.h"

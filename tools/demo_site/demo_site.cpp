@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "season/file_io.h"
+#include "files/file_io.h"
 #include "site/page_response.h"
 #include "text/cp1251.h"
 

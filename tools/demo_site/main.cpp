@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "demo_site.h"
-#include "season/file_io.h"
+#include "files/file_io.h"
 
 namespace {
 

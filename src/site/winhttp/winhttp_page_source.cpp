@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "site/page_response.h"
+#include "text/wide.h"
 
 namespace zardi {
 namespace {
@@ -23,29 +24,6 @@ namespace {
 constexpr auto kTurn = std::chrono::milliseconds(10);
 constexpr DWORD kMaxRedirects = 10;
 
-std::wstring Wide(const std::string& utf8) {
-  if (utf8.empty()) return {};
-  const int n =
-      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
-  if (n > 0) {
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
-  }
-  return wide;
-}
-
-std::string Utf8(const wchar_t* text, std::size_t length) {
-  if (length == 0) return {};
-  const int n =
-      WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-  if (n > 0) {
-    WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), out.data(), n, nullptr,
-                        nullptr);
-  }
-  return out;
-}
-
 // The system's words for a WinHTTP error, without the closing full stop and line end.
 std::string ErrorText(DWORD code) {
   wchar_t* buffer = nullptr;
@@ -53,7 +31,8 @@ std::string ErrorText(DWORD code) {
                                      FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                                  GetModuleHandleW(L"winhttp.dll"), code, 0,
                                  reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-  std::string text = n > 0 && buffer != nullptr ? Utf8(buffer, n) : std::string();
+  std::string text =
+      n > 0 && buffer != nullptr ? Utf8(std::wstring_view(buffer, n)) : std::string();
   if (buffer != nullptr) LocalFree(buffer);
   while (!text.empty() &&
          (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.')) {
@@ -167,7 +146,7 @@ void ReadHeaders(Transfer& t) {
   DWORD bytes = sizeof type;
   if (WinHttpQueryHeaders(t.request, WINHTTP_QUERY_CONTENT_TYPE, WINHTTP_HEADER_NAME_BY_INDEX, type,
                           &bytes, WINHTTP_NO_HEADER_INDEX)) {
-    t.contentType = Utf8(type, bytes / sizeof(wchar_t));
+    t.contentType = Utf8(std::wstring_view(type, bytes / sizeof(wchar_t)));
   }
   t.headers = true;
   wchar_t text[64];

@@ -1,4 +1,4 @@
-#include "season/file_stamp.h"
+#include "files/file_stamp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "season/file_stamp.h"
+#include "files/file_stamp.h"
 
 #include <system_error>
 
-#include "season/file_io.h"
+#include "files/file_io.h"
 
 namespace zardi {
 namespace {

@@ -8,8 +8,8 @@
 #include <system_error>
 #include <thread>
 
-#include "season/file_io.h"
-#include "season/file_reasons.h"
+#include "files/file_io.h"
+#include "files/file_reasons.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "season/file_io.h"
+#include "files/file_io.h"
 
 #include <gtest/gtest.h>
 

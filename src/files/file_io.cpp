@@ -1,11 +1,11 @@
-#include "season/file_io.h"
+#include "files/file_io.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
 
-#include "season/file_reasons.h"
+#include "files/file_reasons.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "season/file_io.h"
+#include "files/file_io.h"
 #include "support/temp_dir.h"
 
 #ifndef _WIN32
