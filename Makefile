@@ -16,8 +16,8 @@ FUZZ      ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
 .PHONY: all deps build build-asan run demo test test-plain test-asan test-fuzz fuzz fuzz-build bench \
-        format clean package install windows windows-build windows-prefix windows-deps \
-        windows-installer
+        format clean package install windows windows-build windows-cross windows-check \
+        windows-prefix windows-deps windows-installer test-sanitized test-windows-cross
 
 all: build
 
@@ -61,12 +61,24 @@ test-asan: build-asan
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# The Windows build too: nothing else compiles the code for another C library. A run leaves
-# nothing in $$HOME or the system's temporary folder: what came there during it fails it.
+# The Windows build too: nothing else compiles the code for another C library. The plain build
+# first; then its tests while the Windows build compiles (and the Wine prefix is set up); then the
+# sanitizer build with its tests and the fuzz targets while the Windows program is checked under
+# Wine. Each part's output is printed whole when it ends. A run leaves nothing in $$HOME or the
+# system's temporary folder: what came there during it and stays fails it.
 test:
 	@./scripts/leftovers.sh before $(BUILD)/leftovers.txt
-	@$(MAKE) --no-print-directory test-plain test-asan test-fuzz windows
+	@$(MAKE) --no-print-directory -j3 -O test-plain test-windows-cross windows-prefix
+	@$(MAKE) --no-print-directory -j2 -O test-sanitized windows-check
 	@./scripts/leftovers.sh after $(BUILD)/leftovers.txt
+
+# One after the other: each build takes every core.
+test-sanitized:
+	@$(MAKE) --no-print-directory -j1 test-asan test-fuzz
+
+# After the plain build, which has the Linux programs the Windows check compares against.
+test-windows-cross: build windows-deps
+	@$(MAKE) --no-print-directory windows-cross
 
 # libFuzzer needs clang; each target starts from a copy of its committed seeds, so the run's own
 # findings stay in the build folder.
@@ -99,7 +111,8 @@ install: build
 # The last line says "windows: N passed, M failed".
 WINDOWS   ?= build-windows
 
-windows-deps:
+# After deps: two package installs at once would fight over the package manager's lock.
+windows-deps: deps
 	@./scripts/install-windows-deps.sh
 
 $(WINDOWS)/CMakeCache.txt: | windows-deps
@@ -110,11 +123,19 @@ $(WINDOWS)/CMakeCache.txt: | windows-deps
 # printed whole when it ends.
 windows: deps windows-deps $(BUILD)/CMakeCache.txt $(WINDOWS)/CMakeCache.txt
 	@$(MAKE) --no-print-directory -j2 -O windows-build windows-prefix
+	@$(MAKE) --no-print-directory windows-check
+
+# The check alone, on what the builds made.
+windows-check:
 	@./scripts/windows-check.sh $(WINDOWS) $(BUILD)/src/app/zardi-ticket \
 	  $(BUILD)/tools/demo_site/zardi-demo-site
 
+# The Linux programs the check compares against, then the Windows build and its installer.
 windows-build: deps windows-deps $(BUILD)/CMakeCache.txt $(WINDOWS)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target zardi-ticket zardi-demo-site
+	@$(MAKE) --no-print-directory windows-cross
+
+windows-cross: windows-deps $(WINDOWS)/CMakeCache.txt
 	cmake --build $(WINDOWS) -j $(JOBS)
 	$(MAKE) --no-print-directory windows-installer
 
