@@ -17,7 +17,7 @@ FUZZ_SECONDS ?= 60
 
 .PHONY: all deps build build-asan run demo test test-plain test-asan test-fuzz fuzz fuzz-build bench \
         format clean package install windows windows-build windows-cross windows-check \
-        windows-prefix windows-deps windows-installer test-sanitized test-windows-cross
+        windows-prefix windows-deps windows-installer test-windows-cross
 
 all: build
 
@@ -62,19 +62,16 @@ test-asan: build-asan
 	  ctest --output-on-failure -j $(JOBS)
 
 # The Windows build too: nothing else compiles the code for another C library. The plain build
-# first; then its tests while the Windows build compiles (and the Wine prefix is set up); then the
-# sanitizer build with its tests and the fuzz targets while the Windows program is checked under
-# Wine. Each part's output is printed whole when it ends. A run leaves nothing in $$HOME or the
-# system's temporary folder: what came there during it and stays fails it.
+# first; then its tests while the Windows build compiles (and the Wine prefix is set up), each
+# part's output printed whole when it ends; then the sanitizer build with its tests, the fuzz
+# targets, and the Windows program checked under Wine on a machine that builds nothing else. A run
+# leaves nothing in $$HOME or the system's temporary folder: what came there during it and stays
+# fails it.
 test:
 	@./scripts/leftovers.sh before $(BUILD)/leftovers.txt
 	@$(MAKE) --no-print-directory -j3 -O test-plain test-windows-cross windows-prefix
-	@$(MAKE) --no-print-directory -j2 -O test-sanitized windows-check
+	@$(MAKE) --no-print-directory test-asan test-fuzz windows-check
 	@./scripts/leftovers.sh after $(BUILD)/leftovers.txt
-
-# One after the other: each build takes every core.
-test-sanitized:
-	@$(MAKE) --no-print-directory -j1 test-asan test-fuzz
 
 # After the plain build, which has the Linux programs the Windows check compares against.
 test-windows-cross: build windows-deps
