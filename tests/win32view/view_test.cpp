@@ -16,6 +16,9 @@
 #include "win32view/win32_text.h"
 #include "win32view/win32_view.h"
 
+// After the system's own header, which it needs.
+#include <usp10.h>
+
 namespace zardi::test {
 namespace {
 
@@ -361,6 +364,41 @@ TEST(GdiLook, TheReportsTextTakesTheWidthItWasLaidOutFor) {
     SelectObject(dc, old);
   }
   ReleaseDC(nullptr, dc);
+}
+
+// The layout's dialog face is a bitmap one; every text is drawn in an outline face with Cyrillic
+// letters at the layout's size, one the system's text shaping takes whatever the text (under Wine
+// the short team names holding "з" once ended the program in gdi32).
+TEST(GdiLook, DialogTextIsAnOutlineCyrillicFaceOfTheLayoutsSize) {
+  GdiLook look;
+  HDC dc = CreateCompatibleDC(nullptr);
+  for (const bool bold : {false, true}) {
+    Font dialog;
+    dialog.bold = bold;
+    SCOPED_TRACE(bold ? "bold" : "plain");
+    EXPECT_NE(look.FaceFor(dialog.name), L"MS Sans Serif");
+    HGDIOBJ old = SelectObject(dc, look.FontFor(dialog, 96));
+    TEXTMETRICW metrics{};
+    ASSERT_TRUE(GetTextMetricsW(dc, &metrics));
+    EXPECT_TRUE(metrics.tmPitchAndFamily & TMPF_TRUETYPE);
+    EXPECT_EQ(metrics.tmCharSet, RUSSIAN_CHARSET);
+    EXPECT_EQ(metrics.tmHeight - metrics.tmInternalLeading, 11);
+    EXPECT_EQ(metrics.tmWeight >= FW_BOLD, bold);
+    for (const std::string text :
+         {"з", "ззз", "1з", "з1", "A9зш", "юкЦПЦЗСВчЬЖЮbЫzA9зш", "Зенит"}) {
+      SCOPED_TRACE(text);
+      const std::wstring wide = Wide(text);
+      SCRIPT_STRING_ANALYSIS analysis = nullptr;
+      ASSERT_EQ(ScriptStringAnalyse(dc, wide.c_str(), static_cast<int>(wide.size()),
+                                    static_cast<int>(wide.size() * 3 / 2 + 16), -1,
+                                    SSA_GLYPHS | SSA_FALLBACK | SSA_LINK, 0, nullptr, nullptr,
+                                    nullptr, nullptr, nullptr, &analysis),
+                S_OK);
+      ScriptStringFree(&analysis);
+    }
+    SelectObject(dc, old);
+  }
+  DeleteDC(dc);
 }
 
 TEST_F(Win32ViewTest, ClicksAndArrowsReachTheirHandlersOnlyWhenTheControlIsUsable) {
