@@ -433,6 +433,60 @@ TEST_F(Win32ViewTest, ClicksAndArrowsReachTheirHandlersOnlyWhenTheControlIsUsabl
   EXPECT_EQ(form->upDown->Position(), 1);
 }
 
+// The box comes up over the middle of the window it asks about, wherever the system would put it.
+TEST_F(Win32ViewTest, AMessageBoxOpensOverTheMiddleOfItsOwner) {
+  static RECT box{};
+  box = RECT{};
+  SetWindowPos(W(*form), nullptr, 30, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  const UINT_PTR timer = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) {
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM) {
+          wchar_t name[16] = {};
+          GetClassNameW(w, name, 16);
+          if (std::wstring(name) != L"#32770" || !IsWindowVisible(w)) return TRUE;
+          GetWindowRect(w, &box);
+          PostMessageW(w, WM_COMMAND, IDOK, 0);
+          return FALSE;
+        },
+        0);
+  });
+  Win32Ports system(*view);
+  MessageRequest request;
+  request.title = "Вопрос";
+  request.text = "Сохранить изменения?";
+  request.buttons = {ModalResult::Ok};
+  EXPECT_EQ(system.MessageBox(request), ModalResult::Ok);
+  KillTimer(nullptr, timer);
+  RECT owner;
+  GetWindowRect(W(*form), &owner);
+  ASSERT_GT(box.right, box.left);
+  EXPECT_NEAR((box.left + box.right) / 2, (owner.left + owner.right) / 2, 2);
+  EXPECT_NEAR((box.top + box.bottom) / 2, (owner.top + owner.bottom) / 2, 2);
+}
+
+// One unit a character, lines of ten.
+TEST(BreakAtSeparators, AWordWiderThanTheLineIsBrokenAfterTheLastSeparatorThatFits) {
+  struct Case {
+    std::wstring text;
+    std::wstring broken;
+  };
+  const Case cases[] = {
+      {L"", L""},
+      {L"short words stay", L"short words stay"},
+      {L"Z:\\aa\\bb\\cc\\dd\\e.kom?", L"Z:\\aa\\bb\\\ncc\\dd\\\ne.kom?"},
+      {L"Файл C:/один/два/три.kom\nзаписан", L"Файл C:/один/\nдва/\nтри.kom\nзаписан"},
+      // A piece wider than a line where no separator comes in time stays whole up to its first.
+      {L"\\averyveryverylong\\x\\y", L"\\averyveryverylong\\\nx\\y"},
+      {L"nosplitpossiblehere at all", L"nosplitpossiblehere at all"},
+  };
+  const auto width = [](std::wstring_view piece) { return static_cast<int>(piece.size()); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf8(c.text));
+    EXPECT_EQ(Utf8(BreakAtSeparators(c.text, width, 10)), Utf8(c.broken));
+  }
+}
+
 TEST(DialogFilter, PairsOfTextsEachEndedByAZeroAndTheWholeByAnother) {
   struct Case {
     std::string filter;
