@@ -482,6 +482,10 @@ LRESULT Win32View::Impl::ImageMessage(Image& image, HWND w, UINT msg, WPARAM, LP
       return 0;
     case WM_MOUSEMOVE: {
       handled = true;
+      POINT at{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+      ClientToScreen(w, &at);
+      if (at.x == pointer.x && at.y == pointer.y) return 0;
+      pointer = at;
       const int x = Unscale(GET_X_LPARAM(lp));
       const int y = Unscale(GET_Y_LPARAM(lp));
       core.MouseMove(image, x, y);

@@ -433,6 +433,25 @@ TEST_F(Win32ViewTest, ClicksAndArrowsReachTheirHandlersOnlyWhenTheControlIsUsabl
   EXPECT_EQ(form->upDown->Position(), 1);
 }
 
+// A window appearing under a pointer that rests is told the pointer moves; the image's handler
+// hears only of a move to another point.
+TEST_F(Win32ViewTest, AnImageHearsOfThePointerOnlyWhenItMovesToAnotherPoint) {
+  std::vector<POINT> moves;
+  form->image->OnMouseMove = [&moves](Control*, int x, int y) { moves.push_back(POINT{x, y}); };
+  POINT resting;
+  ASSERT_TRUE(GetCursorPos(&resting));
+  ScreenToClient(W(*form->image), &resting);
+  synthetic::MouseMove(W(*form->image), resting);
+  EXPECT_TRUE(moves.empty());
+  const POINT other{resting.x + 3, resting.y + 1};
+  synthetic::MouseMove(W(*form->image), other);
+  synthetic::MouseMove(W(*form->image), other);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0].x, MulDiv(other.x, 96, view->Dpi()));
+  synthetic::MouseMove(W(*form->image), resting);
+  EXPECT_EQ(moves.size(), 2u);
+}
+
 // The box comes up over the middle of the window it asks about, wherever the system would put it.
 TEST_F(Win32ViewTest, AMessageBoxOpensOverTheMiddleOfItsOwner) {
   static RECT box{};
