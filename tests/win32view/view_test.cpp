@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scenario/win32/synthetic_messages.h"
+#include "scenario/win32/win32_input_driver.h"
 #include "support/fake_ports.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
@@ -482,6 +483,47 @@ TEST_F(Win32ViewTest, AMessageBoxOpensOverTheMiddleOfItsOwner) {
   ASSERT_GT(box.right, box.left);
   EXPECT_NEAR((box.left + box.right) / 2, (owner.left + owner.right) / 2, 2);
   EXPECT_NEAR((box.top + box.bottom) / 2, (owner.top + owner.bottom) / 2, 2);
+}
+
+// A window that a modal one has just left is enabled again a moment later, and one that lost the
+// activation to another program gets it back: the driver's click waits for that, where a click
+// on a window that stays disabled is refused.
+TEST(Win32InputDriver, AClickWaitsForItsWindowToBeEnabledAndActive) {
+  testing::FakePorts ports;
+  Application app;
+  app.SetPorts(&ports);
+  auto view = std::make_unique<Win32View>(app);
+  Win32View& shown = *view;
+  TestForm& form = app.CreateForm<TestForm>();
+  app.ShowMainForm();
+  shown.PumpPending();
+  Win32InputDriver driver(std::move(view));
+  int clicks = 0;
+  form.button->OnClick = [&clicks](Control*) { ++clicks; };
+  static HWND window = nullptr;
+  window = shown.WindowFor(form);
+
+  EnableWindow(window, FALSE);
+  const UINT_PTR enable = SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    EnableWindow(window, TRUE);
+  });
+  EXPECT_TRUE(driver.Click(*form.button));
+  EXPECT_EQ(clicks, 1);
+  KillTimer(nullptr, enable);
+
+  HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_POPUP | WS_VISIBLE, 0, 0, 50,
+                               50, nullptr, nullptr, nullptr, nullptr);
+  SetActiveWindow(other);
+  shown.PumpPending();
+  EXPECT_TRUE(driver.Click(*form.button));
+  EXPECT_EQ(clicks, 2);
+  DestroyWindow(other);
+
+  EnableWindow(window, FALSE);
+  EXPECT_FALSE(driver.Click(*form.button));
+  EXPECT_EQ(clicks, 2);
+  EnableWindow(window, TRUE);
 }
 
 // One unit a character, lines of ten.
