@@ -408,7 +408,10 @@ LRESULT Win32View::Impl::FormMessage(Form& form, HWND w, UINT msg, WPARAM wp, LP
     case WM_ACTIVATE:
       handled = true;
       if (LOWORD(wp) != WA_INACTIVE) {
-        if (!Quiet() && app.ActiveForm() != &form) core.Activate(form);
+        // A window behind a modal one is disabled, and the user cannot make it active: the
+        // window system does when another program gives the focus back, and the toolkit is not
+        // asked.
+        if (!Quiet() && app.ActiveForm() != &form && IsWindowEnabled(w)) core.Activate(form);
         // The system would put the focus on the frame; the toolkit knows where it goes.
         PostMessageW(w, kSyncFocusMessage, 0, 0);
       }

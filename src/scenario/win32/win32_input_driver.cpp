@@ -244,10 +244,25 @@ class Win32Port : public WindowPort {
       // The press was lost with the activation: pressed again, as the user would.
       synthetic::MouseDown(w, P(at));
     }
+    const NativeView::InputCount before = view_.Inputs();
+    const int boxes = view_.App().Interruptions();
     kSend[static_cast<int>(event)](w, P(at));
     if (press && CapturesOnPress(w) && GetCapture() != w && Activated(form)) {
       kSend[static_cast<int>(event)](w, P(at));
     }
+    if (event == Mouse::Release && CapturesOnPress(w) && Untouched(before, boxes) &&
+        Activated(form)) {
+      // The button let the press go as its window lost the activation between press and
+      // release: nothing came of it, and the user clicks again.
+      synthetic::MouseClick(w, P(at));
+    }
+  }
+
+  // Whether nothing came of the input since `before`: neither taken nor refused, no box shown.
+  bool Untouched(const NativeView::InputCount& before, int boxes) const {
+    const NativeView::InputCount now = view_.Inputs();
+    return now.accepted == before.accepted && now.ignored == before.ignored &&
+           view_.App().Interruptions() == boxes;
   }
 
   void PressKey(Form& form, const NamedKey& key) override {
@@ -262,7 +277,14 @@ class Win32Port : public WindowPort {
                         ctrl && key.shift);
   }
 
-  void SendClose(Form& form) override { SendMessageW(view_.WindowFor(form), WM_CLOSE, 0, 0); }
+  void SendClose(Form& form) override {
+    HWND w = view_.WindowFor(form);
+    const NativeView::InputCount before = view_.Inputs();
+    const int boxes = view_.App().Interruptions();
+    SendMessageW(w, WM_CLOSE, 0, 0);
+    // A close that came while the view was busy with the windows itself went unheard.
+    if (Untouched(before, boxes) && Activated(form)) SendMessageW(w, WM_CLOSE, 0, 0);
+  }
 
  private:
   Win32View& view_;
