@@ -16,8 +16,8 @@ FUZZ      ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
 .PHONY: all deps build build-asan run demo test test-plain test-asan test-fuzz fuzz fuzz-build bench \
-        format clean package install windows windows-build windows-prefix windows-deps \
-        windows-installer
+        format clean package install windows windows-build windows-cross windows-check \
+        windows-prefix windows-deps windows-installer test-windows-cross
 
 all: build
 
@@ -38,11 +38,17 @@ build-asan: deps $(ASAN)/CMakeCache.txt
 
 # In a folder of its own under the build folder: started from a terminal the program keeps its
 # memo (tools.dat) and the seasons it saves in the current folder, which is not the sources'.
+# Only the program is built (its executable and its window module); the tests are `make test`'s.
+# A shell without a login session has no runtime folder, which Qt would warn of and make in the
+# system's temporary folder: the run folder holds one of its own then.
 RUN_DIR   ?= $(BUILD)/run
 
-run: build
+run: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target zardi-ticket
 	@mkdir -p $(RUN_DIR)
-	@cd $(RUN_DIR) && $(abspath $(BUILD))/src/app/zardi-ticket
+	@cd $(RUN_DIR) && if [ -z "$$XDG_RUNTIME_DIR" ]; then \
+	  mkdir -p -m 700 runtime && export XDG_RUNTIME_DIR="$$PWD/runtime"; fi && \
+	  $(abspath $(BUILD))/src/app/zardi-ticket
 
 # The program against the loopback demo site of the game's pages (docs/user-guide.en.md, "Demo site").
 demo: build
@@ -55,12 +61,21 @@ test-asan: build-asan
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# The Windows build too: nothing else compiles the code for another C library. A run leaves
-# nothing in $$HOME or the system's temporary folder: what came there during it fails it.
+# The Windows build too: nothing else compiles the code for another C library. The plain build
+# first; then its tests while the Windows build compiles (and the Wine prefix is set up), each
+# part's output printed whole when it ends; then the sanitizer build with its tests, the fuzz
+# targets, and the Windows program checked under Wine on a machine that builds nothing else. A run
+# leaves nothing in $$HOME or the system's temporary folder: what came there during it and stays
+# fails it.
 test:
 	@./scripts/leftovers.sh before $(BUILD)/leftovers.txt
-	@$(MAKE) --no-print-directory test-plain test-asan test-fuzz windows
+	@$(MAKE) --no-print-directory -j3 -O test-plain test-windows-cross windows-prefix
+	@$(MAKE) --no-print-directory test-asan test-fuzz windows-check
 	@./scripts/leftovers.sh after $(BUILD)/leftovers.txt
+
+# After the plain build, which has the Linux programs the Windows check compares against.
+test-windows-cross: build windows-deps
+	@$(MAKE) --no-print-directory windows-cross
 
 # libFuzzer needs clang; each target starts from a copy of its committed seeds, so the run's own
 # findings stay in the build folder.
@@ -93,7 +108,8 @@ install: build
 # The last line says "windows: N passed, M failed".
 WINDOWS   ?= build-windows
 
-windows-deps:
+# After deps: two package installs at once would fight over the package manager's lock.
+windows-deps: deps
 	@./scripts/install-windows-deps.sh
 
 $(WINDOWS)/CMakeCache.txt: | windows-deps
@@ -104,11 +120,19 @@ $(WINDOWS)/CMakeCache.txt: | windows-deps
 # printed whole when it ends.
 windows: deps windows-deps $(BUILD)/CMakeCache.txt $(WINDOWS)/CMakeCache.txt
 	@$(MAKE) --no-print-directory -j2 -O windows-build windows-prefix
+	@$(MAKE) --no-print-directory windows-check
+
+# The check alone, on what the builds made.
+windows-check:
 	@./scripts/windows-check.sh $(WINDOWS) $(BUILD)/src/app/zardi-ticket \
 	  $(BUILD)/tools/demo_site/zardi-demo-site
 
+# The Linux programs the check compares against, then the Windows build and its installer.
 windows-build: deps windows-deps $(BUILD)/CMakeCache.txt $(WINDOWS)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target zardi-ticket zardi-demo-site
+	@$(MAKE) --no-print-directory windows-cross
+
+windows-cross: windows-deps $(WINDOWS)/CMakeCache.txt
 	cmake --build $(WINDOWS) -j $(JOBS)
 	$(MAKE) --no-print-directory windows-installer
 

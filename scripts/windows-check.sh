@@ -216,7 +216,7 @@ differs() {
 compared() {
   local name=$1 why
   if why=$(differs "$work/linux.out" "$work/windows.out"); then
-    fail "$name" "output: $why: $(head -c 300 "$work/linux.out") | $(head -c 300 "$work/windows.out")"
+    fail "$name" "output: $why: $(head -c 300 "$work/linux.out") | $(head -c 300 "$work/windows.out") (Windows: exit $(cat "$work/windows.rc"), $(head -c 300 "$work/windows.err"))"
   elif why=$(differs "$work/linux.err" "$work/windows.err"); then
     fail "$name" "errors: $(head -c 300 "$work/linux.err") | $(head -c 300 "$work/windows.err")"
   elif why=$(differs "$work/linux.rc" "$work/windows.rc"); then

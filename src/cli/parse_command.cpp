@@ -61,10 +61,21 @@ int RunParseCommand(const ParseCommandOptions& o, std::ostream& out, std::ostrea
     err << "zardi-ticket: cannot open page '" << Printable(o.pagePath) << "': " << reason << "\n";
     return 1;
   }
+  // The window's rule: a page with nothing usable fills nothing, and says why.
+  PageFindings found;
+  TScrapeStaging scraped = staging;
   const int fill =
       ParseSitePage(MakePageText(page), PageTextBytes(page), *kind, static_cast<ClubSide>(o.side),
-                    o.club, o.fill, o.skipIntertoto, staging);
-  out << StagingToJson(staging, fill);
+                    o.club, o.fill, o.skipIntertoto, scraped, &found);
+  if (!found.Usable()) {
+    err << "zardi-ticket: '" << Printable(o.pagePath) << "' gives nothing as a " << o.kind
+        << " page: "
+        << (found.markers == 0 ? "none of that page's data is on it"
+                               : "it has nan or infinity in place of numbers")
+        << "\n";
+    return 1;
+  }
+  out << StagingToJson(scraped, fill);
   return 0;
 }
 

@@ -67,6 +67,8 @@ bool InputFilter::OnKey(Control& c, const QKeyEvent& key) {
     k.number = code - Qt::Key_F1 + 1;
   } else if (code == Qt::Key_Up || code == Qt::Key_Down) {
     k.code = code == Qt::Key_Up ? KeyStroke::Code::Up : KeyStroke::Code::Down;
+  } else if (code == Qt::Key_PageUp || code == Qt::Key_PageDown) {
+    k.code = code == Qt::Key_PageUp ? KeyStroke::Code::PageUp : KeyStroke::Code::PageDown;
   } else if (code == Qt::Key_Escape) {
     k.code = KeyStroke::Code::Escape;
   } else if (code == Qt::Key_Return || code == Qt::Key_Enter) {

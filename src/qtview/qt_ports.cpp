@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -125,6 +126,13 @@ void QtPorts::CheckLoops() {
   for (const Loop& l : loops_) {
     if (!view_.ModalGoesOn(*l.form)) l.loop->quit();
   }
+}
+
+std::optional<Bounds> QtPorts::WorkArea() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return std::nullopt;
+  const QRect area = screen->availableGeometry();
+  return Bounds{area.x(), area.y(), area.width(), area.height()};
 }
 
 void QtPorts::ProcessOneMessage() {

@@ -26,6 +26,7 @@ class QtPorts : public Ports {
   ModalResult RunModal(Form& form) override;
   // Handles what is pending, or what comes within a few milliseconds.
   void ProcessOneMessage() override;
+  std::optional<Bounds> WorkArea() const override;
 
  private:
   struct Loop {

@@ -1,6 +1,8 @@
 #include "scenario/headless_driver.h"
 
 #include "toolkit/application.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
 
 namespace zardi {
 
@@ -34,6 +36,12 @@ bool HeadlessDriver::MouseMove(Control& image, int x, int y) {
 bool HeadlessDriver::Key(Form& form, const std::string& key) {
   // Escape is every window's own key, not a shortcut of one.
   if (key == "Escape") return app_.UserPressEscape(form);
+  // The page keys go to the up-down of the edit that has the focus.
+  if (key == "PageUp" || key == "PageDown") {
+    auto* edit = dynamic_cast<Edit*>(form.ActiveControl());
+    UpDown* upDown = edit != nullptr ? edit->Associate() : nullptr;
+    return upDown != nullptr && app_.UserPage(*upDown, key == "PageUp");
+  }
   return app_.UserShortcut(form, key);
 }
 

@@ -18,6 +18,8 @@ std::optional<NamedKey> ParseKeyName(const std::string& name) {
     return NamedKey{NamedKey::Kind::CtrlLetter, name[11], 0, true};
   }
   if (name == "Escape") return NamedKey{NamedKey::Kind::Escape, 0, 0, false};
+  if (name == "PageUp") return NamedKey{NamedKey::Kind::PageUp, 0, 0, false};
+  if (name == "PageDown") return NamedKey{NamedKey::Kind::PageDown, 0, 0, false};
   if (name.size() >= 2 && name[0] == 'F') {
     const int n = std::atoi(name.c_str() + 1);
     if (n >= 1 && n <= 12) return NamedKey{NamedKey::Kind::Function, 0, n, false};

@@ -9,7 +9,7 @@ namespace zardi {
 // Latin capital ("Ctrl+O"), Ctrl and Shift with one ("Ctrl+Shift+S"), "Escape", or a function key
 // ("F1" to "F12").
 struct NamedKey {
-  enum class Kind { CtrlLetter, Escape, Function };
+  enum class Kind { CtrlLetter, Escape, Function, PageUp, PageDown };
   Kind kind = Kind::Escape;
   char letter = 0;     // of CtrlLetter: 'A' to 'Z'
   int number = 0;      // of Function: 1 to 12

@@ -75,7 +75,7 @@ class Run {
     try {
       Start();
     } catch (const std::exception& e) {
-      err_ << path_ << ": start-up: " << e.what() << '\n';
+      err_ << "zardi-ticket: " << path_ << ": start-up: " << e.what() << '\n';
       return 1;
     }
 
@@ -125,7 +125,8 @@ class Run {
 
   void Report(int line, const std::string& source, const std::string& message) {
     out_.flush();
-    err_ << path_ << ':' << line << ": " << message << "\n    " << source << '\n';
+    err_ << "zardi-ticket: " << path_ << ':' << line << ": " << message << "\n    " << source
+         << '\n';
   }
 
   std::string SourceOf(int line) const {
@@ -393,18 +394,19 @@ int RunScenario(const std::string& scenarioPath, const ScenarioProgram& program,
   std::string reason;
   if (ReadFileWhole(PathFromUtf8(scenarioPath), text, &reason, kMaxScenarioSize + 1) !=
       ReadResult::Read) {
-    err << scenarioPath << ": cannot read the scenario: " << reason << '\n';
+    err << "zardi-ticket: " << scenarioPath << ": cannot read the scenario: " << reason << '\n';
     return 1;
   }
   if (text.size() > kMaxScenarioSize) {
-    err << scenarioPath << ": cannot read the scenario: it is larger than 4 MiB\n";
+    err << "zardi-ticket: " << scenarioPath
+        << ": cannot read the scenario: it is larger than 4 MiB\n";
     return 1;
   }
   std::vector<ScriptStep> steps;
   try {
     steps = ParseScript(text);
   } catch (const ScriptSyntaxError& e) {
-    err << scenarioPath << ':' << e.Line() << ": " << e.what() << '\n';
+    err << "zardi-ticket: " << scenarioPath << ':' << e.Line() << ": " << e.what() << '\n';
     return 1;
   }
   Run run(scenarioPath, std::move(steps), program, makeDriver, out, err);

@@ -36,9 +36,13 @@ bool ReadExtended(const std::string& normal, long double& value) {
 #endif
 }
 
+// The window's user reads Russian; the text comes back as typed, in the window's own quotes.
 [[noreturn]] void Fail(std::string_view text, const char* kind) {
-  throw EConvertError("'" + std::string(text) + "' is not a valid " + kind + " value");
+  throw EConvertError("Значение «" + std::string(text) + "» не является " + kind + ".");
 }
+
+constexpr const char* kWhole = "целым числом";
+constexpr const char* kNumber = "числом";
 
 }  // namespace
 
@@ -110,7 +114,7 @@ std::optional<int> ParseInt(std::string_view text) {
 
 int StrToInt(std::string_view text) {
   const std::optional<int> value = ParseInt(text);
-  if (!value) Fail(text, "integer");
+  if (!value) Fail(text, kWhole);
   return *value;
 }
 
@@ -129,19 +133,19 @@ long double StrToFloat(std::string_view text, char decimalSeparator) {
     normal += '.';
     for (++i; i < t.size() && IsDigit(t[i]); ++i, ++mantissaDigits) normal += t[i];
   }
-  if (mantissaDigits == 0) Fail(text, "floating point");
+  if (mantissaDigits == 0) Fail(text, kNumber);
   if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
     normal += 'e';
     ++i;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) normal += t[i++];
     size_t expDigits = 0;
     for (; i < t.size() && IsDigit(t[i]); ++i, ++expDigits) normal += t[i];
-    if (expDigits == 0) Fail(text, "floating point");
+    if (expDigits == 0) Fail(text, kNumber);
   }
-  if (i != t.size()) Fail(text, "floating point");
+  if (i != t.size()) Fail(text, kNumber);
 
   long double value = 0;
-  if (!ReadExtended(normal, value)) Fail(text, "floating point");
+  if (!ReadExtended(normal, value)) Fail(text, kNumber);
   return value;
 }
 

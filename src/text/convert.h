@@ -8,7 +8,8 @@
 namespace zardi {
 
 // The error a window text raises when it is not a number of the expected kind; its message is
-// what the user sees in the message box.
+// what the user sees in the message box: «Значение «7ф7» не является целым числом.» or
+// «… не является числом.».
 class EConvertError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -133,6 +133,9 @@ class Application {
   // One click on an up-down arrow: the position steps by one within its range.
   bool UserUp(Control& control) { return UserStep(control, +1); }
   bool UserDown(Control& control) { return UserStep(control, -1); }
+  // PageUp or PageDown in an up-down's edit: ten steps at once, clamped.
+  bool UserPage(Control& upDown, bool up) { return UserStep(upDown, up ? +kPageStep : -kPageStep); }
+  static constexpr int kPageStep = 10;
   // A button (ModalResult, then OnClick), a check box (toggles, which runs OnClick), an image
   // or a label (OnClick).
   bool UserClick(Control& control);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/control.h"
+
 namespace zardi {
 
 class Form;
@@ -77,6 +79,10 @@ class Ports {
   // Opens a local file in the system's default browser; false when that failed. Only a view that
   // draws pages itself offers it, so the others keep this one, which refuses with PortError.
   virtual bool OpenInBrowser(const std::string& path);
+
+  // The part of the screen that windows may take (without the task bar), in the layouts' units;
+  // nothing where there is no screen (headless, scenarios), and the windows keep their places.
+  virtual std::optional<Bounds> WorkArea() const { return std::nullopt; }
 };
 
 }  // namespace zardi

@@ -111,7 +111,6 @@ void TForm1::BuildManualInputGroup() {
 
   // Own club: place, name, СС-14, СЗ-17.
   Edit1 = group.Edit("Edit1", {8, 64, 20, 21}, "1", 2);
-  Edit1->SetReadOnly(true);
   Edit1->OnChange = Bind(this, &TForm1::Edit1Change);
   UpDown1 = group.UpDown("UpDown1", {28, 64, 16, 21}, *Edit1, 1, 48, 1);
 
@@ -126,7 +125,6 @@ void TForm1::BuildManualInputGroup() {
 
   // Opponent: place, name, СС-14, СЗ-17.
   Edit2 = group.Edit("Edit2", {8, 88, 20, 21}, "1", 2);
-  Edit2->SetReadOnly(true);
   Edit2->OnChange = Bind(this, &TForm1::Edit2Change);
   UpDown2 = group.UpDown("UpDown2", {28, 88, 16, 21}, *Edit2, 1, 48, 1);
 
@@ -257,12 +255,14 @@ void TForm1::BuildDetailsAndCommands() {
   Edit19 = window.Edit("Edit19", {76, 352, 40, 21}, "10", 5);
   Edit19->SetTabStop(false);
   Edit19->OnChange = Bind(this, &TForm1::Edit19Change);
+  Edit19->OnExit = Bind(this, &TForm1::Edit19Exit);
 
-  Label50 = window.Label("Label50", {128, 350, 25, 13}, "КФ:");
+  // КФ's figure has the room of four digits and three decimals before «Цена:».
+  Label50 = window.Label("Label50", {120, 350, 25, 13}, "КФ:");
   Label50->SetFontBold(true);
   Label50->SetFontUnderline(true);
-  SetShownHint(*Label50, "Отношение реально пришедших на матч зрителей к вместимости стадиона.");
-  Label44 = window.Label("Label44", {156, 350, 12, 13}, "44");
+  SetShownHint(*Label50, "Отношение реально пришедших на матч зрителей к прогнозу.");
+  Label44 = window.Label("Label44", {147, 350, 12, 13}, "44");
 
   Label19 = window.Label("Label19", {193, 350, 35, 13}, "Цена:");
   Label19->SetFontBold(true);
@@ -271,7 +271,6 @@ void TForm1::BuildDetailsAndCommands() {
   SetShownHint(*Label19, "Подбор цены: двойной щелчок или F9.");
   Label19->OnDblClick = Bind(this, &TForm1::Label19DblClick);
   Edit18 = window.Edit("Edit18", {229, 345, 20, 21}, "10", 2);
-  Edit18->SetReadOnly(true);
   Edit18->OnChange = Bind(this, &TForm1::Edit18Change);
   UpDown5 = window.UpDown("UpDown5", {249, 345, 16, 21}, *Edit18, 10, 99, 10);
 
@@ -342,6 +341,13 @@ void TForm1::BuildDetailsAndCommands() {
   Button2 = window.Button("Button2", {224, 448, 41, 25}, "HTML");
   SetShownHint(*Button2, "Все внесенные домашние матчи в базу.");
   Button2->OnClick = Bind(this, &TForm1::Button2Click);
+
+  // The expert mode is hidden until opened, but once open the user sees that it is.
+  Label58 = window.Label("Label58", {8, 480, 160, 13}, "Экспертный режим включён");
+  Label58->SetFontBold(true);
+  SetShownHint(*Label58, "Аддитивная оценка посещаемости — в подсказке поля «реально».");
+  Label58->SetFontColor(clRed);
+  Label58->SetVisible(false);
 
   // The keyboard walks the fields only; every command is a mouse click.
   for (Button* button : {Button1, Button7, Button3, Button4, Button5, Button8, Button2}) {

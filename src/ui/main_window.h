@@ -174,6 +174,7 @@ class TForm1 : public Form {
   Label* Label56 = nullptr;  // readout beside "Цена:"
   Label* Label49 = nullptr;
   Label* Label57 = nullptr;  // readout beside "Зрит/КФ49:"
+  Label* Label58 = nullptr;  // shown while the expert mode is on
 
   // --- coefficient panel: Edit21..Edit40 show K1..K20, Edit46 K21
   Panel* Panel1 = nullptr;  // coefficient panel, shown with the developer marker
@@ -252,6 +253,7 @@ class TForm1 : public Form {
   virtual void ComboBox10Change(Control* sender);
   virtual void Edit45Exit(Control* sender);
   virtual void Edit19Change(Control* sender);
+  virtual void Edit19Exit(Control* sender);
   virtual void Edit18Change(Control* sender);
   virtual void Button1Click(Control* sender);
   virtual void Edit41Change(Control* sender);

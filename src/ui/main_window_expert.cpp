@@ -1,5 +1,6 @@
-// Expert mode: a double click on "Место в Ч" asks for the access code; while the mode is on, every
-// price change shows the additive estimate of the attendance as the attendance field's hint.
+// Expert mode: a double click on "Место в Ч" asks for the access code; while the mode is on, a sign
+// below the buttons says so, and its opening and every price change show the additive estimate
+// of the attendance, labelled, as the attendance field's hint.
 #include "access/access_code.h"
 #include "model/factor_breakdown.h"
 #include "text/convert.h"
@@ -19,7 +20,12 @@ void TForm1::Label5DblClick(Control*) {
       settings.currentCodeHash ? settings.currentCodeHash() : settings.expertCodeHash;
   // Without a code set, no typed text opens the mode.
   ExpertMode = AccessCodeMatches(typed, hash);
-  if (ExpertMode) return;
+  Label58->SetVisible(ExpertMode);
+  if (ExpertMode) {
+    // The estimate at once, not only after the next price change.
+    FactorBreakdown(CurrentMatch());
+    return;
+  }
   Edit42->SetHint("Max. " + IntToStr(AttendanceMaximumAt(UpDown3->Position())));
   std::string why = "Неверный код доступа.";
   if (hash.empty()) {
@@ -37,7 +43,7 @@ void TForm1::Label5DblClick(Control*) {
 }
 
 void TForm1::FactorBreakdown(int i) {
-  Edit42->SetHint(RealText(FactorBreakdownOf(season, i).Estimate));
+  Edit42->SetHint("Аддитивная оценка: " + RealText(FactorBreakdownOf(season, i).Estimate));
 }
 
 }  // namespace zardi

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "model/club_factors.h"
 #include "model/forecast.h"
@@ -92,9 +93,11 @@ void TForm1::UpdateForecast(int i) {
 }
 
 void TForm1::Edit19Change(Control*) {
-  // Setting "1" runs this handler anew; this run then goes on with the same text.
-  FillIfEmpty(*Edit19, "1");
-  season.Header.Constant = StrToInt(Edit19->Text());
+  // Every key typed changes the text: one on the way to a number ("", "-", "1x" being mended)
+  // applies nothing and says nothing; the exit judges what the user left there.
+  const std::optional<int> constant = ParseInt(Edit19->Text());
+  if (!constant) return;
+  season.Header.Constant = *constant;
   for (int i = 0; i < kMatchSlots; ++i) {
     season.Coefficients[static_cast<size_t>(i)][9] = season.Header.Constant;
     UpdateForecast(i);
@@ -102,6 +105,13 @@ void TForm1::Edit19Change(Control*) {
   Edit29->SetText(RealText(CurrentRow()[9]));
   UpdateForecast(CurrentMatch());
   FollowInAdviser();
+}
+
+void TForm1::Edit19Exit(Control*) {
+  // "1" runs the change handler, which applies it; a text that is no whole number is told, and
+  // the failed exit keeps the focus here for the user to mend it.
+  FillIfEmpty(*Edit19, "1");
+  StrToInt(Edit19->Text());
 }
 
 // --- places

@@ -266,13 +266,15 @@ bool TForm1::SaveTo(const std::string& path) {
       return true;
     case SaveResult::NotCreated:
     case SaveResult::Changed:
-      App().MessageDlg("Не удалось сохранить сезон в файл \"" + path + "\": " + reason + ".",
-                       MsgIcon::Error, {ModalResult::Ok});
+      App().MessageDlg(
+          "Не удалось сохранить сезон в файл \"" + path + "\": " + RussianWriteReason(reason) + ".",
+          MsgIcon::Error, {ModalResult::Ok});
       break;
     case SaveResult::Refused:
       // Such a file could not be loaded again; nothing is written.
-      App().MessageDlg("Сезон не сохранён в файл \"" + path + "\": " + reason + ".", MsgIcon::Error,
-                       {ModalResult::Ok});
+      App().MessageDlg(
+          "Сезон не сохранён в файл \"" + path + "\": " + RussianWriteReason(reason) + ".",
+          MsgIcon::Error, {ModalResult::Ok});
       break;
   }
   return false;

@@ -1,7 +1,9 @@
 // Moving between matches and showing one: the selector, adding a match, the skip box and the
 // switch between manual and auto input.
 #include <algorithm>
+#include <string>
 #include <type_traits>
+#include <utility>
 
 #include "model/forecast.h"
 #include "text/convert.h"
@@ -100,8 +102,26 @@ bool TForm1::FitToControls(TMatchRecord& m) const {
 
 void TForm1::Button4Click(Control*) {
   TSeasonHeader& h = season.Header;
-  if (h.MatchCount >= kMaxMatches) return;
-  if (!IsComplete(season.Matches[static_cast<size_t>(h.MatchCount - 1)])) return;
+  // A press that cannot add says why, so that the user knows what to do.
+  if (h.MatchCount >= kMaxMatches) {
+    App().MessageDlg(
+        "Матч не добавлен: в сезоне может быть не больше " + IntToStr(kMaxMatches) + " матчей.",
+        MsgIcon::Information, {ModalResult::Ok});
+    return;
+  }
+  const TMatchRecord& last = season.Matches[static_cast<size_t>(h.MatchCount - 1)];
+  if (!IsComplete(last)) {
+    std::string missing;
+    for (const auto& [value, what] :
+         {std::pair{last.OwnSS14, "своей команды"}, std::pair{last.OpponentSS14, "соперника"},
+          std::pair{last.LeagueSS14, "всей лиги"}}) {
+      if (value == 0.0) missing += (missing.empty() ? "" : ", ") + std::string(what);
+    }
+    App().MessageDlg("Матч не добавлен: сначала заполните у матча " + IntToStr(h.MatchCount) +
+                         " СС-14 " + missing + ".",
+                     MsgIcon::Information, {ModalResult::Ok});
+    return;
+  }
   const auto added = static_cast<size_t>(h.MatchCount);
   season.Matches[added] = MatchAfter(season.Matches[added - 1]);
   ++h.MatchCount;

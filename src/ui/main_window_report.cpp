@@ -5,6 +5,7 @@
 
 #include "files/file_io.h"
 #include "report/season_report.h"
+#include "ui/file_reason_text.h"
 #include "ui/main_window.h"
 #include "ui/report_page.h"
 #include "ui/report_viewer.h"
@@ -25,8 +26,9 @@ void TForm1::Button2Click(Control*) {
   std::string reason;
   if (!WriteFileWhole(file, SeasonReportHtml(rows), &reason)) {
     // The old report, if any, is left as it was; the window goes on.
-    App().MessageDlg("Не удалось записать отчёт в файл \"" + path + "\": " + reason + ".",
-                     MsgIcon::Error, {ModalResult::Ok});
+    App().MessageDlg(
+        "Не удалось записать отчёт в файл \"" + path + "\": " + RussianWriteReason(reason) + ".",
+        MsgIcon::Error, {ModalResult::Ok});
     return;
   }
   TForm2* viewer = dialogs_.reportViewer;

@@ -7,8 +7,10 @@
 namespace zardi {
 
 TForm4::TForm4(Application& app, TForm1& form1) : Form(app, "Form4"), Form1(form1) {
+  // A fixed dialog: no sizing buttons take the room of its title.
   SetBounds({335, 260, 249, 101});
   SetCaption("Начать сбор данных...");
+  SetBorderStyle(BorderStyle::Dialog);
   SetFont(WindowFont());
 
   LayoutBuilder window(*this, *this);

@@ -6,7 +6,8 @@
 namespace zardi {
 
 TForm5::TForm5(Application& app, TForm1& form1) : Form(app, "Form5"), Form1(form1) {
-  SetBounds({285, 220, 124, 112});
+  // Wide enough for its whole title and for what it asks.
+  SetBounds({285, 220, 232, 100});
   SetCaption("Пароль");
   SetBorderStyle(BorderStyle::Dialog);
   // No close box: the dialog ends with its OK button only.
@@ -15,10 +16,12 @@ TForm5::TForm5(Application& app, TForm1& form1) : Form(app, "Form5"), Form1(form
 
   LayoutBuilder window(*this, *this);
 
-  Edit1 = window.Edit("Edit1", {8, 8, 89, 21}, "", 19);
+  Label1 = window.Label("Label1", {8, 8, 216, 13}, "Код доступа экспертного режима:");
+
+  Edit1 = window.Edit("Edit1", {8, 26, 216, 21}, "", 19);
   Edit1->SetPasswordChar('#');
 
-  BitBtn1 = window.BitBtn("BitBtn1", {8, 40, 89, 25}, BitBtnKind::Ok);
+  BitBtn1 = window.BitBtn("BitBtn1", {72, 60, 89, 25}, BitBtnKind::Ok);
   BitBtn1->OnClick = Bind(this, &TForm5::BitBtn1Click);
 }
 

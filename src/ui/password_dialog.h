@@ -15,7 +15,8 @@ class TForm5 : public Form {
 
   TForm1& Form1;
 
-  Edit* Edit1 = nullptr;  // the access code, shown as "#"
+  Label* Label1 = nullptr;  // what to type
+  Edit* Edit1 = nullptr;    // the access code, shown as "#"
   BitBtn* BitBtn1 = nullptr;
 
   // Virtual so that a test can see which one an event runs.

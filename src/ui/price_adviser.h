@@ -8,6 +8,12 @@
 
 namespace zardi {
 
+// Where a window of width x height opens beside `main` (outer places, in the layouts' units):
+// to its right or else its left where the screen's work area has room, at the main window's
+// height as far as the area allows; else at the corner of the area where it covers the main
+// window least.
+Bounds PlaceBeside(const Bounds& main, int width, int height, const Bounds& area);
+
 class TForm1;
 
 // "Подбор цены": every ticket price of the shown match with its forecast, the attendance it

@@ -10,8 +10,10 @@
 namespace zardi {
 
 TForm3::TForm3(Application& app, TForm1& form1) : Form(app, "Form3"), Form1(form1) {
-  SetBounds({324, 137, 160, 212});
+  // Wide enough for its whole title; fixed, as its fields are.
+  SetBounds({324, 137, 200, 212});
   SetCaption("Заполните данные...");
+  SetBorderStyle(BorderStyle::Dialog);
   // No close box: the dialog is left with its "Ok" button.
   SetSystemMenu(false);
   SetFont(WindowFont());
@@ -31,8 +33,7 @@ TForm3::TForm3(Application& app, TForm1& form1) : Form(app, "Form3"), Form1(form
   ComboBox1->OnChange = Bind(this, &TForm3::ComboBox1Change);
 
   Label4 = window.Label("Label4", {16, 100, 45, 13}, "Сезон №");
-  Edit3 = window.Edit("Edit3", {72, 96, 33, 21}, "23");
-  Edit3->SetReadOnly(true);
+  Edit3 = window.Edit("Edit3", {72, 96, 33, 21}, "23", 3);
   Edit3->OnChange = Bind(this, &TForm3::Edit3Change);
   UpDown1 = window.UpDown("UpDown1", {105, 96, 16, 21}, *Edit3, 23, 100, 23);
   UpDown1->SetWrap(false);

@@ -4,7 +4,7 @@ namespace zardi {
 
 // A key as the view core reads it, whatever the platform's codes: the backends translate.
 struct KeyStroke {
-  enum class Code { Other, Letter, Function, Up, Down, Escape, Enter, Tab };
+  enum class Code { Other, Letter, Function, Up, Down, PageUp, PageDown, Escape, Enter, Tab };
   Code code = Code::Other;
   char letter = 0;  // Code::Letter: the Latin capital on the key
   int number = 0;   // Code::Function: 1 to 12

@@ -419,11 +419,18 @@ bool ViewCore::Key(Control& at, const KeyStroke& key) {
       Tab(at, key.shift);
       return true;
     case Code::Up:
-    case Code::Down: {
+    case Code::Down:
+    case Code::PageUp:
+    case Code::PageDown: {
       auto* edit = dynamic_cast<Edit*>(&at);
       UpDown* upDown = edit != nullptr ? edit->Associate() : nullptr;
       if (upDown == nullptr) return false;
-      Step(*upDown, key.code == Code::Up);
+      const bool up = key.code == Code::Up || key.code == Code::PageUp;
+      if (key.code == Code::PageUp || key.code == Code::PageDown) {
+        Hand(*upDown, [&] { return app_.UserPage(*upDown, up); });
+      } else {
+        Step(*upDown, up);
+      }
       return true;
     }
     case Code::Escape:

@@ -284,6 +284,16 @@ void Win32Ports::ProcessOneMessage() {
   view_.PumpOne(false);
 }
 
+std::optional<Bounds> Win32Ports::WorkArea() const {
+  RECT area{};
+  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)) return std::nullopt;
+  // The system counts in the screen's dots, the layouts at 96 to the inch.
+  const int dpi = view_.Dpi();
+  const auto unscale = [dpi](LONG v) { return MulDiv(static_cast<int>(v), 96, dpi); };
+  return Bounds{unscale(area.left), unscale(area.top), unscale(area.right - area.left),
+                unscale(area.bottom - area.top)};
+}
+
 bool Win32Ports::OpenInBrowser(const std::string& path) {
   // Above 32 is success; the system has said why not already when it had a dialog to say it in.
   const auto result = reinterpret_cast<INT_PTR>(

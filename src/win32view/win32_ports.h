@@ -26,6 +26,7 @@ class Win32Ports : public Ports {
   void ProcessOneMessage() override;
   // The system's default program for the file: its browser for a page.
   bool OpenInBrowser(const std::string& path) override;
+  std::optional<Bounds> WorkArea() const override;
 
  private:
   HWND OwnerWindow() const;

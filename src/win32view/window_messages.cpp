@@ -164,11 +164,13 @@ bool Win32View::Impl::OnKey(Control& at, WPARAM key) {
   } else if (key >= VK_F1 && key <= VK_F12) {
     k.code = Code::Function;
     k.number = static_cast<int>(key - VK_F1 + 1);
-  } else if (key == VK_TAB || key == VK_UP || key == VK_DOWN || key == VK_ESCAPE ||
-             key == VK_RETURN) {
+  } else if (key == VK_TAB || key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT ||
+             key == VK_ESCAPE || key == VK_RETURN) {
     k.code = key == VK_TAB      ? Code::Tab
              : key == VK_UP     ? Code::Up
              : key == VK_DOWN   ? Code::Down
+             : key == VK_PRIOR  ? Code::PageUp
+             : key == VK_NEXT   ? Code::PageDown
              : key == VK_ESCAPE ? Code::Escape
                                 : Code::Enter;
     // An open list takes its own keys.

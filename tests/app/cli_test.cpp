@@ -67,7 +67,6 @@ TEST(Cli, MistakesAreNamedAndExitWithOne) {
       {{"--frobnicate"}, "--frobnicate"},
       {{"forecast"}, "FILE is required"},
       {{"forecast", "a.kom", "b.kom"}, "b.kom"},
-      {{"config", "site/timeout"}, "zardi-ticket: config site/timeout needs a value"},
   };
   for (const auto& c : cases) {
     const Outcome o = RunCliWith(c.args);
@@ -140,6 +139,26 @@ TEST(Cli, ConfigSetsOneKeyAndShowsItOrPassesTheRefusalOn) {
   const Outcome noStore = RunCliWith({"config"});
   EXPECT_EQ(noStore.result.exitCode, 1);
   EXPECT_NE(noStore.err.find("no settings file"), std::string::npos);
+}
+
+// A key alone shows that one setting in effect; a key the file has not is named with those it has.
+TEST(Cli, ConfigWithAKeyShowsThatSetting) {
+  FakeSettings fake;
+  fake.stored["developer/code"] = "4321";
+  const Outcome one = RunCliWith({"config", "site/timeout"}, fake.Hooks());
+  EXPECT_EQ(one.result.exitCode, 0) << one.err;
+  EXPECT_EQ(one.out, "site/timeout = 30\n");
+  const Outcome code = RunCliWith({"config", "developer/code"}, fake.Hooks());
+  EXPECT_EQ(code.out, "developer/code = 4321\n");
+  EXPECT_EQ(fake.stored["developer/code"], "4321") << "shown, not set";
+
+  const Outcome unknown = RunCliWith({"config", "сайт/адрес"}, fake.Hooks());
+  EXPECT_EQ(unknown.result.exitCode, 1);
+  EXPECT_EQ(unknown.out, "");
+  EXPECT_NE(unknown.err.find("zardi-ticket: config: no setting 'сайт/адрес'; the settings are: "
+                             "developer/code site/timeout\n"),
+            std::string::npos)
+      << unknown.err;
 }
 
 // A scenario run takes the settings file's settings, but always the decimal comma, whatever the

@@ -66,10 +66,40 @@ TEST(ParseCommand, ThePageIsReadAsTheProgramReadsPages) {
                                            dir.File("page.htm")}))["LeagueSS14"]
                        .get<double>(),
                    93.715);
-  // The opponent's ratings page gives nothing; the record stays as it came.
-  const nlohmann::json j = Printed(
-      RunCoreCliWith({"parse", "--kind", "LeagueRatings", "--side", "2", dir.File("page.htm")}));
-  EXPECT_EQ(j["LeagueSS14"], 0.0);
+}
+
+// A page with nothing usable is refused as the window refuses it, not printed as an all-zero
+// record: an empty page, a page of another kind, a ratings page for the opponent, numbers that
+// are none.
+TEST(ParseCommand, APageWithNothingUsableIsRefused) {
+  zardi::testing::TempDir dir;
+  zardi::testing::WriteBytes(dir.File("empty.htm"), "");
+  zardi::testing::WriteBytes(dir.File("ratings.htm"),
+                             Utf8ToCp1251("<TR><TD>1</TD><TD>93,57</TD></TR>"));
+  zardi::testing::WriteBytes(dir.File("nan.htm"), Utf8ToCp1251("<TR><TD>1</TD><TD>nan</TD></TR>"));
+  const std::string none = "none of that page's data is on it\n";
+  const struct {
+    std::initializer_list<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"parse", "--kind", "ClubBase", "--side", "1", dir.File("empty.htm")},
+       "zardi-ticket: '" + dir.File("empty.htm") + "' gives nothing as a ClubBase page: " + none},
+      {{"parse", "--kind", "ClubBase", "--side", "1", kPages + "ratings.htm"},
+       "zardi-ticket: '" + kPages + "ratings.htm' gives nothing as a ClubBase page: " + none},
+      {{"parse", "--kind", "LeagueRatings", "--side", "2", dir.File("ratings.htm")},
+       "zardi-ticket: '" + dir.File("ratings.htm") +
+           "' gives nothing as a LeagueRatings page: " + none},
+      {{"parse", "--kind", "LeagueRatings", "--side", "1", dir.File("nan.htm")},
+       "zardi-ticket: '" + dir.File("nan.htm") +
+           "' gives nothing as a LeagueRatings page: it has nan or infinity in place of "
+           "numbers\n"},
+  };
+  for (const auto& c : cases) {
+    const testing::CoreOutcome o = RunCoreCliWith(c.args);
+    EXPECT_EQ(o.exitCode, 1) << c.err;
+    EXPECT_EQ(o.err, c.err);
+    EXPECT_EQ(o.out, "");
+  }
 }
 
 TEST(ParseCommand, MistakesAreNamedAndNothingIsPrinted) {

@@ -106,7 +106,7 @@ TEST_F(QtFocusTest, AnExitFailingOnItsTextKeepsTheFocusWithTheTextSelected) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     Settle();
     ASSERT_EQ(ports.messages.size(), attempt);
-    EXPECT_EQ(ports.messages.back().text, "'95x' is not a valid floating point value.");
+    EXPECT_EQ(ports.messages.back().text, "Значение «95x» не является числом.");
     EXPECT_EQ(form->ActiveControl(), form->edit2);
     EXPECT_EQ(QApplication::focusWidget(), line);
     EXPECT_EQ(line->selectedText(), "95x");

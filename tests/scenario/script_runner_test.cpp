@@ -45,9 +45,10 @@ class ScriptRunnerTest : public ::testing::Test {
     return program;
   }
 
-  // The run failed on `line` saying `says`.
+  // The run failed on `line` saying `says`, named as the program's own message.
   static void FailedAt(const Outcome& o, int line, const std::string& says) {
     EXPECT_EQ(o.code, 1);
+    EXPECT_EQ(o.err.rfind("zardi-ticket: ", 0), 0u) << o.err;
     EXPECT_NE(o.err.find("case.scn:" + std::to_string(line) + ": "), std::string::npos) << o.err;
     EXPECT_NE(o.err.find(says), std::string::npos) << o.err;
   }
@@ -157,7 +158,7 @@ TEST_F(ScriptRunnerTest, AFileThatIsNoScenarioIsRefusedWithTheReason) {
     if (c.path == "/dev/zero" && !std::filesystem::exists(c.path)) continue;
     std::ostringstream out, err;
     EXPECT_EQ(RunScenario(c.path, program, {}, out, err), 1) << c.path;
-    EXPECT_EQ(err.str(), c.path + c.says + "\n");
+    EXPECT_EQ(err.str(), "zardi-ticket: " + c.path + c.says + "\n");
     EXPECT_EQ(out.str(), "");
   }
   EXPECT_FALSE(started);

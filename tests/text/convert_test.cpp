@@ -96,13 +96,14 @@ TEST(StrToInt, AcceptsWhatParseIntTakes) {
   for (const IntCase& c : kWholeNumbers) EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
 }
 
-TEST(StrToInt, RejectsWithTheLibraryMessage) {
+TEST(StrToInt, RejectsWithTheWindowsRussianMessage) {
   for (const char* text : kNotWholeNumbers) {
     try {
       StrToInt(text);
       ADD_FAILURE() << "accepted '" << text << "'";
     } catch (const EConvertError& e) {
-      EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid integer value");
+      EXPECT_EQ(std::string(e.what()),
+                "Значение «" + std::string(text) + "» не является целым числом.");
     }
   }
 }
@@ -122,15 +123,14 @@ TEST(StrToFloat, UsesTheGivenSeparator) {
   EXPECT_EQ(StrToFloat("1e400", ','), 1e400L);
 }
 
-TEST(StrToFloat, RejectsWithTheLibraryMessage) {
+TEST(StrToFloat, RejectsWithTheWindowsRussianMessage) {
   for (const char* text : {"", "abc", "93.57", "1,2,3", ",", "1e", "1e+", "inf", "nan", "0x10",
                            "1e99999", "--1", "1 2"}) {
     try {
       StrToFloat(text, ',');
       ADD_FAILURE() << "accepted '" << text << "'";
     } catch (const EConvertError& e) {
-      EXPECT_EQ(std::string(e.what()),
-                "'" + std::string(text) + "' is not a valid floating point value");
+      EXPECT_EQ(std::string(e.what()), "Значение «" + std::string(text) + "» не является числом.");
     }
   }
 }

@@ -145,7 +145,7 @@ TEST_F(FocusTest, AnExitFailingOnItsTextKeepsTheFocusThere) {
     const bool attempted = std::string(way.name) != "keys elsewhere";
     if (attempted) ++shown;
     ASSERT_EQ(ports.messages.size(), shown);
-    EXPECT_EQ(ports.messages.back().text, "'95x' is not a valid floating point value.");
+    EXPECT_EQ(ports.messages.back().text, "Значение «95x» не является числом.");
     EXPECT_TRUE(edits[0]->Focused());
     EXPECT_EQ(edits[0]->SelText(), attempted ? "95x" : "9");
     EXPECT_EQ(edits[2]->Text(), "");

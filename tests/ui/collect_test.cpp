@@ -262,7 +262,7 @@ TEST_F(CollectTest, AHandlerThatFailsOnTheWayBringsTheButtonBack) {
   ports.messages.clear();
   ASSERT_TRUE(Collect());
   ASSERT_EQ(ports.messages.size(), 1u);
-  EXPECT_EQ(ports.messages[0].text, "'много' is not a valid integer value.");
+  EXPECT_EQ(ports.messages[0].text, "Значение «много» не является целым числом.");
   EXPECT_TRUE(form1->Button7->Visible());
   EXPECT_FALSE(form1->ProgressBar1->Visible());
 }
@@ -272,7 +272,8 @@ TEST_F(CollectTest, AnIdThatIsNoNumberCollectsNothing) {
   typedId = "7a";
   ASSERT_TRUE(Collect());
   EXPECT_TRUE(site->asked.empty());
-  EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"'7a' is not a valid integer value."});
+  EXPECT_EQ(ports.MessageTexts(),
+            std::vector<std::string>{"Значение «7a» не является целым числом."});
   EXPECT_EQ(form1->OpponentId, 0);
   // The next time the dialog still shows it.
   typedId = "733";

@@ -68,6 +68,7 @@ class RecordingForm1 : public TForm1 {
   ZARDI_RECORD(ComboBox10Change)
   ZARDI_RECORD(Edit45Exit)
   ZARDI_RECORD(Edit19Change)
+  ZARDI_RECORD(Edit19Exit)
   ZARDI_RECORD(Edit18Change)
   ZARDI_RECORD(Button1Click)
   ZARDI_RECORD(Edit41Change)
@@ -211,10 +212,17 @@ TEST_F(ProgramTest, TheMainWindowOwnsTheSeasonAndTheRunsValues) {
   EXPECT_EQ(form1.settings.startDir, startDir.path());
 }
 
-// Scenarios cannot see a window's frame: the main window must not be resizable, and the two
+// Scenarios cannot see a window's frame: the main window and the dialogs must not be resizable
+// (so they have no maximize button), the adviser and the report viewer are, and the two
 // dialogs that must be left through their buttons have no close box.
 TEST_F(ProgramTest, WindowFramesLeaveOnlyTheIntendedWayOut) {
   EXPECT_NE(app.FindForm("Form1")->BorderStyle(), BorderStyle::Sizeable);
+  for (const char* name : {"Form3", "Form4", "Form5"}) {
+    EXPECT_EQ(app.FindForm(name)->BorderStyle(), BorderStyle::Dialog) << name;
+  }
+  for (const char* name : {"Form2", "Form6"}) {
+    EXPECT_EQ(app.FindForm(name)->BorderStyle(), BorderStyle::Sizeable) << name;
+  }
   EXPECT_TRUE(app.FindForm("Form1")->SystemMenu());
   EXPECT_FALSE(app.FindForm("Form3")->SystemMenu());
   EXPECT_FALSE(app.FindForm("Form5")->SystemMenu());
@@ -266,7 +274,7 @@ TEST_F(ProgramTest, MainWindowHasEveryControlInItsContainer) {
            ControlKind::Label,
            {"Label11", "Label12", "Label45", "Label13", "Label17", "Label21", "Label18", "Label43",
             "Label20", "Label50", "Label44", "Label19", "Label42", "Label40", "Label41", "Label38",
-            "Label39"}},
+            "Label39", "Label58"}},
           {"Form1",
            ControlKind::Edit,
            {"Edit10", "Edit17", "Edit45", "Edit19", "Edit18", "Edit41", "Edit42", "Edit43",
@@ -329,6 +337,7 @@ TEST_F(ProgramTest, DialogsHaveEveryControl) {
                                              {"Form4", ControlKind::BitBtn, {"BitBtn1"}},
                                          });
   ExpectFamilies(*app.FindForm("Form5"), {
+                                             {"Form5", ControlKind::Label, {"Label1"}},
                                              {"Form5", ControlKind::Edit, {"Edit1"}},
                                              {"Form5", ControlKind::BitBtn, {"BitBtn1"}},
                                          });
@@ -381,24 +390,24 @@ TEST_F(ProgramTest, MembersAreTheControlsOfTheirNames) {
             ZARDI_MEMBER(Edit43),     ZARDI_MEMBER(Edit44),       ZARDI_MEMBER(Label39),
             ZARDI_MEMBER(Button7),    ZARDI_MEMBER(ProgressBar1), ZARDI_MEMBER(CppWebBrowser1),
             ZARDI_MEMBER(Button3),    ZARDI_MEMBER(Button4),      ZARDI_MEMBER(Button5),
-            ZARDI_MEMBER(Button8),    ZARDI_MEMBER(Button2),      ZARDI_MEMBER(Panel2),
-            ZARDI_MEMBER(Image1),     ZARDI_MEMBER(Label46),      ZARDI_MEMBER(Label51),
-            ZARDI_MEMBER(Label47),    ZARDI_MEMBER(Label52),      ZARDI_MEMBER(Label53),
-            ZARDI_MEMBER(Image2),     ZARDI_MEMBER(Label48),      ZARDI_MEMBER(Label56),
-            ZARDI_MEMBER(Label49),    ZARDI_MEMBER(Label57),      ZARDI_MEMBER(Panel1),
-            ZARDI_MEMBER(Label22),    ZARDI_MEMBER(Label23),      ZARDI_MEMBER(Label24),
-            ZARDI_MEMBER(Label25),    ZARDI_MEMBER(Label26),      ZARDI_MEMBER(Label27),
-            ZARDI_MEMBER(Label28),    ZARDI_MEMBER(Label29),      ZARDI_MEMBER(Label30),
-            ZARDI_MEMBER(Label31),    ZARDI_MEMBER(Label32),      ZARDI_MEMBER(Label33),
-            ZARDI_MEMBER(Label34),    ZARDI_MEMBER(Label35),      ZARDI_MEMBER(Label36),
-            ZARDI_MEMBER(Label37),    ZARDI_MEMBER(Edit21),       ZARDI_MEMBER(Edit22),
-            ZARDI_MEMBER(Edit23),     ZARDI_MEMBER(Edit24),       ZARDI_MEMBER(Edit25),
-            ZARDI_MEMBER(Edit46),     ZARDI_MEMBER(Edit26),       ZARDI_MEMBER(Edit27),
-            ZARDI_MEMBER(Edit28),     ZARDI_MEMBER(Edit29),       ZARDI_MEMBER(Edit30),
-            ZARDI_MEMBER(Edit31),     ZARDI_MEMBER(Edit32),       ZARDI_MEMBER(Edit33),
-            ZARDI_MEMBER(Edit34),     ZARDI_MEMBER(Edit35),       ZARDI_MEMBER(Edit36),
-            ZARDI_MEMBER(Edit37),     ZARDI_MEMBER(Edit38),       ZARDI_MEMBER(Edit39),
-            ZARDI_MEMBER(Edit40),     ZARDI_MEMBER(Button6)});
+            ZARDI_MEMBER(Button8),    ZARDI_MEMBER(Button2),      ZARDI_MEMBER(Label58),
+            ZARDI_MEMBER(Panel2),     ZARDI_MEMBER(Image1),       ZARDI_MEMBER(Label46),
+            ZARDI_MEMBER(Label51),    ZARDI_MEMBER(Label47),      ZARDI_MEMBER(Label52),
+            ZARDI_MEMBER(Label53),    ZARDI_MEMBER(Image2),       ZARDI_MEMBER(Label48),
+            ZARDI_MEMBER(Label56),    ZARDI_MEMBER(Label49),      ZARDI_MEMBER(Label57),
+            ZARDI_MEMBER(Panel1),     ZARDI_MEMBER(Label22),      ZARDI_MEMBER(Label23),
+            ZARDI_MEMBER(Label24),    ZARDI_MEMBER(Label25),      ZARDI_MEMBER(Label26),
+            ZARDI_MEMBER(Label27),    ZARDI_MEMBER(Label28),      ZARDI_MEMBER(Label29),
+            ZARDI_MEMBER(Label30),    ZARDI_MEMBER(Label31),      ZARDI_MEMBER(Label32),
+            ZARDI_MEMBER(Label33),    ZARDI_MEMBER(Label34),      ZARDI_MEMBER(Label35),
+            ZARDI_MEMBER(Label36),    ZARDI_MEMBER(Label37),      ZARDI_MEMBER(Edit21),
+            ZARDI_MEMBER(Edit22),     ZARDI_MEMBER(Edit23),       ZARDI_MEMBER(Edit24),
+            ZARDI_MEMBER(Edit25),     ZARDI_MEMBER(Edit46),       ZARDI_MEMBER(Edit26),
+            ZARDI_MEMBER(Edit27),     ZARDI_MEMBER(Edit28),       ZARDI_MEMBER(Edit29),
+            ZARDI_MEMBER(Edit30),     ZARDI_MEMBER(Edit31),       ZARDI_MEMBER(Edit32),
+            ZARDI_MEMBER(Edit33),     ZARDI_MEMBER(Edit34),       ZARDI_MEMBER(Edit35),
+            ZARDI_MEMBER(Edit36),     ZARDI_MEMBER(Edit37),       ZARDI_MEMBER(Edit38),
+            ZARDI_MEMBER(Edit39),     ZARDI_MEMBER(Edit40),       ZARDI_MEMBER(Button6)});
     EXPECT_EQ(f.OpenDialog1, f.FindComponent("OpenDialog1"));
     EXPECT_EQ(f.SaveDialog1, f.FindComponent("SaveDialog1"));
   }
@@ -420,7 +429,7 @@ TEST_F(ProgramTest, MembersAreTheControlsOfTheirNames) {
   }
   {
     auto& f = static_cast<TForm5&>(*app.FindForm("Form5"));
-    ExpectMembers(f, {ZARDI_MEMBER(Edit1), ZARDI_MEMBER(BitBtn1)});
+    ExpectMembers(f, {ZARDI_MEMBER(Label1), ZARDI_MEMBER(Edit1), ZARDI_MEMBER(BitBtn1)});
   }
 }
 
@@ -665,6 +674,7 @@ TEST_F(BindingTest, MainWindowEventsRunTheirHandlersSharedWhereTheyShareOne) {
       {"ComboBox10", Event::Change, "ComboBox10Change"},
       {"Edit45", Event::Exit, "Edit45Exit"},
       {"Edit19", Event::Change, "Edit19Change"},
+      {"Edit19", Event::Exit, "Edit19Exit"},
       {"Edit18", Event::Change, "Edit18Change"},
       {"Button1", Event::Click, "Button1Click"},
       {"Edit41", Event::Change, "Edit41Change"},

@@ -69,7 +69,7 @@ class MainWindowTest : public ::testing::Test {
   TForm1* form1 = nullptr;
 };
 
-TEST_F(MainWindowTest, AddingStopsAtFortyEightMatchesSilently) {
+TEST_F(MainWindowTest, AddingStopsAtFortyEightMatchesAndSaysSo) {
   const Season full = SeasonOf(kMaxMatches);
   Start(&full);
   ASSERT_EQ(form1->Label45->Caption(), "48");
@@ -77,7 +77,11 @@ TEST_F(MainWindowTest, AddingStopsAtFortyEightMatchesSilently) {
   EXPECT_EQ(form1->season.Header.MatchCount, 48);
   EXPECT_EQ(form1->Label45->Caption(), "48");
   EXPECT_EQ(form1->UpDown6->Max(), 48);
-  EXPECT_TRUE(ports.messages.empty());
+  ASSERT_EQ(ports.messages.size(), 1u);
+  EXPECT_EQ(ports.messages[0].icon, MsgIcon::Information);
+  EXPECT_EQ(ports.messages[0].buttons, std::vector<ModalResult>{ModalResult::Ok});
+  EXPECT_EQ(ports.messages[0].text, "Матч не добавлен: в сезоне может быть не больше 48 матчей.");
+  EXPECT_FALSE(form1->SeasonChanged());
 }
 
 // A longer season loaded earlier leaves complete records beyond the new count; the match added
@@ -322,7 +326,7 @@ TEST_F(MainWindowTest, EitherDecimalSeparatorIsReadAsMeant) {
     ASSERT_TRUE(app->UserType(*form1->Edit5, "9.5.5"));
     app->UserLeave(*form1->Edit5);
     ASSERT_EQ(ports.messages.size(), 1u);
-    EXPECT_EQ(ports.messages[0].text, "'9.5.5' is not a valid floating point value.");
+    EXPECT_EQ(ports.messages[0].text, "Значение «9.5.5» не является числом.");
     EXPECT_EQ(form1->season.Matches[0].OwnSS14, 95.5);
     app.reset();
   }
@@ -437,9 +441,54 @@ TEST_F(MainWindowTest, ASeasonTheLoaderWouldRefuseIsNotSaved) {
   ASSERT_EQ(ports.messages.size(), 1u);
   EXPECT_EQ(ports.messages[0].icon, MsgIcon::Error);
   EXPECT_NE(ports.messages[0].text.find("refused.kom"), std::string::npos);
-  EXPECT_NE(ports.messages[0].text.find("1 to 48"), std::string::npos) << ports.messages[0].text;
+  EXPECT_EQ(ports.messages[0].text, "Сезон не сохранён в файл \"" + dir.File("refused.kom") +
+                                        "\": матчей в сезоне 0, а в файле сезона он от 1 до 48.");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "refused.kom"));
   EXPECT_EQ(form1->season.SeasonPath, dir.File("season.kom"));
+}
+
+// A save that fails says why in the window's language, whatever the file system said, and keeps
+// the season as it was.
+TEST_F(MainWindowTest, ASaveThatFailsSaysWhyInRussian) {
+  const Season s = SeasonOf(2);
+  Start(&s);
+  const std::string readOnly = dir.File("только чтение.kom");
+  testing::WriteBytes(readOnly, "old");
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  std::filesystem::create_directory(dir.path() / "папка.kom");
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {readOnly, "файл только для чтения"},
+      {dir.File("нет такой папки/сезон.kom"), "папка файла не найдена"},
+      {dir.File("папка.kom"), "это папка, а не файл"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    ports.messages.clear();
+    ports.fileAnswers.push_back(c.path);
+    ASSERT_TRUE(app->UserClick(*form1->Button8));
+    ASSERT_EQ(ports.messages.size(), 1u);
+    EXPECT_EQ(ports.messages[0].icon, MsgIcon::Error);
+    EXPECT_EQ(ports.messages[0].text,
+              "Не удалось сохранить сезон в файл \"" + c.path + "\": " + c.reason + ".");
+    EXPECT_EQ(form1->season.SeasonPath, dir.File("season.kom"));
+  }
+  EXPECT_EQ(testing::ReadBytes(readOnly), "old");
+}
+
+// An add that cannot be made is an information with one button, not a question.
+TEST_F(MainWindowTest, AnAddThatCannotBeMadeSaysWhyWithOneButton) {
+  Start();
+  ASSERT_TRUE(app->UserClick(*app->FindForm("Form3")->FindControl("Button1")));
+  ASSERT_TRUE(app->UserClick(*form1->Button4));
+  ASSERT_EQ(ports.messages.size(), 1u);
+  EXPECT_EQ(ports.messages[0].icon, MsgIcon::Information);
+  EXPECT_EQ(ports.messages[0].buttons, std::vector<ModalResult>{ModalResult::Ok});
+  EXPECT_EQ(form1->season.Header.MatchCount, 1);
+  EXPECT_FALSE(form1->SeasonChanged());
 }
 
 TEST_F(MainWindowTest, ANegativeConstantMakesTheForecastNegativeAndLeavesTheRatio) {
@@ -448,8 +497,9 @@ TEST_F(MainWindowTest, ANegativeConstantMakesTheForecastNegativeAndLeavesTheRati
   // The first run's match, shown: its row's product without K9 is 29,6135...
   ASSERT_EQ(form1->Edit41->Text(), "29613");
   const std::string ratio = form1->Label44->Caption();
-  // Set at once: typed key by key, the lone minus sign would be refused on the way.
-  form1->Edit19->SetText("-5");
+  // Typed key by key: the lone minus sign on the way applies nothing.
+  ASSERT_TRUE(app->UserType(*form1->Edit19, ""));
+  ASSERT_TRUE(app->UserKeys(*form1->Edit19, "-5"));
   EXPECT_EQ(form1->Edit41->Text(), "-149");  // the floor of -148,07
   EXPECT_EQ(form1->Edit29->Text(), "-5");
   EXPECT_EQ(form1->season.Header.Constant, -5);

@@ -101,3 +101,48 @@ TEST_F(PriceAdviserLegendTest, NoBarOrTagIsUnderTheLegend) {
 
 }  // namespace
 }  // namespace zardi
+
+namespace zardi {
+namespace {
+
+// The adviser opens beside the main window where the screen has room, else where it hides the
+// least of it.
+TEST(PlaceBeside, BesideTheMainWindowWhereThereIsRoomElseWhereItCoversLeast) {
+  const Bounds main{192, 122, 513, 518};
+  const struct {
+    const char* what;
+    Bounds main;
+    Bounds area;
+    Bounds placed;
+  } cases[] = {
+      {"to the right on a wide screen", main, {0, 0, 1920, 1040}, {705, 122, 1012, 664}},
+      {"to the left when the right has no room",
+       {1300, 100, 513, 518},
+       {0, 0, 1920, 1040},
+       {288, 100, 1012, 664}},
+      {"kept above the task bar", {192, 600, 513, 518}, {0, 0, 1920, 1040}, {705, 376, 1012, 664}},
+      {"a second screen's area",
+       {2000, 122, 513, 518},
+       {1920, 0, 1920, 1040},
+       {2513, 122, 1012, 664}},
+      {"below, where beside has no room",
+       {600, 0, 513, 518},
+       {0, 0, 1600, 1200},
+       {588, 536, 1012, 664}},
+      {"no better place: at the right, as high as it fits",
+       main,
+       {0, 0, 1024, 738},
+       {12, 74, 1012, 664}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Bounds placed = PlaceBeside(c.main, 1012, 664, c.area);
+    EXPECT_EQ(placed.left, c.placed.left);
+    EXPECT_EQ(placed.top, c.placed.top);
+    EXPECT_EQ(placed.width, 1012);
+    EXPECT_EQ(placed.height, 664);
+  }
+}
+
+}  // namespace
+}  // namespace zardi

@@ -104,8 +104,8 @@ TEST_F(ReportButtonTest, AReportThatCannotBeWrittenIsReportedAndTheProgramGoesOn
   const MessageRequest& box = ports.messages[0];
   EXPECT_EQ(box.icon, MsgIcon::Error);
   EXPECT_EQ(box.title, kApplicationTitle);
-  EXPECT_EQ(box.text, "Не удалось записать отчёт в файл \"" + ReportFile() +
-                          "\": " + std::make_error_code(std::errc::is_a_directory).message() + ".");
+  EXPECT_EQ(box.text,
+            "Не удалось записать отчёт в файл \"" + ReportFile() + "\": это папка, а не файл.");
   EXPECT_FALSE(form2->Visible());
   EXPECT_EQ(form2->CppWebBrowser1->Navigations(), 0);
   EXPECT_FALSE(app->Terminated());

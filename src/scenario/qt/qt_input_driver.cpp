@@ -148,6 +148,10 @@ class QtPort : public WindowPort {
       if (key.shift) modifiers |= Qt::ShiftModifier;
     } else if (key.kind == NamedKey::Kind::Function) {
       code = static_cast<Qt::Key>(Qt::Key_F1 + key.number - 1);
+    } else if (key.kind == NamedKey::Kind::PageUp) {
+      code = Qt::Key_PageUp;
+    } else if (key.kind == NamedKey::Kind::PageDown) {
+      code = Qt::Key_PageDown;
     }
     QWidget* w = view_.WidgetFor(form);
     synthetic::KeyClick(w->focusWidget() != nullptr ? w->focusWidget() : w, code, modifiers);

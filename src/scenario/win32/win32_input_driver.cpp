@@ -270,6 +270,8 @@ class Win32Port : public WindowPort {
     // The key codes of the letters are their Latin capitals.
     if (key.kind == NamedKey::Kind::CtrlLetter) code = static_cast<UINT>(key.letter);
     if (key.kind == NamedKey::Kind::Function) code = static_cast<UINT>(VK_F1 + key.number - 1);
+    if (key.kind == NamedKey::Kind::PageUp) code = VK_PRIOR;
+    if (key.kind == NamedKey::Kind::PageDown) code = VK_NEXT;
     HWND w = view_.WindowFor(form);
     HWND focused = GetFocus();
     const bool ctrl = key.kind == NamedKey::Kind::CtrlLetter;
