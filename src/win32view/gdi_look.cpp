@@ -6,11 +6,16 @@ namespace zardi {
 
 namespace {
 
-int CALLBACK NoteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
-  *reinterpret_cast<bool*>(found) = true;
+int CALLBACK NoteFamily(const LOGFONTW* found, const TEXTMETRICW*, DWORD type, LPARAM result) {
+  // A bitmap face draws only the sizes and code page it was made for: a Cyrillic letter it lacks
+  // comes out as another one.
+  if ((type & TRUETYPE_FONTTYPE) == 0 || found->lfCharSet != RUSSIAN_CHARSET) return 1;
+  *reinterpret_cast<bool*>(result) = true;
   return 0;
 }
 
+// Whether the system has the family itself, as an outline face with Cyrillic letters; a name the
+// system only substitutes (Wine answers for Tahoma with whatever it links it to) does not count.
 bool HasCyrillicFamily(const std::wstring& face) {
   if (face.empty() || face.size() >= LF_FACESIZE) return false;
   LOGFONTW query{};
@@ -27,12 +32,22 @@ bool HasCyrillicFamily(const std::wstring& face) {
 // those (Wine's, say): text laid out for the classic family then still fits its place.
 const wchar_t* MetricTwin(const std::wstring& face) {
   if (face == L"Times New Roman") return L"Liberation Serif";
-  if (face == L"Arial") return L"Liberation Sans";
   if (face == L"Courier New") return L"Liberation Mono";
   return nullptr;
 }
 
+// The dialog faces of Windows, newest last, then the free ones of about their widths. Liberation
+// Sans is not among them although it has Arial's widths: Wine's text shaping reads past its
+// tables on a short Cyrillic text in it ("з", "1з") and the program ends inside gdi32.
+constexpr const wchar_t* kDialogFaces[] = {
+    L"Microsoft Sans Serif",  L"Tahoma",      L"Segoe UI", L"Arial",
+    L"DejaVu Sans Condensed", L"DejaVu Sans",
+};
+
 std::wstring DialogFace() {
+  for (const wchar_t* face : kDialogFaces) {
+    if (HasCyrillicFamily(face)) return face;
+  }
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0) &&
@@ -78,7 +93,7 @@ HFONT GdiLook::FontFor(const Font& font, int dpi) {
   lf.lfItalic = font.italic ? TRUE : FALSE;
   lf.lfUnderline = font.underline ? TRUE : FALSE;
   lf.lfCharSet = RUSSIAN_CHARSET;
-  lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
+  lf.lfOutPrecision = OUT_TT_ONLY_PRECIS;
   lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   lf.lfQuality = DEFAULT_QUALITY;
   lf.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;

@@ -21,8 +21,9 @@ class GdiLook {
   GdiLook& operator=(const GdiLook&) = delete;
   ~GdiLook();
 
-  // The layout's family where the system has it with Cyrillic letters, else its free twin of the
-  // same advance widths (Liberation Serif for Times New Roman), else the system's dialog font;
+  // The layout's family where the system has it as an outline face with Cyrillic letters, else its
+  // free twin of the same advance widths (Liberation Serif for Times New Roman), else the first
+  // such dialog face of a known order (Microsoft Sans Serif, Tahoma, Segoe UI, ...);
   // heights in the classic convention (negative: the character height without the internal leading,
   // positive: the cell), both at 96 dpi and scaled to `dpi`.
   HFONT FontFor(const Font& font, int dpi);

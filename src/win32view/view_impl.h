@@ -32,6 +32,10 @@ class Win32View::Impl : public ViewBackend, public FormShow {
   int dpi = 96;
   // A key that ran something: the character it would also write goes nowhere.
   bool swallowChar = false;
+  // Where the pointer was last seen, on the screen (or was as a window appeared). The system also
+  // tells an image that the pointer moves when a window appears under a pointer that stays where
+  // it was; only a move to another point is the user's.
+  POINT pointer{};
   std::unordered_map<const Form*, HWND> tooltips;
   // The drawn page of each web view, with its scroll position.
   std::unordered_map<const Control*, PageSurface> pages;

@@ -207,6 +207,15 @@ class Win32Controls final : public ControlShow {
   void ShowFont(Control& c) override {
     HWND w = v_.Window(c);
     SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(v_.look.FontFor(c.Font(), v_.dpi)), TRUE);
+    if (c.Kind() == ControlKind::Edit || c.Kind() == ControlKind::ComboBox) {
+      // A new font gives an edit margins from the face's overhangs, wider for an outline face than
+      // the bitmap one the layout's fields were measured with: the text gets the pixel of
+      // margin it had there, as the Linux fields give it.
+      if (HWND text = v_.Text(c)) {
+        SendMessageW(text, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                     MAKELPARAM(v_.S(1), v_.S(1)));
+      }
+    }
     if (c.Kind() == ControlKind::ComboBox || c.Kind() == ControlKind::Label) ShowBounds(c);
     InvalidateRect(w, nullptr, TRUE);
   }

@@ -1,6 +1,8 @@
 #include "win32view/win32_ports.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 
 #include "toolkit/application.h"
 #include "win32view/win32_text.h"
@@ -67,7 +69,28 @@ ModalResult ResultOf(int id) {
 }
 
 // The system's box labels its buttons in the system's language: they are renamed as it opens.
+// It also opens where the system likes (Wine: the screen's middle); it is moved over the middle
+// of its owner, inside the owner's screen.
 HHOOK captionHook = nullptr;
+
+void CentreOnOwner(HWND box) {
+  HWND owner = GetWindow(box, GW_OWNER);
+  if (owner == nullptr || !IsWindowVisible(owner)) return;
+  RECT boxRect;
+  RECT ownerRect;
+  if (!GetWindowRect(box, &boxRect) || !GetWindowRect(owner, &ownerRect)) return;
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+  const RECT work = monitor.rcWork;
+  const int width = boxRect.right - boxRect.left;
+  const int height = boxRect.bottom - boxRect.top;
+  int x = ownerRect.left + (ownerRect.right - ownerRect.left - width) / 2;
+  int y = ownerRect.top + (ownerRect.bottom - ownerRect.top - height) / 2;
+  x = std::max<int>(work.left, std::min<int>(x, work.right - width));
+  y = std::max<int>(work.top, std::min<int>(y, work.bottom - height));
+  SetWindowPos(box, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 LRESULT CALLBACK RenameButtons(int code, WPARAM wp, LPARAM lp) {
   if (code == HCBT_ACTIVATE) {
@@ -77,13 +100,83 @@ LRESULT CALLBACK RenameButtons(int code, WPARAM wp, LPARAM lp) {
         SetDlgItemTextW(box, id, Wide(caption).c_str());
       }
     }
+    CentreOnOwner(box);
     UnhookWindowsHookEx(captionHook);
     captionHook = nullptr;
   }
   return CallNextHookEx(nullptr, code, wp, lp);
 }
 
+// The width a line of the box may take: the system's box is narrower than the screen, and a word
+// wider than its line it cuts wherever the line ends.
+int BoxLineWidth(HWND owner) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor)) return 400;
+  return (monitor.rcWork.right - monitor.rcWork.left) / 2;
+}
+
+std::wstring BoxText(const std::wstring& text, HWND owner) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  const std::wstring broken = BreakAtSeparators(
+      text,
+      [dc](std::wstring_view piece) {
+        SIZE size{};
+        GetTextExtentPoint32W(dc, piece.data(), static_cast<int>(piece.size()), &size);
+        return static_cast<int>(size.cx);
+      },
+      BoxLineWidth(owner));
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(font);
+  return broken;
+}
+
 }  // namespace
+
+std::wstring BreakAtSeparators(const std::wstring& text,
+                               const std::function<int(std::wstring_view)>& width, int lineWidth) {
+  std::wstring out;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find_first_of(L" \n", start);
+    if (end == std::wstring::npos) end = text.size();
+    const std::wstring_view word(text.data() + start, end - start);
+    if (width(word) <= lineWidth) {
+      out.append(word);
+    } else {
+      // Piece by piece, each ending after the last separator that still fits.
+      std::size_t from = 0;
+      while (from < word.size()) {
+        std::size_t cut = std::wstring_view::npos;
+        for (std::size_t i = from; i < word.size(); ++i) {
+          if (i == from || (word[i] != L'\\' && word[i] != L'/')) continue;
+          if (cut != std::wstring_view::npos &&
+              width(word.substr(from, i + 1 - from)) > lineWidth) {
+            break;
+          }
+          cut = i + 1;
+        }
+        if (cut == std::wstring_view::npos || cut >= word.size() ||
+            width(word.substr(from)) <= lineWidth) {
+          out.append(word.substr(from));
+          break;
+        }
+        out.append(word.substr(from, cut - from));
+        out.push_back(L'\n');
+        from = cut;
+      }
+    }
+    if (end < text.size()) out.push_back(text[end]);
+    start = end + 1;
+  }
+  return out;
+}
 
 std::wstring DialogFilter(const std::string& filter) {
   std::wstring out;
@@ -121,7 +214,8 @@ ModalResult Win32Ports::MessageBox(const MessageRequest& request) {
     }
   }
   captionHook = SetWindowsHookExW(WH_CBT, RenameButtons, nullptr, GetCurrentThreadId());
-  const int pressed = MessageBoxW(OwnerWindow(), Wide(request.text).c_str(),
+  HWND owner = OwnerWindow();
+  const int pressed = MessageBoxW(owner, BoxText(Wide(request.text), owner).c_str(),
                                   Wide(request.title).c_str(), type | IconFlag(request.icon));
   if (captionHook != nullptr) {
     UnhookWindowsHookEx(captionHook);

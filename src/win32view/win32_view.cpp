@@ -232,6 +232,8 @@ void Win32View::Impl::ShowOrHide(Form& form) {
   HWND w = Window(form);
   if (form.Visible()) {
     if (!IsWindowVisible(w)) {
+      // What lies under the pointer now was not moved to by the user.
+      GetCursorPos(&pointer);
       ShowWindow(w, app.ActiveForm() == &form ? SW_SHOW : SW_SHOWNOACTIVATE);
       UpdateWindow(w);
     }

@@ -410,7 +410,10 @@ LRESULT Win32View::Impl::FormMessage(Form& form, HWND w, UINT msg, WPARAM wp, LP
     case WM_ACTIVATE:
       handled = true;
       if (LOWORD(wp) != WA_INACTIVE) {
-        if (!Quiet() && app.ActiveForm() != &form) core.Activate(form);
+        // A window behind a modal one is disabled, and the user cannot make it active: the
+        // window system does when another program gives the focus back, and the toolkit is not
+        // asked.
+        if (!Quiet() && app.ActiveForm() != &form && IsWindowEnabled(w)) core.Activate(form);
         // The system would put the focus on the frame; the toolkit knows where it goes.
         PostMessageW(w, kSyncFocusMessage, 0, 0);
       }
@@ -484,6 +487,10 @@ LRESULT Win32View::Impl::ImageMessage(Image& image, HWND w, UINT msg, WPARAM, LP
       return 0;
     case WM_MOUSEMOVE: {
       handled = true;
+      POINT at{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+      ClientToScreen(w, &at);
+      if (at.x == pointer.x && at.y == pointer.y) return 0;
+      pointer = at;
       const int x = Unscale(GET_X_LPARAM(lp));
       const int y = Unscale(GET_Y_LPARAM(lp));
       core.MouseMove(image, x, y);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scenario/win32/synthetic_messages.h"
+#include "scenario/win32/win32_input_driver.h"
 #include "support/fake_ports.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
@@ -15,6 +16,9 @@
 #include "win32view/win32_ports.h"
 #include "win32view/win32_text.h"
 #include "win32view/win32_view.h"
+
+// After the system's own header, which it needs.
+#include <usp10.h>
 
 namespace zardi::test {
 namespace {
@@ -363,6 +367,41 @@ TEST(GdiLook, TheReportsTextTakesTheWidthItWasLaidOutFor) {
   ReleaseDC(nullptr, dc);
 }
 
+// The layout's dialog face is a bitmap one; every text is drawn in an outline face with Cyrillic
+// letters at the layout's size, one the system's text shaping takes whatever the text (under Wine
+// the short team names holding "з" once ended the program in gdi32).
+TEST(GdiLook, DialogTextIsAnOutlineCyrillicFaceOfTheLayoutsSize) {
+  GdiLook look;
+  HDC dc = CreateCompatibleDC(nullptr);
+  for (const bool bold : {false, true}) {
+    Font dialog;
+    dialog.bold = bold;
+    SCOPED_TRACE(bold ? "bold" : "plain");
+    EXPECT_NE(look.FaceFor(dialog.name), L"MS Sans Serif");
+    HGDIOBJ old = SelectObject(dc, look.FontFor(dialog, 96));
+    TEXTMETRICW metrics{};
+    ASSERT_TRUE(GetTextMetricsW(dc, &metrics));
+    EXPECT_TRUE(metrics.tmPitchAndFamily & TMPF_TRUETYPE);
+    EXPECT_EQ(metrics.tmCharSet, RUSSIAN_CHARSET);
+    EXPECT_EQ(metrics.tmHeight - metrics.tmInternalLeading, 11);
+    EXPECT_EQ(metrics.tmWeight >= FW_BOLD, bold);
+    for (const std::string text :
+         {"з", "ззз", "1з", "з1", "A9зш", "юкЦПЦЗСВчЬЖЮbЫzA9зш", "Зенит"}) {
+      SCOPED_TRACE(text);
+      const std::wstring wide = Wide(text);
+      SCRIPT_STRING_ANALYSIS analysis = nullptr;
+      ASSERT_EQ(ScriptStringAnalyse(dc, wide.c_str(), static_cast<int>(wide.size()),
+                                    static_cast<int>(wide.size() * 3 / 2 + 16), -1,
+                                    SSA_GLYPHS | SSA_FALLBACK | SSA_LINK, 0, nullptr, nullptr,
+                                    nullptr, nullptr, nullptr, &analysis),
+                S_OK);
+      ScriptStringFree(&analysis);
+    }
+    SelectObject(dc, old);
+  }
+  DeleteDC(dc);
+}
+
 TEST_F(Win32ViewTest, ClicksAndArrowsReachTheirHandlersOnlyWhenTheControlIsUsable) {
   int clicks = 0;
   form->button->OnClick = [&clicks](Control*) { ++clicks; };
@@ -393,6 +432,120 @@ TEST_F(Win32ViewTest, ClicksAndArrowsReachTheirHandlersOnlyWhenTheControlIsUsabl
   EXPECT_EQ(form->upDown->Position(), 2);
   synthetic::MouseClick(W(*form->upDown), POINT{r.right / 2, r.bottom * 3 / 4});
   EXPECT_EQ(form->upDown->Position(), 1);
+}
+
+// A window appearing under a pointer that rests is told the pointer moves; the image's handler
+// hears only of a move to another point.
+TEST_F(Win32ViewTest, AnImageHearsOfThePointerOnlyWhenItMovesToAnotherPoint) {
+  std::vector<POINT> moves;
+  form->image->OnMouseMove = [&moves](Control*, int x, int y) { moves.push_back(POINT{x, y}); };
+  POINT resting;
+  ASSERT_TRUE(GetCursorPos(&resting));
+  ScreenToClient(W(*form->image), &resting);
+  synthetic::MouseMove(W(*form->image), resting);
+  EXPECT_TRUE(moves.empty());
+  const POINT other{resting.x + 3, resting.y + 1};
+  synthetic::MouseMove(W(*form->image), other);
+  synthetic::MouseMove(W(*form->image), other);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0].x, MulDiv(other.x, 96, view->Dpi()));
+  synthetic::MouseMove(W(*form->image), resting);
+  EXPECT_EQ(moves.size(), 2u);
+}
+
+// The box comes up over the middle of the window it asks about, wherever the system would put it.
+TEST_F(Win32ViewTest, AMessageBoxOpensOverTheMiddleOfItsOwner) {
+  static RECT box{};
+  box = RECT{};
+  SetWindowPos(W(*form), nullptr, 30, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  const UINT_PTR timer = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) {
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM) {
+          wchar_t name[16] = {};
+          GetClassNameW(w, name, 16);
+          if (std::wstring(name) != L"#32770" || !IsWindowVisible(w)) return TRUE;
+          GetWindowRect(w, &box);
+          PostMessageW(w, WM_COMMAND, IDOK, 0);
+          return FALSE;
+        },
+        0);
+  });
+  Win32Ports system(*view);
+  MessageRequest request;
+  request.title = "Вопрос";
+  request.text = "Сохранить изменения?";
+  request.buttons = {ModalResult::Ok};
+  EXPECT_EQ(system.MessageBox(request), ModalResult::Ok);
+  KillTimer(nullptr, timer);
+  RECT owner;
+  GetWindowRect(W(*form), &owner);
+  ASSERT_GT(box.right, box.left);
+  EXPECT_NEAR((box.left + box.right) / 2, (owner.left + owner.right) / 2, 2);
+  EXPECT_NEAR((box.top + box.bottom) / 2, (owner.top + owner.bottom) / 2, 2);
+}
+
+// A window that a modal one has just left is enabled again a moment later, and one that lost the
+// activation to another program gets it back: the driver's click waits for that, where a click
+// on a window that stays disabled is refused.
+TEST(Win32InputDriver, AClickWaitsForItsWindowToBeEnabledAndActive) {
+  testing::FakePorts ports;
+  Application app;
+  app.SetPorts(&ports);
+  auto view = std::make_unique<Win32View>(app);
+  Win32View& shown = *view;
+  TestForm& form = app.CreateForm<TestForm>();
+  app.ShowMainForm();
+  shown.PumpPending();
+  Win32InputDriver driver(std::move(view));
+  int clicks = 0;
+  form.button->OnClick = [&clicks](Control*) { ++clicks; };
+  static HWND window = nullptr;
+  window = shown.WindowFor(form);
+
+  EnableWindow(window, FALSE);
+  const UINT_PTR enable = SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    EnableWindow(window, TRUE);
+  });
+  EXPECT_TRUE(driver.Click(*form.button));
+  EXPECT_EQ(clicks, 1);
+  KillTimer(nullptr, enable);
+
+  HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_POPUP | WS_VISIBLE, 0, 0, 50,
+                               50, nullptr, nullptr, nullptr, nullptr);
+  SetActiveWindow(other);
+  shown.PumpPending();
+  EXPECT_TRUE(driver.Click(*form.button));
+  EXPECT_EQ(clicks, 2);
+  DestroyWindow(other);
+
+  EnableWindow(window, FALSE);
+  EXPECT_FALSE(driver.Click(*form.button));
+  EXPECT_EQ(clicks, 2);
+  EnableWindow(window, TRUE);
+}
+
+// One unit a character, lines of ten.
+TEST(BreakAtSeparators, AWordWiderThanTheLineIsBrokenAfterTheLastSeparatorThatFits) {
+  struct Case {
+    std::wstring text;
+    std::wstring broken;
+  };
+  const Case cases[] = {
+      {L"", L""},
+      {L"short words stay", L"short words stay"},
+      {L"Z:\\aa\\bb\\cc\\dd\\e.kom?", L"Z:\\aa\\bb\\\ncc\\dd\\\ne.kom?"},
+      {L"Файл C:/один/два/три.kom\nзаписан", L"Файл C:/один/\nдва/\nтри.kom\nзаписан"},
+      // A piece wider than a line where no separator comes in time stays whole up to its first.
+      {L"\\averyveryverylong\\x\\y", L"\\averyveryverylong\\\nx\\y"},
+      {L"nosplitpossiblehere at all", L"nosplitpossiblehere at all"},
+  };
+  const auto width = [](std::wstring_view piece) { return static_cast<int>(piece.size()); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf8(c.text));
+    EXPECT_EQ(Utf8(BreakAtSeparators(c.text, width, 10)), Utf8(c.broken));
+  }
 }
 
 TEST(DialogFilter, PairsOfTextsEachEndedByAZeroAndTheWholeByAnother) {

@@ -16,6 +16,19 @@ HWND TopOf(HWND w) { return GetAncestor(w, GA_ROOT); }
 
 POINT P(WindowPort::Point at) { return POINT{at.x, at.y}; }
 
+// How long the driver waits for the windows to come to the state an action needs. Several
+// programs on one display take the input focus from each other, and a window that loses it is
+// deactivated, its capture and focus taken, for a while: the state comes back in its time.
+constexpr DWORD kPatienceMilliseconds = 5000;
+
+// Whether the control's window acts on the release of a press it holds the mouse from: a lost
+// press then shows in the capture, and pressing again does nothing twice.
+bool CapturesOnPress(HWND w) {
+  wchar_t name[32] = {};
+  GetClassNameW(w, name, 32);
+  return lstrcmpiW(name, L"Button") == 0;
+}
+
 // The window messages the system would send the controls, each handled with what it sets off.
 class Win32Port : public WindowPort {
  public:
@@ -25,6 +38,28 @@ class Win32Port : public WindowPort {
     // What the messages of an action posted (a focus put right, a repaint) comes to rest in
     // turns.
     for (int i = 0; i < 4; ++i) view_.PumpPending();
+  }
+
+  // Handles the windows' messages until `ready` holds or the patience runs out; whether it held.
+  template <class Ready>
+  bool WaitFor(Ready&& ready) const {
+    const DWORD start = GetTickCount();
+    for (;;) {
+      if (ready()) return true;
+      if (GetTickCount() - start > kPatienceMilliseconds) return false;
+      Sleep(5);
+      view_.PumpPending();
+    }
+  }
+
+  // The form's window active, as the user's input finds it.
+  bool Activated(Form& form) {
+    HWND top = view_.WindowFor(form);
+    if (top == nullptr) return false;
+    return WaitFor([&] {
+      if (GetActiveWindow() != top) view_.ActivateAsUser(form);
+      return GetActiveWindow() == top;
+    });
   }
 
   // The window's pixels as the screen shows them, frame and all.
@@ -78,12 +113,15 @@ class Win32Port : public WindowPort {
   bool Reachable(const Control& control) const override {
     HWND w = view_.WindowFor(control);
     if (w == nullptr || !IsWindowVisible(w) || !control.Usable()) return false;
-    // Behind a modal window its window is disabled, or one it is in.
-    for (HWND p = w; p != nullptr; p = GetParent(p)) {
-      if (!IsWindowEnabled(p)) return false;
-      if (p == TopOf(w)) break;
-    }
-    return true;
+    // Behind a modal window its window is disabled, or one it is in; a window a modal one has
+    // just left is enabled again in a moment.
+    return WaitFor([&] {
+      for (HWND p = w; p != nullptr; p = GetParent(p)) {
+        if (!IsWindowEnabled(p)) return false;
+        if (p == TopOf(w)) break;
+      }
+      return true;
+    });
   }
 
   bool Shown(Form& form) const override {
@@ -100,7 +138,7 @@ class Win32Port : public WindowPort {
   }
 
   bool HasKeyFocus(const Control& field) const override {
-    return GetFocus() == view_.TextWindowFor(field);
+    return WaitFor([&] { return GetFocus() == view_.TextWindowFor(field); });
   }
 
   int ItemCount(const Control& combo) const override {
@@ -124,7 +162,7 @@ class Win32Port : public WindowPort {
     if (w == nullptr || !IsWindowVisible(w)) return false;
     if (GetActiveWindow() != w) view_.ActivateAsUser(form);
     Settle();
-    return GetActiveWindow() == w;
+    return Activated(form);
   }
 
   // A click into an edit or a combo box's field, near its left end, as the user moves there.
@@ -133,7 +171,16 @@ class Win32Port : public WindowPort {
     HWND line = view_.TextWindowFor(control);
     RECT r;
     GetClientRect(line, &r);
-    synthetic::MouseClick(line, POINT{std::min<LONG>(2, r.right), r.bottom / 2});
+    const POINT at{std::min<LONG>(2, r.right), r.bottom / 2};
+    Form& form = control.OwnerForm();
+    const int boxes = view_.App().Interruptions();
+    synthetic::MouseClick(line, at);
+    // A click into a window that lost the activation meanwhile leaves the focus where it was:
+    // the click again, once the window is active. Another field whose exit failed on its text
+    // (and said so) keeps it.
+    if (GetFocus() != line && view_.App().Interruptions() == boxes && Activated(form)) {
+      synthetic::MouseClick(line, at);
+    }
   }
 
   // Tab, as the user leaves a field.
@@ -189,7 +236,33 @@ class Win32Port : public WindowPort {
   void SendMouse(const Control& control, Mouse event, Point at) override {
     static void (*const kSend[])(HWND, POINT) = {synthetic::MouseDown, synthetic::MouseUp,
                                                  synthetic::MouseDoubleClick, synthetic::MouseMove};
-    kSend[static_cast<int>(event)](view_.WindowFor(control), P(at));
+    HWND w = view_.WindowFor(control);
+    Form& form = control.OwnerForm();
+    const bool press = event == Mouse::Press || event == Mouse::DoubleClickPress;
+    if (event != Mouse::Move) Activated(form);
+    if (event == Mouse::Release && CapturesOnPress(w) && GetCapture() != w && Activated(form)) {
+      // The press was lost with the activation: pressed again, as the user would.
+      synthetic::MouseDown(w, P(at));
+    }
+    const NativeView::InputCount before = view_.Inputs();
+    const int boxes = view_.App().Interruptions();
+    kSend[static_cast<int>(event)](w, P(at));
+    if (press && CapturesOnPress(w) && GetCapture() != w && Activated(form)) {
+      kSend[static_cast<int>(event)](w, P(at));
+    }
+    if (event == Mouse::Release && CapturesOnPress(w) && Untouched(before, boxes) &&
+        Activated(form)) {
+      // The button let the press go as its window lost the activation between press and
+      // release: nothing came of it, and the user clicks again.
+      synthetic::MouseClick(w, P(at));
+    }
+  }
+
+  // Whether nothing came of the input since `before`: neither taken nor refused, no box shown.
+  bool Untouched(const NativeView::InputCount& before, int boxes) const {
+    const NativeView::InputCount now = view_.Inputs();
+    return now.accepted == before.accepted && now.ignored == before.ignored &&
+           view_.App().Interruptions() == boxes;
   }
 
   void PressKey(Form& form, const NamedKey& key) override {
@@ -206,7 +279,14 @@ class Win32Port : public WindowPort {
                         ctrl && key.shift);
   }
 
-  void SendClose(Form& form) override { SendMessageW(view_.WindowFor(form), WM_CLOSE, 0, 0); }
+  void SendClose(Form& form) override {
+    HWND w = view_.WindowFor(form);
+    const NativeView::InputCount before = view_.Inputs();
+    const int boxes = view_.App().Interruptions();
+    SendMessageW(w, WM_CLOSE, 0, 0);
+    // A close that came while the view was busy with the windows itself went unheard.
+    if (Untouched(before, boxes) && Activated(form)) SendMessageW(w, WM_CLOSE, 0, 0);
+  }
 
  private:
   Win32View& view_;
