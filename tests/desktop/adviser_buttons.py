@@ -1,8 +1,6 @@
 """The price adviser under a window manager's title bar: its buttons lie inside its window and
 on the screen, where the user can see and press them."""
 
-import os
-import shutil
 import subprocess
 
 from desktop import SCREEN, check, run
@@ -18,11 +16,7 @@ def colours_in(s, shot, x, y, w, h):
 
 
 def test(s):
-    season = os.path.join(s.work, "сезон.kom")
-    shutil.copyfile(os.path.join(s.args.data, "season12.kom"), season)
-    s.start_program(season)
-    main = s.main_window()
-    main.activate()
+    _, main = s.open_season("season12.kom", "сезон.kom")
     s.key("F9")
     adviser = s.find_window(ADVISER_TITLE)
     s.settle(0.5)

@@ -42,7 +42,7 @@ def test(s):
     question.click(*buttons[1])
     s.wait_for(lambda: question.wid not in s.windows() and dialog.wid not in s.windows(),
                "the question and the save dialog closed by Нет")
-    s.settle(1.0)
+    s.pause(1.0)
     with open(other, "rb") as f:
         check(f.read() == other_bytes, "«Нет» still wrote over the other season's ротор24.kom")
     with open(season, "rb") as f:

@@ -262,6 +262,16 @@ class Session:
                                        log="program.log")
         return self.program_proc
 
+    def open_season(self, fixture, name):
+        """A copy of the fixture season FIXTURE (of --data) in the program's folder as NAME, the
+        program started on it; (the copy's path, the main window, active)."""
+        season = os.path.join(self.work, name)
+        shutil.copyfile(os.path.join(self.args.data, fixture), season)
+        self.start_program(season)
+        main = self.main_window()
+        main.activate()
+        return season, main
+
     def program_ended(self, timeout=15):
         """Waits for the program to end; its exit code, or None if it still runs."""
         try:

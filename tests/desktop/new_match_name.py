@@ -2,7 +2,6 @@
 before it: «Добавить», the name typed, the match selector down and up again."""
 
 import os
-import shutil
 
 from desktop import check, run
 
@@ -16,11 +15,7 @@ def opponent_of_new_match(s, path):
 
 
 def test(s):
-    season = os.path.join(s.work, "сезон.kom")
-    shutil.copyfile(os.path.join(s.args.data, "sample.kom"), season)
-    s.start_program(season)
-    main = s.main_window()
-    main.activate()
+    season, main = s.open_season("sample.kom", "сезон.kom")
     s.click_control(main, "Button1")  # «Ручной»: the opponent's name is typed in
     s.click_control(main, "Button4")  # «Добавить»
     s.replace_text(main, "Edit4", "Ротор")

@@ -2,18 +2,12 @@
 dialog; the dialog left with Escape changes nothing at all: no second question, no reload, and
 the edit is still there, so that «Сохранить» writes it into the season's file."""
 
-import os
-import shutil
 
-from desktop import Window, check, run
+from desktop import check, run
 
 
 def test(s):
-    season = os.path.join(s.work, "сезон.kom")
-    shutil.copyfile(os.path.join(s.args.data, "sample.kom"), season)
-    s.start_program(season)
-    main = s.main_window()
-    main.activate()
+    season, main = s.open_season("sample.kom", "сезон.kom")
     s.arrow(main, "UpDown5", up=True)  # the shown match's price, 28 -> 29
 
     before = s.windows()
@@ -29,7 +23,7 @@ def test(s):
     s.settle(0.5)
     s.key("Escape")
     s.wait_for(lambda: dialog.wid not in s.windows(), "the open dialog closed by Escape")
-    s.settle(1.0)
+    s.pause(1.0)
     extra = [w for w in s.windows() if w not in before]
     check(not extra, "a window came after the cancelled open dialog: %s" %
           [s.windows()[w] for w in extra])

@@ -4,9 +4,6 @@
 The Windows program's dialogs are the system's, in the system's language: under Wine the same
 answers are given in its words."""
 
-import os
-import shutil
-
 from desktop import check, run
 
 
@@ -29,11 +26,7 @@ def save_over(s, main, name, answer):
 
 
 def test(s):
-    season = os.path.join(s.work, "сезон.kom")
-    shutil.copyfile(os.path.join(s.args.data, "sample.kom"), season)
-    s.start_program(season)
-    main = s.main_window()
-    main.activate()
+    season, main = s.open_season("sample.kom", "сезон.kom")
     s.arrow(main, "UpDown5", up=True)  # the shown match's price, 28 -> 29
 
     dialog = save_over(s, main, "сезон.kom", False)
