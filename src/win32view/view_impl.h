@@ -15,8 +15,9 @@
 namespace zardi {
 
 // The messages the view posts to itself: the focus is put where the toolkit has it once the
-// system has done with the input at hand.
+// system has done with the input at hand; the activation goes to the form that takes input.
 inline constexpr UINT kSyncFocusMessage = WM_APP + 1;
+inline constexpr UINT kActivateMessage = WM_APP + 2;
 
 // The Win32 backend of the view core: the system's windows, what each shows, and what each
 // message means to the core.

@@ -411,9 +411,16 @@ LRESULT Win32View::Impl::FormMessage(Form& form, HWND w, UINT msg, WPARAM wp, LP
       handled = true;
       if (LOWORD(wp) != WA_INACTIVE) {
         // A window behind a modal one is disabled, and the user cannot make it active: the
-        // window system does when another program gives the focus back, and the toolkit is not
-        // asked.
-        if (!Quiet() && app.ActiveForm() != &form && IsWindowEnabled(w)) core.Activate(form);
+        // window system does when another program gives the focus back (the modal window may
+        // have lost it as it opened), and the toolkit is not asked. The activation goes on to
+        // the modal window, as a click on the window behind it gives it there.
+        if (!Quiet() && app.ActiveForm() != &form) {
+          if (IsWindowEnabled(w)) {
+            core.Activate(form);
+          } else if (Form* modal = app.ActiveForm(); modal != nullptr && Has(*modal)) {
+            PostMessageW(Window(*modal), kActivateMessage, 0, 0);
+          }
+        }
         // The system would put the focus on the frame; the toolkit knows where it goes.
         PostMessageW(w, kSyncFocusMessage, 0, 0);
       }
@@ -421,6 +428,10 @@ LRESULT Win32View::Impl::FormMessage(Form& form, HWND w, UINT msg, WPARAM wp, LP
     case kSyncFocusMessage:
       handled = true;
       SyncFocus(form);
+      return 0;
+    case kActivateMessage:
+      handled = true;
+      if (app.ActiveForm() == &form) RequestActivate(form);
       return 0;
     case WM_KEYDOWN:
       handled = true;

@@ -80,6 +80,12 @@ class TestForm : public Form {
   BitBtn* ok;
 };
 
+// A window beside it.
+class SecondForm : public Form {
+ public:
+  explicit SecondForm(Application& app) : Form(app, "Form2") { SetBounds({480, 40, 200, 120}); }
+};
+
 class Win32ViewTest : public ::testing::Test {
  protected:
   Win32ViewTest() {
@@ -453,6 +459,25 @@ TEST_F(Win32ViewTest, AnImageHearsOfThePointerOnlyWhenItMovesToAnotherPoint) {
   EXPECT_EQ(moves.size(), 2u);
 }
 
+// The window system makes a window active that a modal one has disabled (when another program
+// gives the focus back, the modal window having lost it as it opened): the modal window gets the
+// activation, and the toolkit hears nothing of the one behind.
+TEST_F(Win32ViewTest, AWindowBehindAModalOneHandsTheActivationOnToIt) {
+  SecondForm& modal = app.CreateForm<SecondForm>();
+  modal.Show();
+  view->PumpPending();
+  ASSERT_EQ(app.ActiveForm(), &modal);
+  EnableWindow(W(*form), FALSE);
+  const NativeView::InputCount before = view->Inputs();
+  SetActiveWindow(W(*form));
+  for (int i = 0; i < 3; ++i) view->PumpPending();
+  EXPECT_EQ(GetActiveWindow(), W(modal));
+  EXPECT_EQ(app.ActiveForm(), &modal);
+  EXPECT_EQ(view->Inputs().accepted, before.accepted);
+  EXPECT_EQ(view->Inputs().ignored, before.ignored);
+  EnableWindow(W(*form), TRUE);
+}
+
 // The box comes up over the middle of the window it asks about, wherever the system would put it.
 TEST_F(Win32ViewTest, AMessageBoxOpensOverTheMiddleOfItsOwner) {
   static RECT box{};
@@ -486,8 +511,8 @@ TEST_F(Win32ViewTest, AMessageBoxOpensOverTheMiddleOfItsOwner) {
 }
 
 // A window that a modal one has just left is enabled again a moment later, and one that lost the
-// activation to another program gets it back: the driver's click waits for that, where a click
-// on a window that stays disabled is refused.
+// activation to another window of the program gets it back: the driver's click waits for that,
+// where a click on a window that stays disabled is refused.
 TEST(Win32InputDriver, AClickWaitsForItsWindowToBeEnabledAndActive) {
   testing::FakePorts ports;
   Application app;
@@ -512,8 +537,8 @@ TEST(Win32InputDriver, AClickWaitsForItsWindowToBeEnabledAndActive) {
   EXPECT_EQ(clicks, 1);
   KillTimer(nullptr, enable);
 
-  HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_POPUP | WS_VISIBLE, 0, 0, 50,
-                               50, nullptr, nullptr, nullptr, nullptr);
+  HWND other = CreateWindowExW(0, L"STATIC", L"another window", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
+                               nullptr, nullptr, nullptr, nullptr);
   SetActiveWindow(other);
   shown.PumpPending();
   EXPECT_TRUE(driver.Click(*form.button));
@@ -524,6 +549,90 @@ TEST(Win32InputDriver, AClickWaitsForItsWindowToBeEnabledAndActive) {
   EXPECT_FALSE(driver.Click(*form.button));
   EXPECT_EQ(clicks, 2);
   EnableWindow(window, TRUE);
+}
+
+// Another program on the display, as Wine shows it to this one: it takes the foreground with its
+// own window, or has one of this program's windows activated (as closing its last window does
+// with the next window on the desktop), from a thread of its own; or the display's focus goes to
+// it, on which Wine hands the foreground to the desktop from this program's own thread.
+enum class Elsewhere { TakesTheForeground, ActivatesOurOtherWindow, TakesTheDisplaysFocus };
+
+struct Intrusion {
+  Elsewhere what;
+  HWND ours;
+};
+
+DWORD WINAPI AnotherProgram(void* param) {
+  const Intrusion& intrusion = *static_cast<const Intrusion*>(param);
+  if (intrusion.what == Elsewhere::ActivatesOurOtherWindow) {
+    SetForegroundWindow(intrusion.ours);
+    return 0;
+  }
+  HWND own = CreateWindowExW(0, L"STATIC", L"another program", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
+                             nullptr, nullptr, nullptr, nullptr);
+  SetForegroundWindow(own);
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  DestroyWindow(own);
+  return 0;
+}
+
+// The scenario's user works in its program alone: what other programs do with the activation
+// leaves its window active, its focus where it was and the toolkit unasked, and the next action
+// goes on; what the program does itself still moves the activation.
+TEST(Win32InputDriver, ItsWindowKeepsTheActivationWhateverAnotherProgramDoes) {
+  for (const Elsewhere what : {Elsewhere::TakesTheForeground, Elsewhere::ActivatesOurOtherWindow,
+                               Elsewhere::TakesTheDisplaysFocus}) {
+    SCOPED_TRACE(static_cast<int>(what));
+    testing::FakePorts ports;
+    Application app;
+    app.SetPorts(&ports);
+    auto view = std::make_unique<Win32View>(app);
+    Win32View& shown = *view;
+    TestForm& form = app.CreateForm<TestForm>();
+    SecondForm& second = app.CreateForm<SecondForm>();
+    app.ShowMainForm();
+    second.Show();
+    shown.PumpPending();
+    Win32InputDriver driver(std::move(view));
+    ASSERT_TRUE(driver.Activate(form));
+    ASSERT_TRUE(driver.Type(*form.edit1, "abc"));
+    HWND window = shown.WindowFor(form);
+    HWND field = shown.TextWindowFor(*form.edit1);
+    ASSERT_EQ(GetFocus(), field);
+    const NativeView::InputCount before = shown.Inputs();
+
+    Intrusion intrusion{what, shown.WindowFor(second)};
+    if (what == Elsewhere::TakesTheDisplaysFocus) {
+      SetForegroundWindow(GetDesktopWindow());
+    } else {
+      HANDLE thread = CreateThread(nullptr, 0, AnotherProgram, &intrusion, 0, nullptr);
+      ASSERT_NE(thread, nullptr);
+      while (MsgWaitForMultipleObjects(1, &thread, FALSE, 5000, QS_ALLINPUT) != WAIT_OBJECT_0) {
+        shown.PumpPending();
+      }
+      CloseHandle(thread);
+    }
+    for (int i = 0; i < 5; ++i) {
+      shown.PumpPending();
+      Sleep(10);
+    }
+
+    EXPECT_EQ(GetActiveWindow(), window);
+    EXPECT_EQ(GetFocus(), field);
+    EXPECT_EQ(app.ActiveForm(), &form);
+    EXPECT_EQ(shown.Inputs().accepted, before.accepted);
+    EXPECT_EQ(shown.Inputs().ignored, before.ignored);
+    EXPECT_TRUE(driver.Type(*form.edit2, "xyz"));
+    EXPECT_EQ(form.edit2->Text(), "xyz");
+
+    ASSERT_TRUE(driver.Activate(second));
+    EXPECT_EQ(GetActiveWindow(), shown.WindowFor(second));
+    second.Hide();
+    form.Hide();
+    shown.PumpPending();
+    EXPECT_NE(GetActiveWindow(), window);
+  }
 }
 
 // One unit a character, lines of ten.

@@ -16,23 +16,43 @@ HWND TopOf(HWND w) { return GetAncestor(w, GA_ROOT); }
 
 POINT P(WindowPort::Point at) { return POINT{at.x, at.y}; }
 
-// How long the driver waits for the windows to come to the state an action needs. Several
-// programs on one display take the input focus from each other, and a window that loses it is
-// deactivated, its capture and focus taken, for a while: the state comes back in its time.
+// How long the driver waits for the windows to come to the state an action needs: a window that
+// a modal one has just left is enabled again, and one the program has just shown active, in a
+// moment.
 constexpr DWORD kPatienceMilliseconds = 5000;
 
-// Whether the control's window acts on the release of a press it holds the mouse from: a lost
-// press then shows in the capture, and pressing again does nothing twice.
-bool CapturesOnPress(HWND w) {
-  wchar_t name[32] = {};
-  GetClassNameW(w, name, 32);
-  return lstrcmpiW(name, L"Button") == 0;
+// Wine gives its display's input focus to every window a program activates or focuses, and
+// deactivates the active window of the program that loses it; programs of one Wine server also
+// activate each other's windows (one whose window goes activates the next on the desktop, which
+// may be another's). Beside other programs the scenario's window would so lose its activation,
+// its focus and a press a button holds, or see a window activated that its user never chose, at
+// moments the scenario does not choose. Its user works in this program alone, as on a desktop of
+// its own: what another thread asks of the activation is refused, and so is a deactivation to
+// none while the active window shows and takes input. What the program does itself goes on as
+// ever: another of its windows activated, or none once the active one is hidden.
+LRESULT CALLBACK KeepActivation(int code, WPARAM wp, LPARAM lp) {
+  if (code == HCBT_ACTIVATE) {
+    if ((InSendMessageEx(nullptr) & (ISMEX_SEND | ISMEX_NOTIFY)) != 0) return 1;
+    HWND active = reinterpret_cast<const CBTACTIVATESTRUCT*>(lp)->hWndActive;
+    if (wp == 0 && active != nullptr && IsWindowVisible(active) && IsWindowEnabled(active)) {
+      return 1;
+    }
+  }
+  return CallNextHookEx(nullptr, code, wp, lp);
 }
 
 // The window messages the system would send the controls, each handled with what it sets off.
 class Win32Port : public WindowPort {
  public:
-  explicit Win32Port(Win32View& view) : WindowPort(view), view_(view) {}
+  explicit Win32Port(Win32View& view)
+      : WindowPort(view),
+        view_(view),
+        hook_(SetWindowsHookExW(WH_CBT, KeepActivation, nullptr, GetCurrentThreadId())) {}
+  ~Win32Port() override {
+    if (hook_ != nullptr) UnhookWindowsHookEx(hook_);
+  }
+  Win32Port(const Win32Port&) = delete;
+  Win32Port& operator=(const Win32Port&) = delete;
 
   void Settle() override {
     // What the messages of an action posted (a focus put right, a repaint) comes to rest in
@@ -171,16 +191,7 @@ class Win32Port : public WindowPort {
     HWND line = view_.TextWindowFor(control);
     RECT r;
     GetClientRect(line, &r);
-    const POINT at{std::min<LONG>(2, r.right), r.bottom / 2};
-    Form& form = control.OwnerForm();
-    const int boxes = view_.App().Interruptions();
-    synthetic::MouseClick(line, at);
-    // A click into a window that lost the activation meanwhile leaves the focus where it was:
-    // the click again, once the window is active. Another field whose exit failed on its text
-    // (and said so) keeps it.
-    if (GetFocus() != line && view_.App().Interruptions() == boxes && Activated(form)) {
-      synthetic::MouseClick(line, at);
-    }
+    synthetic::MouseClick(line, POINT{std::min<LONG>(2, r.right), r.bottom / 2});
   }
 
   // Tab, as the user leaves a field.
@@ -236,33 +247,10 @@ class Win32Port : public WindowPort {
   void SendMouse(const Control& control, Mouse event, Point at) override {
     static void (*const kSend[])(HWND, POINT) = {synthetic::MouseDown, synthetic::MouseUp,
                                                  synthetic::MouseDoubleClick, synthetic::MouseMove};
-    HWND w = view_.WindowFor(control);
-    Form& form = control.OwnerForm();
-    const bool press = event == Mouse::Press || event == Mouse::DoubleClickPress;
-    if (event != Mouse::Move) Activated(form);
-    if (event == Mouse::Release && CapturesOnPress(w) && GetCapture() != w && Activated(form)) {
-      // The press was lost with the activation: pressed again, as the user would.
-      synthetic::MouseDown(w, P(at));
-    }
-    const NativeView::InputCount before = view_.Inputs();
-    const int boxes = view_.App().Interruptions();
-    kSend[static_cast<int>(event)](w, P(at));
-    if (press && CapturesOnPress(w) && GetCapture() != w && Activated(form)) {
-      kSend[static_cast<int>(event)](w, P(at));
-    }
-    if (event == Mouse::Release && CapturesOnPress(w) && Untouched(before, boxes) &&
-        Activated(form)) {
-      // The button let the press go as its window lost the activation between press and
-      // release: nothing came of it, and the user clicks again.
-      synthetic::MouseClick(w, P(at));
-    }
-  }
-
-  // Whether nothing came of the input since `before`: neither taken nor refused, no box shown.
-  bool Untouched(const NativeView::InputCount& before, int boxes) const {
-    const NativeView::InputCount now = view_.Inputs();
-    return now.accepted == before.accepted && now.ignored == before.ignored &&
-           view_.App().Interruptions() == boxes;
+    // The button goes down and up in the active window, as the click makes it so; the mouse
+    // moves over a window without activating it.
+    if (event != Mouse::Move) Activated(control.OwnerForm());
+    kSend[static_cast<int>(event)](view_.WindowFor(control), P(at));
   }
 
   void PressKey(Form& form, const NamedKey& key) override {
@@ -279,17 +267,11 @@ class Win32Port : public WindowPort {
                         ctrl && key.shift);
   }
 
-  void SendClose(Form& form) override {
-    HWND w = view_.WindowFor(form);
-    const NativeView::InputCount before = view_.Inputs();
-    const int boxes = view_.App().Interruptions();
-    SendMessageW(w, WM_CLOSE, 0, 0);
-    // A close that came while the view was busy with the windows itself went unheard.
-    if (Untouched(before, boxes) && Activated(form)) SendMessageW(w, WM_CLOSE, 0, 0);
-  }
+  void SendClose(Form& form) override { SendMessageW(view_.WindowFor(form), WM_CLOSE, 0, 0); }
 
  private:
   Win32View& view_;
+  HHOOK hook_;
 };
 
 }  // namespace
