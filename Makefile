@@ -17,7 +17,7 @@ FUZZ_SECONDS ?= 60
 
 .PHONY: all deps build build-asan run demo test test-plain test-asan test-fuzz fuzz fuzz-build bench \
         format clean package install windows windows-build windows-cross windows-check \
-        windows-prefix windows-deps windows-installer test-windows-cross
+        windows-prefix windows-deps windows-installer test-windows-cross windows-together
 
 all: build
 
@@ -126,6 +126,13 @@ windows: deps windows-deps $(BUILD)/CMakeCache.txt $(WINDOWS)/CMakeCache.txt
 windows-check:
 	@./scripts/windows-check.sh $(WINDOWS) $(BUILD)/src/app/zardi-ticket \
 	  $(BUILD)/tools/demo_site/zardi-demo-site
+
+# On what the builds made: the window scenarios through the Win32 controls three programs at a
+# time on one display, as the check runs them, round after round (ROUNDS, 10 unless given).
+ROUNDS    ?= 10
+windows-together:
+	@./scripts/windows-scenarios-together.sh $(WINDOWS) $(BUILD)/tools/demo_site/zardi-demo-site \
+	  $(ROUNDS)
 
 # The Linux programs the check compares against, then the Windows build and its installer.
 windows-build: deps windows-deps $(BUILD)/CMakeCache.txt $(WINDOWS)/CMakeCache.txt

@@ -1,9 +1,10 @@
 # The window program of the Windows build under Wine, sourced by windows-check.sh (which has set
 # up $build, $root, $winexe, $scratch, $logs, $jobs, Wine's prefix, ok, fail, winpath, run_suite,
 # site_start, wine_idle and the side_by_side jobs). Three parts, which windows-check.sh calls:
-# - start_workers: workers, each on a copy of the prefix and a display of its own, that run every
-#   window scenario of tests/ui/ through the real Win32 controls (script --win32), and the
-#   real-window tests of tests/desktop/ on the Windows program, while the check goes on;
+# - start_workers: workers on copies of the prefix and displays of their own, that run every
+#   window scenario of tests/ui/ through the real Win32 controls (script --win32), three programs
+#   at a time on one display, and the real-window tests of tests/desktop/ on the Windows program,
+#   while the check goes on;
 # - window_checks: the scenarios headless, side by side, on a virtual display of the check's own,
 #   a shot, the view's own suite, and a look at the executable (one file that needs only the
 #   system's DLLs);
@@ -50,7 +51,7 @@ window_scenario() {
   local mode=$1 scenario=$2 dir name work rc site_pid="" port=""
   dir=$(dirname "$scenario")
   name=$(basename "$scenario" .scn)
-  work="$build/window-checks/${mode:-headless}/$name"
+  work="${window_work:-$build/window-checks}/${mode:-headless}/$name"
   rm -rf "$work"
   mkdir -p "$work/run"
   [ -f "$dir/$name.ini" ] && cp "$dir/$name.ini" "$work/settings.ini"
@@ -100,13 +101,19 @@ window_scenario() {
 # --- the workers: what takes a display's input and focus, side by side
 # A program through the Win32 controls takes its display's input and focus, and Wine's server
 # knows one display. So the scenarios through the controls and the real-window tests of
-# tests/desktop/ run on workers, each with a copy of the prefix (a server of its own) and a
-# display of its own, each taking the next item of its queue until none is left.
-# Scenario workers: a bare Xvfb, no window manager, so that Wine draws the windows' frames itself
-# and a screenshot shows them as Windows does. Desktop workers: the tests on the Windows program,
-# each test on an Xvfb display of its own with openbox managing Wine's windows (so Wine leaves the
-# frames to it) and the Russian keyboard layout, typed into key by key; the command line and the
-# controls' places come from the Linux program, which has the same forms.
+# tests/desktop/ run on workers with a copy of the prefix (a server of their own) and a display of
+# their own, each taking the next item of its queue until none is left.
+# The scenarios: one display, a bare Xvfb with no window manager (so that Wine draws the windows'
+# frames itself and a screenshot shows them as Windows does), and one prefix, with
+# $scenarios_at_once programs on them at a time, as they would share a user's desktop: each
+# program holds its own activation and focus while the others take the display's (the Win32
+# driver sees to it), and a scenario that fails only beside others is a fault to mend.
+# The desktop tests: each worker on an Xvfb display of its own with openbox managing Wine's
+# windows (so Wine leaves the frames to it) and the Russian keyboard layout, typed into key by
+# key, one test at a time, as a real-window test takes the display's focus by design; the command
+# line and the controls' places come from the Linux program, which has the same forms.
+scenarios_at_once=${SCENARIOS_AT_ONCE:-3}
+
 # claim KIND: the name of the next item of KIND's queue, taken by a rename that only one worker
 # can win; fails when none is left.
 claim() {
@@ -121,39 +128,66 @@ claim() {
   return 1
 }
 
-# window_worker KIND K: worker K of KIND on its own prefix and display until its queue is empty;
-# an item's verdict lands in $queues/KIND.verdicts as NAME.ok or NAME.failed (the reason).
-window_worker() {
-  local kind=$1 k=$2 name why log rc verdicts="$queues/$1.verdicts"
-  export WINEPREFIX="$build/wineprefix-worker-$kind-$k"
+# queue_scenarios NAME...: the scenarios' queue, with nothing taken nor judged yet.
+queue_scenarios() {
+  local name
+  rm -rf "$queues/scenarios" "$queues/scenarios.taken" "$queues/scenarios.verdicts"
+  mkdir -p "$queues/scenarios" "$queues/scenarios.taken" "$queues/scenarios.verdicts"
+  for name in "$@"; do : >"$queues/scenarios/$name"; done
+}
+
+# scenarios_together: the scenarios' queue emptied through the Win32 controls by
+# $scenarios_at_once programs at a time on the display and the prefix in effect; each verdict lands
+# in $queues/scenarios.verdicts as NAME.ok or NAME.failed (the reason).
+scenarios_together() {
+  local k pids=() verdicts="$queues/scenarios.verdicts"
+  for k in $(seq "$scenarios_at_once"); do
+    (
+      while name=$(claim scenarios); do
+        if why=$(window_scenario --win32 "$root/tests/ui/$name.scn"); then : >"$verdicts/$name.ok"
+        else printf '%s' "$why" >"$verdicts/$name.failed"; fi
+      done
+    ) &
+    pids+=($!)
+  done
+  for k in "${pids[@]}"; do wait "$k"; done
+}
+
+# scenario_worker: the scenarios through the Win32 controls on a display and a prefix of their own.
+scenario_worker() {
+  export WINEPREFIX="$build/wineprefix-worker-scenarios"
   trap 'wineserver -k >/dev/null 2>&1; window_display_stop' EXIT
-  if [ "$kind" = scenarios ]; then
-    if ! window_display_start "worker-$k"; then
-      echo "Xvfb did not start: $(head -c 300 "$logs/xvfb-worker-$k.log")" >"$verdicts/.broken-$k"
-      return
-    fi
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-    while name=$(claim scenarios); do
-      if why=$(window_scenario --win32 "$root/tests/ui/$name.scn"); then : >"$verdicts/$name.ok"
-      else printf '%s' "$why" >"$verdicts/$name.failed"; fi
-    done
-  else
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1
-    wine_idle
-    while name=$(claim desktop); do
-      log="$logs/desktop-$name.log"
-      PYTHONDONTWRITEBYTECODE=1 timeout 200 python3 "$root/tests/desktop/$name.py" \
-        --program "$linux" --demo-site "$demo_site" --pages "$root/tests/data/site" \
-        --data "$root/tests/data" --wine "$winexe" >"$log" 2>&1
-      rc=$?
-      wine_idle
-      if [ "$rc" -eq 0 ]; then : >"$verdicts/$name.ok"
-      else
-        printf '%s, see %s' "$(grep -m1 -E '^FAIL|Error' "$log" || tail -n 1 "$log")" "$log" \
-          >"$verdicts/$name.failed"
-      fi
-    done
+  if ! window_display_start scenarios; then
+    echo "Xvfb did not start: $(head -c 300 "$logs/xvfb-scenarios.log")" \
+      >"$queues/scenarios.verdicts/.broken"
+    return
   fi
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  scenarios_together
+  wine_idle
+}
+
+# desktop_worker K: desktop worker K on its own prefix and display until its queue is empty; a
+# test's verdict lands in $queues/desktop.verdicts as NAME.ok or NAME.failed (the reason).
+desktop_worker() {
+  local name log rc verdicts="$queues/desktop.verdicts"
+  export WINEPREFIX="$build/wineprefix-worker-desktop-$1"
+  trap 'wineserver -k >/dev/null 2>&1' EXIT
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1
+  wine_idle
+  while name=$(claim desktop); do
+    log="$logs/desktop-$name.log"
+    PYTHONDONTWRITEBYTECODE=1 timeout 200 python3 "$root/tests/desktop/$name.py" \
+      --program "$linux" --demo-site "$demo_site" --pages "$root/tests/data/site" \
+      --data "$root/tests/data" --wine "$winexe" >"$log" 2>&1
+    rc=$?
+    wine_idle
+    if [ "$rc" -eq 0 ]; then : >"$verdicts/$name.ok"
+    else
+      printf '%s, see %s' "$(grep -m1 -E '^FAIL|Error' "$log" || tail -n 1 "$log")" "$log" \
+        >"$verdicts/$name.failed"
+    fi
+  done
   wine_idle
 }
 
@@ -162,7 +196,7 @@ verdict() {
   local verdicts="$queues/$1.verdicts"
   if [ -f "$verdicts/$2.ok" ]; then ok "$3"
   elif [ -f "$verdicts/$2.failed" ]; then fail "$3" "$(cat "$verdicts/$2.failed")"
-  else fail "$3" "no worker ran it: $(cat "$verdicts"/.broken-* 2>/dev/null | head -c 300)"; fi
+  else fail "$3" "no worker ran it: $(cat "$verdicts"/.broken* 2>/dev/null | head -c 300)"; fi
 }
 
 # stop_workers: what the workers left running of their prefixes, ended (finish calls it too).
@@ -177,36 +211,34 @@ stop_workers() {
 # start_workers: the workers set going, each on a copy of the prefix made while its server is
 # down, so that each starts from the same state.
 start_workers() {
-  local kind k pid copies=()
+  local k pid copies=() scenarios=() name
   wine_idle
   workers=$((jobs / 5))
   [ "$workers" -lt 1 ] && workers=1
   [ "$workers" -gt 3 ] && workers=3
   queues="$build/window-checks/queues"
   rm -rf "$queues" "$build"/wineprefix-worker-*
-  for kind in scenarios desktop; do
-    mkdir -p "$queues/$kind" "$queues/$kind.taken" "$queues/$kind.verdicts"
-  done
-  for scenario in "$root"/tests/ui/*.scn; do : >"$queues/scenarios/$(basename "$scenario" .scn)"; done
+  for scenario in "$root"/tests/ui/*.scn; do scenarios+=("$(basename "$scenario" .scn)"); done
+  queue_scenarios "${scenarios[@]}"
+  mkdir -p "$queues/desktop" "$queues/desktop.taken" "$queues/desktop.verdicts"
   for desktop_test in "$root"/tests/desktop/*.py; do
     name=$(basename "$desktop_test" .py)
     [ "$name" = desktop ] || : >"$queues/desktop/$name"
   done
 
-  for kind in scenarios desktop; do
-    for k in $(seq "$workers"); do
-      cp -a "$WINEPREFIX" "$build/wineprefix-worker-$kind-$k" &
-      copies+=($!)
-    done
+  cp -a "$WINEPREFIX" "$build/wineprefix-worker-scenarios" &
+  copies+=($!)
+  for k in $(seq "$workers"); do
+    cp -a "$WINEPREFIX" "$build/wineprefix-worker-desktop-$k" &
+    copies+=($!)
   done
   for pid in "${copies[@]}"; do wait "$pid"; done
-  for kind in scenarios desktop; do
-    for k in $(seq "$workers"); do
-      window_worker "$kind" "$k" >"$logs/worker-$kind-$k.log" 2>&1 &
-      side_by_side+=($!)
-    done
+  scenario_worker >"$logs/worker-scenarios.log" 2>&1 &
+  side_by_side+=($!)
+  for k in $(seq "$workers"); do
+    desktop_worker "$k" >"$logs/worker-desktop-$k.log" 2>&1 &
+    side_by_side+=($!)
   done
-
 }
 
 # window_checks: on a display of the check's own, the scenarios headless, a shot and the view's

@@ -1,6 +1,7 @@
 # Sourced by the scripts that run the Windows build under Wine, with $build the Windows build
 # folder and $scratch a folder of the caller's own in it: the environment every program under
-# Wine gets, wine_idle and prefix_ready.
+# Wine gets, wine_idle, prefix_ready, winpath and the demo sites (site_start, stop_sites; the
+# caller's $demo_site is the Linux zardi-demo-site).
 
 # Wine's own state lives in the build folder; no dialogs for .NET or a browser engine, which
 # nothing here needs; and no menu builder, which would mirror the installer's Start menu entry
@@ -28,4 +29,36 @@ prefix_ready() {
     timeout 600 wine wineboot --init >/dev/null 2>&1
     wine_idle 300
   fi
+}
+
+# A path of this machine as a Windows program sees it under Wine: the root folder is drive Z:.
+winpath() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
+
+# The demo sites the check starts: Linux processes on the loopback, which the programs under Wine
+# reach on 127.0.0.1. finish stops those still running however the check ends.
+site_pids=()
+stop_sites() {
+  local pid
+  for pid in "${site_pids[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${site_pids[@]}"; do wait "$pid" 2>/dev/null; done
+  site_pids=()
+}
+# site_start PORT_FILE LOG OPTIONS...: a demo site on a port it finds free itself, which it writes
+# to PORT_FILE once it listens; its process in site_pid. Fails, the site stopped, when no port
+# comes within five seconds.
+site_start() {
+  local port_file=$1 log=$2 i
+  shift 2
+  "$demo_site" --port-file "$port_file" "$@" >"$log" 2>&1 </dev/null &
+  site_pid=$!
+  site_pids+=("$site_pid")
+  for i in $(seq 100); do
+    [ -s "$port_file" ] && return 0
+    sleep 0.05
+  done
+  [ -s "$port_file" ] && return 0
+  kill "$site_pid" 2>/dev/null
+  wait "$site_pid" 2>/dev/null
+  unset 'site_pids[-1]'
+  return 1
 }
