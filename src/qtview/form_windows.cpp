@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -175,7 +176,16 @@ void FormWindows::ApplyGeometry(Form& form) {
   } else {
     w->setFixedSize(inner);
   }
-  w->move(form.Left(), form.Top());
+  // Wholly on the screen, where it has room: the layouts' places are for a wider one than the
+  // smallest, and a frame may make a window larger than its place.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  Bounds place{form.Left(), form.Top(), inner.width() + frame.left() + frame.right(),
+               inner.height() + frame.top() + frame.bottom()};
+  if (screen != nullptr) {
+    const QRect area = screen->availableGeometry();
+    place = KeptWithin(place, {area.x(), area.y(), area.width(), area.height()});
+  }
+  w->move(place.left, place.top);
 }
 
 void FormWindows::ShowOrHide(Form& form) {

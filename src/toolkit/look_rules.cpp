@@ -46,6 +46,14 @@ ContentExtent InsideOf(const Form& form, int frameWidth, int frameHeight, int ti
           std::max({1, form.Height() - frameHeight, std::min(content.height, form.Height())})};
 }
 
+Bounds KeptWithin(const Bounds& place, const Bounds& area) {
+  const auto within = [](int at, int size, int from, int length) {
+    return std::max(from, std::min(at, from + length - size));
+  };
+  return {within(place.left, place.width, area.left, area.width),
+          within(place.top, place.height, area.top, area.height), place.width, place.height};
+}
+
 int TitleWidthOf(const Form& form, int textWidth, int buttonWidth, int edges) {
   if (form.BorderStyle() != BorderStyle::Dialog) return 0;
   constexpr int kButtons = 4;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "toolkit/color.h"
+#include "toolkit/control.h"
 
 namespace zardi {
 
@@ -39,6 +40,10 @@ ContentExtent ContentExtentOf(const Form& form);
 // A title needs no more: a window is widened to `titleWidth` (its outer width) as well, so the
 // window manager can show the whole of it.
 ContentExtent InsideOf(const Form& form, int frameWidth, int frameHeight, int titleWidth = 0);
+
+// A window's outer place moved onto the screen's work area as far as it goes, its size kept: one
+// larger than the area starts at the area's corner.
+Bounds KeptWithin(const Bounds& place, const Bounds& area);
 
 // The outer width a dialog needs for its whole title: the text as the title bar's font draws it
 // (`textWidth`), a `buttonWidth` for each button the bar may hold and the bar's `edges`, in one

@@ -245,8 +245,17 @@ void Win32View::Impl::ShowFormBounds(Form& form) {
   const int frameHeight = frame.bottom - frame.top;
   const ContentExtent inside = InsideOf(form, Unscale(frameWidth), Unscale(frameHeight),
                                         Unscale(TitleWidth(form, frameWidth)));
-  SetWindowPos(w, nullptr, S(form.Left()), S(form.Top()), S(inside.width) + frameWidth,
-               S(inside.height) + frameHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  // Wholly on the screen, where it has room: the layouts' places are for a wider one than the
+  // smallest, and a frame may make a window larger than its place.
+  Bounds place{S(form.Left()), S(form.Top()), S(inside.width) + frameWidth,
+               S(inside.height) + frameHeight};
+  RECT area{};
+  if (SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)) {
+    place =
+        KeptWithin(place, {area.left, area.top, area.right - area.left, area.bottom - area.top});
+  }
+  SetWindowPos(w, nullptr, place.left, place.top, place.width, place.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32View::Impl::ShowOrHide(Form& form) {

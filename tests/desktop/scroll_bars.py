@@ -1,8 +1,9 @@
-"""The windows that can be resized, the price adviser and the report viewer, made smaller than
-their content by the window manager: scroll bars come, and pressed where the user presses them
-they bring the content's far corner into view; grown back, the window is as it was, without
-bars. What is seen is compared in screenshots: the far corner of the window at its full size is
-nowhere in the small window before it is scrolled, and there after."""
+"""The windows that can be resized, the price adviser and the report viewer, open wholly on the
+screen; made smaller than their content by the window manager, they show scroll bars, which,
+pressed where the user presses them, bring the content's far corner into view; grown back, the
+window is as it was, without bars. What is seen is compared in screenshots: the far corner of
+the window at its full size is nowhere in the small window before it is scrolled, and there
+after."""
 
 from desktop import check, run
 
@@ -71,9 +72,10 @@ def far_corner(full):
 
 
 def shrink_and_scroll(s, window, name):
-    # Wholly on the screen, where the screenshots see it.
-    s.x("xdotool", "windowmove", str(window.wid), "0", "0")
-    s.wait_for(lambda: window.client()[:2] == (0, 0), "the %s moved to the corner" % name)
+    x, y, w, h = window.frame()
+    check(x >= 0 and y >= 0 and x + w <= s.screen[0] and y + h <= s.screen[1],
+          "the %s (%d,%d %dx%d with its frame) is not wholly on the %dx%d screen"
+          % (name, x, y, w, h, s.screen[0], s.screen[1]))
     s.mouse_away()
     s.settle(0.5)
     full = Pixels(s, window, name + "-full")

@@ -105,5 +105,24 @@ TEST_F(LookRulesTest, OnlyAResizableWindowScrollsAndOnlyADialogIsWidenedForItsTi
   EXPECT_EQ(InsideOf(*main, 8, 30, 390).height, 120);
 }
 
+// A window opens wholly on the work area where it can; one larger than the area at its corner.
+TEST(KeptWithin, MovesAPlaceOntoTheAreaKeepingItsSize) {
+  const Bounds area{0, 30, 1024, 738};
+  struct Case {
+    Bounds place, kept;
+  };
+  const Case cases[] = {
+      {{100, 100, 500, 400}, {100, 100, 500, 400}},  // on it already
+      {{471, 67, 562, 640}, {462, 67, 562, 640}},    // past the right edge
+      {{-20, 10, 300, 200}, {0, 30, 300, 200}},      // before the left and above the top
+      {{900, 700, 300, 200}, {724, 568, 300, 200}},  // past the bottom right corner
+      {{50, 50, 1200, 900}, {0, 30, 1200, 900}},     // larger than the area
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.place.left << "," << c.place.top);
+    EXPECT_EQ(KeptWithin(c.place, area), c.kept);
+  }
+}
+
 }  // namespace
 }  // namespace zardi::test
