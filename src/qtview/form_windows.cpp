@@ -116,7 +116,7 @@ QWidget* FormWindows::Inside(const Form& form) const { return scrolls_.at(&form)
 void FormWindows::ShowFormCaption(Form& form) {
   registry_.WidgetFor(form)->setWindowTitle(Q(form.Caption()));
   // A dialog is as wide as its title.
-  if (TitleWidthOf(form, 1, 0, 0) > 0) ApplyGeometry(form);
+  if (WidensForTitle(form)) ApplyGeometry(form);
 }
 
 void FormWindows::ShowFormContent(Form& form) {

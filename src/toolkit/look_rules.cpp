@@ -54,8 +54,10 @@ Bounds KeptWithin(const Bounds& place, const Bounds& area) {
           within(place.top, place.height, area.top, area.height), place.width, place.height};
 }
 
+bool WidensForTitle(const Form& form) { return form.BorderStyle() == BorderStyle::Dialog; }
+
 int TitleWidthOf(const Form& form, int textWidth, int buttonWidth, int edges) {
-  if (form.BorderStyle() != BorderStyle::Dialog) return 0;
+  if (!WidensForTitle(form)) return 0;
   constexpr int kButtons = 4;
   return std::max(0, textWidth) + kButtons * std::max(0, buttonWidth) + std::max(0, edges);
 }

@@ -51,6 +51,8 @@ Bounds KeptWithin(const Bounds& place, const Bounds& area);
 // maximize and close (those of X draw them on a dialog too), not only those the dialog asks
 // for. 0 for the other windows, whose titles (a season file's name) must not widen them.
 int TitleWidthOf(const Form& form, int textWidth, int buttonWidth, int edges);
+// Whether the form's title counts for its width: a dialog's does.
+bool WidensForTitle(const Form& form);
 
 // A window that can be resized scrolls its content when made smaller than it; a fixed one never
 // does.

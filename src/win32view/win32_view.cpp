@@ -174,7 +174,7 @@ void Win32View::Impl::StackUnder(const Control& c, const Control& next) {
 void Win32View::Impl::ShowFormCaption(Form& form) {
   SetWindowTextW(Window(form), Wide(form.Caption()).c_str());
   // A dialog is as wide as its title.
-  if (TitleWidthOf(form, 1, 0, 0) > 0) ShowFormBounds(form);
+  if (WidensForTitle(form)) ShowFormBounds(form);
 }
 
 int Win32View::Impl::TitleWidth(const Form& form, int frameWidth) const {

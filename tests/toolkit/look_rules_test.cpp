@@ -85,6 +85,7 @@ TEST_F(LookRulesTest, OnlyAResizableWindowScrollsAndOnlyADialogIsWidenedForItsTi
   main->SetBorderStyle(BorderStyle::Sizeable);
   EXPECT_TRUE(ScrollsContent(*main));
   // A window's title (a season file's name) never widens it.
+  EXPECT_FALSE(WidensForTitle(*main));
   EXPECT_EQ(TitleWidthOf(*main, 300, 20, 10), 0);
   main->SetBorderStyle(BorderStyle::Single);
   EXPECT_FALSE(ScrollsContent(*main));
@@ -92,6 +93,7 @@ TEST_F(LookRulesTest, OnlyAResizableWindowScrollsAndOnlyADialogIsWidenedForItsTi
 
   main->SetBorderStyle(BorderStyle::Dialog);
   EXPECT_FALSE(ScrollsContent(*main));
+  EXPECT_TRUE(WidensForTitle(*main));
   // The text, the four buttons a window manager may draw, the bar's ends: whatever the dialog
   // asks for, as not every window manager heeds it.
   EXPECT_EQ(TitleWidthOf(*main, 300, 20, 10), 390);
