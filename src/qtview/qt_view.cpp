@@ -46,8 +46,10 @@ class QtView::Impl : public ViewBackend {
   void CreateForm(Form& form) override { windows.Create(form); }
 
   void CreateControl(Control& c) override {
-    QWidget* parent = registry.WidgetFor(*c.Parent());
-    factory.Create(c, parent != nullptr ? parent : registry.WidgetFor(c.OwnerForm()));
+    Form& form = c.OwnerForm();
+    factory.Create(c, c.Parent() == nullptr || c.Parent() == &form
+                          ? windows.Inside(form)
+                          : registry.WidgetFor(*c.Parent()));
   }
 
   void ControlsBuilt(Form& form) override { focus.ChainTabs(form); }
@@ -88,10 +90,6 @@ QAbstractButton* QtView::ArrowFor(const Control& upDown, bool up) const {
   auto* w = impl_->registry.As<UpDownWidget>(upDown);
   if (w == nullptr) return nullptr;
   return up ? w->Up() : w->Down();
-}
-
-Control* QtView::ControlFor(const QWidget* widget) const {
-  return impl_->registry.ControlFor(widget);
 }
 
 void QtView::ActivateAsUser(Form& form) {

@@ -70,6 +70,8 @@ class ViewCore {
   void RefreshForm(Form& form, Prop prop);
   // Every property a control shows.
   void RefreshAll(Control& c, bool justBuilt = false);
+  // The screen's scale changed: the places and fonts of every window built are shown anew.
+  void Rescaled();
 
   // --- the moment
   bool Closing() const { return closing_; }
@@ -146,6 +148,7 @@ class ViewCore {
   void KeepStackingOrder(const Control& c);
   void OnChange(const Change& change);
   void RefreshText(Control& c);
+  void ContentMoved(const Control& c);
   void RefreshSelection(TextField& field);
   void Hand(Control& c, const std::function<bool()>& hand, bool syncLater = false);
   bool Shortcut(Control& at, const std::string& name);

@@ -1,10 +1,13 @@
 #include "win32view/win32_ports.h"
 
 #include <algorithm>
-#include <functional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "toolkit/application.h"
+#include "toolkit/file_dialog.h"
+#include "view/text_breaking.h"
 #include "win32view/win32_text.h"
 #include "win32view/win32_view.h"
 
@@ -47,25 +50,17 @@ UINT IconFlag(MsgIcon icon) {
   return 0;
 }
 
+// The system box's button ids, each with the result it stands for.
+constexpr std::pair<int, ModalResult> kButtonIds[] = {
+    {IDOK, ModalResult::Ok},       {IDCANCEL, ModalResult::Cancel}, {IDABORT, ModalResult::Abort},
+    {IDRETRY, ModalResult::Retry}, {IDIGNORE, ModalResult::Ignore}, {IDYES, ModalResult::Yes},
+    {IDNO, ModalResult::No}};
+
 ModalResult ResultOf(int id) {
-  switch (id) {
-    case IDOK:
-      return ModalResult::Ok;
-    case IDCANCEL:
-      return ModalResult::Cancel;
-    case IDABORT:
-      return ModalResult::Abort;
-    case IDRETRY:
-      return ModalResult::Retry;
-    case IDIGNORE:
-      return ModalResult::Ignore;
-    case IDYES:
-      return ModalResult::Yes;
-    case IDNO:
-      return ModalResult::No;
-    default:
-      return ModalResult::None;
+  for (const auto& [button, result] : kButtonIds) {
+    if (button == id) return result;
   }
+  return ModalResult::None;
 }
 
 // The system's box labels its buttons in the system's language: they are renamed as it opens.
@@ -95,10 +90,9 @@ void CentreOnOwner(HWND box) {
 LRESULT CALLBACK RenameButtons(int code, WPARAM wp, LPARAM lp) {
   if (code == HCBT_ACTIVATE) {
     auto box = reinterpret_cast<HWND>(wp);
-    for (int id : {IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO}) {
-      if (const char* caption = ButtonCaption(ResultOf(id))) {
+    for (const auto& [id, result] : kButtonIds) {
+      if (const char* caption = ButtonCaption(result))
         SetDlgItemTextW(box, id, Wide(caption).c_str());
-      }
     }
     CentreOnOwner(box);
     UnhookWindowsHookEx(captionHook);
@@ -116,21 +110,22 @@ int BoxLineWidth(HWND owner) {
   return (monitor.rcWork.right - monitor.rcWork.left) / 2;
 }
 
-std::wstring BoxText(const std::wstring& text, HWND owner) {
+std::wstring BoxText(const std::string& text, HWND owner) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
   HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(dc, font);
-  const std::wstring broken = BreakAtSeparators(
+  const std::wstring broken = Wide(BreakAtSeparators(
       text,
-      [dc](std::wstring_view piece) {
+      [dc](std::string_view piece) {
+        const std::wstring wide = Wide(piece);
         SIZE size{};
-        GetTextExtentPoint32W(dc, piece.data(), static_cast<int>(piece.size()), &size);
+        GetTextExtentPoint32W(dc, wide.data(), static_cast<int>(wide.size()), &size);
         return static_cast<int>(size.cx);
       },
-      BoxLineWidth(owner));
+      BoxLineWidth(owner)));
   SelectObject(dc, old);
   DeleteDC(dc);
   DeleteObject(font);
@@ -139,60 +134,12 @@ std::wstring BoxText(const std::wstring& text, HWND owner) {
 
 }  // namespace
 
-std::wstring BreakAtSeparators(const std::wstring& text,
-                               const std::function<int(std::wstring_view)>& width, int lineWidth) {
-  std::wstring out;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find_first_of(L" \n", start);
-    if (end == std::wstring::npos) end = text.size();
-    const std::wstring_view word(text.data() + start, end - start);
-    if (width(word) <= lineWidth) {
-      out.append(word);
-    } else {
-      // Piece by piece, each ending after the last separator that still fits.
-      std::size_t from = 0;
-      while (from < word.size()) {
-        std::size_t cut = std::wstring_view::npos;
-        for (std::size_t i = from; i < word.size(); ++i) {
-          if (i == from || (word[i] != L'\\' && word[i] != L'/')) continue;
-          if (cut != std::wstring_view::npos &&
-              width(word.substr(from, i + 1 - from)) > lineWidth) {
-            break;
-          }
-          cut = i + 1;
-        }
-        if (cut == std::wstring_view::npos || cut >= word.size() ||
-            width(word.substr(from)) <= lineWidth) {
-          out.append(word.substr(from));
-          break;
-        }
-        out.append(word.substr(from, cut - from));
-        out.push_back(L'\n');
-        from = cut;
-      }
-    }
-    if (end < text.size()) out.push_back(text[end]);
-    start = end + 1;
-  }
-  return out;
-}
-
 std::wstring DialogFilter(const std::string& filter) {
   std::wstring out;
-  std::wstring part;
-  for (wchar_t ch : Wide(filter)) {
-    if (ch == L'|') {
-      out += part;
-      out.push_back(L'\0');
-      part.clear();
-    } else {
-      part.push_back(ch);
-    }
-  }
-  if (!part.empty()) {
-    out += part;
-    out.push_back(L'\0');
+  for (const FileFilter& f : FileFiltersOf(filter)) {
+    std::string patterns;
+    for (const std::string& p : f.patterns) patterns += (patterns.empty() ? "" : ";") + p;
+    out += Wide(f.description) + L'\0' + Wide(patterns) + L'\0';
   }
   out.push_back(L'\0');
   return out;
@@ -215,7 +162,7 @@ ModalResult Win32Ports::MessageBox(const MessageRequest& request) {
   }
   captionHook = SetWindowsHookExW(WH_CBT, RenameButtons, nullptr, GetCurrentThreadId());
   HWND owner = OwnerWindow();
-  const int pressed = MessageBoxW(owner, BoxText(Wide(request.text), owner).c_str(),
+  const int pressed = MessageBoxW(owner, BoxText(request.text, owner).c_str(),
                                   Wide(request.title).c_str(), type | IconFlag(request.icon));
   if (captionHook != nullptr) {
     UnhookWindowsHookEx(captionHook);
