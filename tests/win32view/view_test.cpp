@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -253,11 +254,23 @@ TEST_F(Win32ViewTest, AResizableWindowMadeSmallerScrollsItsControlsIntoItsInside
   SetWindowPos(w, nullptr, 0, 0, S(200), S(150), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   view->PumpPending();
   EXPECT_EQ(bars(), std::make_pair(true, true));
+  RECT inside;
+  GetClientRect(w, &inside);
+  // An arrow's click moves by a line of the layouts' font, a notch of the wheel by three, a
+  // page by the whole inside, as far as the content goes.
+  const auto okTop = [this] { return PlaceOf(W(*form->ok)).top; };
+  SendMessageW(w, WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(okTop(), okAtFirst.top - S(16));
+  SendMessageW(w, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+  EXPECT_EQ(okTop(), okAtFirst.top - 4 * S(16));
+  SendMessageW(w, WM_VSCROLL, SB_PAGEDOWN, 0);
+  EXPECT_EQ(okTop(), okAtFirst.top - std::min(4 * S(16) + static_cast<int>(inside.bottom),
+                                              S(250 + 25 + 8) - static_cast<int>(inside.bottom)));
+  SendMessageW(w, WM_VSCROLL, SB_TOP, 0);
+  EXPECT_EQ(okTop(), okAtFirst.top);
   SendMessageW(w, WM_HSCROLL, SB_RIGHT, 0);
   SendMessageW(w, WM_VSCROLL, SB_BOTTOM, 0);
   view->PumpPending();
-  RECT inside;
-  GetClientRect(w, &inside);
   const RECT ok = PlaceOf(W(*form->ok));
   EXPECT_GT(ok.left, 0);
   EXPECT_LE(ok.right, inside.right);
