@@ -296,6 +296,43 @@ TEST_F(Win32ViewTest, AResizableWindowMadeSmallerScrollsItsControlsIntoItsInside
   EXPECT_GT(outer.right - outer.left, before);
 }
 
+// A web view scrolls the page it draws by its bar and the wheel, a line of the page's text at a
+// time, and starts a new load at the top.
+TEST_F(Win32ViewTest, AWebViewScrollsItsDrawnPageByItsBarAndTheWheel) {
+  class TallPage : public DrawnPage {
+   public:
+    int Height(int) const override { return 1000; }
+    void Draw(Canvas&, int) const override {}
+  };
+  form->web->Navigate("report.html", std::make_shared<TallPage>());
+  view->PumpPending();
+  HWND w = W(*form->web);
+  const auto position = [w] {
+    UpdateWindow(w);
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS;
+    GetScrollInfo(w, SB_VERT, &info);
+    return info.nPos;
+  };
+  RECT inside;
+  GetClientRect(w, &inside);
+  const int visible = MulDiv(inside.bottom, 96, view->Dpi());
+  ASSERT_GT(visible, 2 * 19);
+  EXPECT_EQ(position(), 0);
+  SendMessageW(w, WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(position(), 19);
+  SendMessageW(w, WM_VSCROLL, SB_PAGEDOWN, 0);
+  EXPECT_EQ(position(), visible);
+  SendMessageW(w, WM_VSCROLL, SB_BOTTOM, 0);
+  EXPECT_EQ(position(), 1000 - visible);
+  SendMessageW(w, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+  EXPECT_EQ(position(), 1000 - visible - 3 * 19);
+  form->web->Navigate("report.html", std::make_shared<TallPage>());
+  view->PumpPending();
+  EXPECT_EQ(position(), 0);
+}
+
 TEST_F(Win32ViewTest, TypedKeysReachTheToolkitAndWhatItRefusesIsPutBack) {
   form->SetActiveControl(form->edit1);
   view->PumpPending();
