@@ -208,7 +208,8 @@ void TForm1::BuildManualInputGroup() {
   ComboBox5->OnChange = Bind(this, &TForm1::ComboBox5Change);
 
   Label14 = group.Label("Label14", {8, 235, 41, 13}, "Маркет:");
-  ComboBox6 = group.ComboBox("ComboBox6", {50, 232, 41, 21}, LevelNames(), 5);
+  // Clear of «Маркет:» in the Win32 fonts too.
+  ComboBox6 = group.ComboBox("ComboBox6", {52, 232, 41, 21}, LevelNames(), 5);
   ComboBox6->OnChange = Bind(this, &TForm1::ComboBox6Change);
 
   Label15 = group.Label("Label15", {96, 235, 24, 13}, "Ф-К:");
@@ -225,11 +226,12 @@ void TForm1::BuildDetailsAndCommands() {
 
   Label17 = window.Label("Label17", {8, 304, 39, 13}, "Турнир:");
   // «Чемпионаты стран» whole, with a pixel to spare before the arrow in either view.
-  ComboBox11 = window.ComboBox("ComboBox11", {48, 300, 124, 21}, TournamentNames(), 0);
+  ComboBox11 = window.ComboBox("ComboBox11", {48, 300, 123, 21}, TournamentNames(), 0);
   ComboBox11->SetTabStop(false);
   ComboBox11->OnChange = Bind(this, &TForm1::ComboBox11Change);
 
-  Label21 = window.Label("Label21", {176, 304, 40, 13}, "Погода:");
+  // Clear of its field in the Win32 fonts too.
+  Label21 = window.Label("Label21", {174, 304, 40, 13}, "Погода:");
   ComboBox9 = window.ComboBox("ComboBox9", {216, 300, 49, 21}, WeatherNames(), 0);
   ComboBox9->SetEnabled(false);
   ComboBox9->SetTabStop(false);

@@ -51,6 +51,9 @@ void NeedRoom(std::vector<std::string>& misfits, const Control& c, const std::st
                     " px for " + std::to_string(room));
 }
 
+// The pixels between a label's text and the control beside it.
+constexpr int kClearance = 1;
+
 // The controls of one container that show, with their places.
 struct Shown {
   const Control* control;
@@ -65,8 +68,9 @@ void LabelMisfits(std::vector<std::string>& misfits, ShownTexts& view, const Lab
   // A label sized to its text is as wide as the view measures it; one of a fixed size must hold
   // its text itself.
   if (!label.AutoSize()) NeedRoom(misfits, label, text, width, box.width, "is cut");
-  const ShownBox drawn{box.left, box.top, width, box.height};
-  NeedRoom(misfits, label, text, drawn.left + width, client.width, "runs out of its container");
+  NeedRoom(misfits, label, text, box.left + width, client.width, "runs out of its container");
+  // A text that touches the control after it reads as run into it: a pixel must lie between.
+  const ShownBox drawn{box.left, box.top, width + kClearance, box.height};
   for (const Shown& other : siblings) {
     if (other.control == &label) continue;
     if (Overlap(drawn, other.box)) {
@@ -241,6 +245,28 @@ std::vector<std::string> TextMisfitsAtWidest(Application& app, ShownTexts& view)
     form.SetVisible(formWasVisible);
     view.Settle();
   }
+  // The coefficient strip beside the charts, as the developer's marker file shows it: the main
+  // window as wide as the marker makes it.
+  Form* main = app.MainForm();
+  Control* strip = app.Find("Form1.Panel1");
+  if (main == nullptr || strip == nullptr) {
+    ADD_FAILURE() << "no main window with its coefficient strip";
+    return misfits;
+  }
+  const int width = main->Width();
+  main->SetWidth(642);
+  strip->SetVisible(true);
+  view.Settle();
+  std::vector<std::string> found;
+  FormMisfits(found, view, *main, nullptr);
+  for (const std::string& misfit : found) {
+    if (std::find(misfits.begin(), misfits.end(), misfit) == misfits.end()) {
+      misfits.push_back(misfit + " (the developer's coefficient strip shown)");
+    }
+  }
+  strip->SetVisible(false);
+  main->SetWidth(width);
+  view.Settle();
   return misfits;
 }
 

@@ -42,7 +42,7 @@ class ShownTexts {
 
 // Every text of the application's forms held against its control, each form shown in turn:
 // a button's, a check box's caption and every item of a combo box within the room its control
-// has for it; a label's text clear of the other controls of its container and inside that
+// has for it; a label's text a pixel clear of the other controls of its container and inside that
 // container, and within its own width where it is not sized to its text. One line per text
 // that does not fit, naming the control, the text and by how many pixels; empty when all fit.
 std::vector<std::string> TextMisfits(Application& app, ShownTexts& view);
@@ -59,8 +59,8 @@ struct WidestCaption {
 // price, the adviser's lines for a season of 48 matches.
 const std::vector<WidestCaption>& WidestCaptions();
 
-// TextMisfits for the program's forms, with every caption of WidestCaptions tried in turn
-// (each put back after).
+// TextMisfits for the program's forms, then with every caption of WidestCaptions tried in turn
+// (each put back after), then with the developer's coefficient strip shown.
 std::vector<std::string> TextMisfitsAtWidest(Application& app, ShownTexts& view);
 
 // A form of one too-narrow control of each kind the rule measures, each beside one that fits:
