@@ -1,6 +1,7 @@
 #include "win32view/win32_ports.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <functional>
 #include <string_view>
 
@@ -116,25 +117,55 @@ int BoxLineWidth(HWND owner) {
   return (monitor.rcWork.right - monitor.rcWork.left) / 2;
 }
 
+constexpr const wchar_t* kLetters = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+int TextWidth(HDC dc, HFONT font, std::wstring_view text) {
+  HGDIOBJ old = SelectObject(dc, font);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  return static_cast<int>(size.cx);
+}
+
 std::wstring BoxText(const std::wstring& text, HWND owner) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-  HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
   HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, font);
+  // The box draws its text in the system's message font, or in the font of the classic message
+  // box template (8 points of "MS Shell Dlg"), and may keep it to that template's column of 176
+  // dialog units: Wine's box does both, and there a word longer than its line is broken after
+  // whatever character still fits, in the middle of a name. So each piece is measured in the wider
+  // of the two fonts and kept to that column too; a dialog unit is a quarter of the template font's
+  // mean letter width.
+  HFONT message = CreateFontIndirectW(&metrics.lfMessageFont);
+  LOGFONTW shell{};
+  shell.lfHeight = -MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72);
+  shell.lfWeight = FW_NORMAL;
+  shell.lfCharSet = DEFAULT_CHARSET;
+  std::wstring(L"MS Shell Dlg").copy(shell.lfFaceName, LF_FACESIZE - 1);
+  HFONT dialog = CreateFontIndirectW(&shell);
+  const int letters = TextWidth(dc, dialog, kLetters);
+  const int column = MulDiv(176, (letters / 26 + 1) / 2, 4);
   const std::wstring broken = BreakAtSeparators(
       text,
-      [dc](std::wstring_view piece) {
-        SIZE size{};
-        GetTextExtentPoint32W(dc, piece.data(), static_cast<int>(piece.size()), &size);
-        return static_cast<int>(size.cx);
+      [dc, message, dialog](std::wstring_view piece) {
+        return std::max(TextWidth(dc, message, piece), TextWidth(dc, dialog, piece));
       },
-      BoxLineWidth(owner));
-  SelectObject(dc, old);
+      std::min(BoxLineWidth(owner), column));
+  // The box is made as wide as its widest line's advance, and a glyph's ink may reach a pixel
+  // past that (under Wine the last «\» or «-» of such a line is not seen): every line ends in a
+  // blank, which widens the box and shows nothing.
+  std::wstring spaced;
+  for (wchar_t ch : broken) {
+    if (ch == L'\n') spaced.push_back(L' ');
+    spaced.push_back(ch);
+  }
+  spaced.push_back(L' ');
   DeleteDC(dc);
-  DeleteObject(font);
-  return broken;
+  DeleteObject(message);
+  DeleteObject(dialog);
+  return spaced;
 }
 
 }  // namespace
@@ -142,37 +173,63 @@ std::wstring BoxText(const std::wstring& text, HWND owner) {
 std::wstring BreakAtSeparators(const std::wstring& text,
                                const std::function<int(std::wstring_view)>& width, int lineWidth) {
   std::wstring out;
+  // The line as the system lays it out so far: words it keeps together, wrapped at blanks.
+  std::wstring line;
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find_first_of(L" \n", start);
     if (end == std::wstring::npos) end = text.size();
     const std::wstring_view word(text.data() + start, end - start);
-    if (width(word) <= lineWidth) {
+    const std::wstring after = line.empty() ? std::wstring(word) : line + L" " + std::wstring(word);
+    if (width(after) <= lineWidth) {
       out.append(word);
+      line = after;
+    } else if (width(word) <= lineWidth) {
+      // The system wraps before it.
+      out.append(word);
+      line = word;
     } else {
-      // Piece by piece, each ending after the last separator that still fits.
+      // Piece by piece, each ending after the last separator that still fits the rest of its
+      // line; the first on the line the word starts on, if one fits there.
+      std::wstring lead = line.empty() ? std::wstring() : line + L" ";
       std::size_t from = 0;
       while (from < word.size()) {
         std::size_t cut = std::wstring_view::npos;
         for (std::size_t i = from; i < word.size(); ++i) {
           if (i == from || (word[i] != L'\\' && word[i] != L'/')) continue;
-          if (cut != std::wstring_view::npos &&
-              width(word.substr(from, i + 1 - from)) > lineWidth) {
-            break;
-          }
+          if (width(lead + std::wstring(word.substr(from, i + 1 - from))) > lineWidth) break;
           cut = i + 1;
         }
+        if (cut == std::wstring_view::npos && !lead.empty()) {
+          // Nothing of it fits beside the words before: the system wraps before it.
+          lead.clear();
+          continue;
+        }
+        if (cut == std::wstring_view::npos) {
+          // No separator comes in time: whole up to its first, which the system cuts.
+          for (std::size_t i = from + 1; i < word.size(); ++i) {
+            if (word[i] == L'\\' || word[i] == L'/') {
+              cut = i + 1;
+              break;
+            }
+          }
+        }
         if (cut == std::wstring_view::npos || cut >= word.size() ||
-            width(word.substr(from)) <= lineWidth) {
+            width(lead + std::wstring(word.substr(from))) <= lineWidth) {
           out.append(word.substr(from));
+          line = lead + std::wstring(word.substr(from));
           break;
         }
         out.append(word.substr(from, cut - from));
         out.push_back(L'\n');
+        lead.clear();
         from = cut;
       }
     }
-    if (end < text.size()) out.push_back(text[end]);
+    if (end < text.size()) {
+      out.push_back(text[end]);
+      if (text[end] == L'\n') line.clear();
+    }
     start = end + 1;
   }
   return out;

@@ -37,8 +37,9 @@ class Win32Ports : public Ports {
 // by a zero, the whole by one more.
 std::wstring DialogFilter(const std::string& filter);
 
-// A message box's text with every word wider than `lineWidth` (by `width`) broken into lines
-// after a path separator, as many pieces as it takes, each as long as fits; a word with no
+// A message box's text with every word too wide for the rest of its line (by `width`, lines of
+// `lineWidth` wrapped at blanks as the system wraps them) broken into lines after a path
+// separator, as many pieces as it takes, each as long as fits its line; a word with no
 // separator where it would be cut is left to the system.
 std::wstring BreakAtSeparators(const std::wstring& text,
                                const std::function<int(std::wstring_view)>& width, int lineWidth);

@@ -527,7 +527,7 @@ TEST(Win32InputDriver, AClickWaitsForItsWindowToBeEnabledAndActive) {
 }
 
 // One unit a character, lines of ten.
-TEST(BreakAtSeparators, AWordWiderThanTheLineIsBrokenAfterTheLastSeparatorThatFits) {
+TEST(BreakAtSeparators, AWordWiderThanItsLineIsBrokenAfterTheLastSeparatorThatFits) {
   struct Case {
     std::wstring text;
     std::wstring broken;
@@ -536,7 +536,11 @@ TEST(BreakAtSeparators, AWordWiderThanTheLineIsBrokenAfterTheLastSeparatorThatFi
       {L"", L""},
       {L"short words stay", L"short words stay"},
       {L"Z:\\aa\\bb\\cc\\dd\\e.kom?", L"Z:\\aa\\bb\\\ncc\\dd\\\ne.kom?"},
-      {L"Файл C:/один/два/три.kom\nзаписан", L"Файл C:/один/\nдва/\nтри.kom\nзаписан"},
+      // The first piece fits the rest of the line the words before it left.
+      {L"Файл C:/один/два/три.kom\nзаписан", L"Файл C:/\nодин/два/\nтри.kom\nзаписан"},
+      {L"Сезон Z:\\aa\\bb\\c.kom?", L"Сезон Z:\\\naa\\bb\\\nc.kom?"},
+      // No piece fits there: the system wraps before the word, which is broken from a new line.
+      {L"Сохранить Z:\\aa\\b.kom", L"Сохранить Z:\\aa\\\nb.kom"},
       // A piece wider than a line where no separator comes in time stays whole up to its first.
       {L"\\averyveryverylong\\x\\y", L"\\averyveryverylong\\\nx\\y"},
       {L"nosplitpossiblehere at all", L"nosplitpossiblehere at all"},
