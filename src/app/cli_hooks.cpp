@@ -1,6 +1,6 @@
 #include "app/cli_hooks.h"
 
-#include "scenario/qt/qt_driver_factory.h"
+#include "scenario/qt/qt_input_driver.h"
 #include "settings/settings_file.h"
 
 namespace zardi {

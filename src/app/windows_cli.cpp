@@ -9,7 +9,7 @@
 #include "app/windows_console.h"
 #include "cli/command_line.h"
 #include "scenario/script_runner.h"
-#include "scenario/win32/win32_driver_factory.h"
+#include "scenario/win32/win32_input_driver.h"
 
 namespace zardi {
 

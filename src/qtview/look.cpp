@@ -12,15 +12,13 @@
 #include <cmath>
 #include <map>
 
+#include "view/window_rules.h"
+
 namespace zardi {
 
 namespace {
 
 constexpr const char* kFallbackFamily = "Liberation Sans";
-// A serif asked for by name where it is not installed: the one made to its metrics, so that what
-// was measured for it still fits.
-constexpr const char* kSerifFamily = "Times New Roman";
-constexpr const char* kSerifFallbackFamily = "Liberation Serif";
 
 // The classic style, with the one hint the program needs that no style offers per widget: the
 // password character an edit was given.
@@ -84,12 +82,14 @@ QString FontFamilyFor(const std::string& requested) {
   if (it != known.end()) return it->second;
   static const QStringList installed = QFontDatabase::families();
   const QString family = QString::fromStdString(requested);
+  // A family asked for by name where it is not installed: the one made to its metrics, if that
+  // is.
+  const QString twin = QString::fromLatin1(MetricTwinOf(requested));
   QString chosen = QString::fromLatin1(kFallbackFamily);
   if (!family.isEmpty() && installed.contains(family, Qt::CaseInsensitive)) {
     chosen = family;
-  } else if (requested == kSerifFamily &&
-             installed.contains(QString::fromLatin1(kSerifFallbackFamily), Qt::CaseInsensitive)) {
-    chosen = QString::fromLatin1(kSerifFallbackFamily);
+  } else if (!twin.isEmpty() && installed.contains(twin, Qt::CaseInsensitive)) {
+    chosen = twin;
   }
   known.emplace(requested, chosen);
   return chosen;

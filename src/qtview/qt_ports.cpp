@@ -12,6 +12,7 @@
 #include "qtview/qt_text.h"
 #include "qtview/qt_view.h"
 #include "toolkit/application.h"
+#include "toolkit/file_dialog.h"
 
 namespace zardi {
 
@@ -68,11 +69,10 @@ QWidget* OwnerWindow(QtView& view) {
 
 QStringList QtNameFilters(const std::string& filter) {
   QStringList out;
-  const QStringList parts = Q(filter).split(QLatin1Char('|'));
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (QString& p : patterns) p = p.trimmed();
-    out << parts[i].trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+  for (const FileFilter& f : FileFiltersOf(filter)) {
+    QStringList patterns;
+    for (const std::string& p : f.patterns) patterns << Q(p);
+    out << Q(f.description) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
                QStringLiteral(")");
   }
   return out;

@@ -90,10 +90,6 @@ QAbstractButton* QtView::ArrowFor(const Control& upDown, bool up) const {
   return up ? w->Up() : w->Down();
 }
 
-Control* QtView::ControlFor(const QWidget* widget) const {
-  return impl_->registry.ControlFor(widget);
-}
-
 void QtView::ActivateAsUser(Form& form) {
   impl_->core.EnsureBuilt(form);
   impl_->activation.ActivateAsUser(form);

@@ -31,8 +31,6 @@ class QtView : public NativeView {
   QLineEdit* LineEditFor(const Control& control) const;
   // One of an up-down's two arrow buttons.
   QAbstractButton* ArrowFor(const Control& upDown, bool up) const;
-  // The control a widget (or one of its inner parts) shows.
-  Control* ControlFor(const QWidget* widget) const;
 
   // Brings the form's window forward as the user would; the toolkit hears of it as an
   // activation by the user when the window system reports it.

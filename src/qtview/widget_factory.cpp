@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QValidator>
 
-#include "qtview/max_length_validator.h"
 #include "qtview/qt_text.h"
 #include "qtview/widget_registry.h"
 #include "qtview/widgets.h"
@@ -25,6 +25,27 @@ namespace {
 void TightenTextMargins(QLineEdit* e, bool inComboBox) {
   e->setTextMargins(inComboBox ? -2 : -1, 0, -2, 0);
 }
+
+// The user types at most MaxLength characters; a longer text the program set may still be
+// shortened, but not grown or overwritten.
+class MaxLengthValidator : public QValidator {
+ public:
+  MaxLengthValidator(const Edit& edit, QObject* parent) : QValidator(parent), edit_(edit) {}
+
+  State validate(QString& input, int&) const override {
+    const int max = edit_.MaxLength();
+    if (max <= 0) return Acceptable;
+    const auto length = input.toUcs4().size();
+    if (length <= static_cast<qsizetype>(max)) return Acceptable;
+    // Qt reverts an edit only from a text it found acceptable, so the program's own text is.
+    const QString current = Q(edit_.Text());
+    if (input == current) return Acceptable;
+    return length < current.toUcs4().size() ? Acceptable : Invalid;
+  }
+
+ private:
+  const Edit& edit_;
+};
 
 }  // namespace
 

@@ -43,6 +43,10 @@ class InputDriver {
   virtual bool Shot(Form& form, const std::string& pngPath) = 0;
   // Lets pending window work happen after an action (Qt: process events); headless: nothing.
   virtual void Settle() {}
+  // Whether the keys typed now would go into the text field the toolkit has focused in the
+  // active window: where the window system has its own keyboard focus, that is where they go.
+  // Headless, and wherever the window system cannot tell, the toolkit's focus is the only one.
+  virtual bool KeysGoTo(Control&) { return true; }
 };
 
 }  // namespace zardi

@@ -324,8 +324,15 @@ class Run {
     const auto slot = static_cast<std::size_t>(step.number - 1);
     switch (step.value) {
       case ScriptValue::Property: {
-        const Control& c = Find(step.target);
-        if (auto value = ReadProperty(c, step.property)) return {*value};
+        Control& c = Find(step.target);
+        if (auto value = ReadProperty(c, step.property)) {
+          // A field that has the toolkit's focus but not the window system's would not get the
+          // user's keys: through real windows, that is not the focus the user sees.
+          if (step.property == "Focused" && *value == "true" && !driver_->KeysGoTo(c)) {
+            return {"true in the toolkit only: the window system's keyboard focus is elsewhere"};
+          }
+          return {*value};
+        }
         Fail(step.target + " (" + KindName(c) + ") has no property " + step.property + "; it has " +
              Joined(PropertyNames(c)));
       }

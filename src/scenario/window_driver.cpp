@@ -187,6 +187,17 @@ bool WindowDriver::Key(Form& form, const std::string& key) {
       /*mustReach=*/true);
 }
 
+bool WindowDriver::KeysGoTo(Control& field) {
+  Form& form = field.OwnerForm();
+  if (!IsTextField(field) || !field.Focused() || port_->View().App().ActiveForm() != &form ||
+      !port_->Shown(form) || !port_->HasField(field)) {
+    return true;
+  }
+  // The toolkit's active window is made the window system's too: that runs nothing, and only
+  // there does the window system's focus say where the keys go.
+  return port_->MakeActive(form) && port_->HasKeyFocus(field);
+}
+
 bool WindowDriver::Close(Form& form) {
   if (!port_->Shown(form)) return false;
   return Act(

@@ -97,6 +97,7 @@ class WindowDriver : public InputDriver {
   bool Close(Form& form) override;
   bool Shot(Form& form, const std::string& pngPath) override;
   void Settle() override;
+  bool KeysGoTo(Control& field) override;
 
  private:
   using Point = WindowPort::Point;

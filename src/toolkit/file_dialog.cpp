@@ -8,6 +8,40 @@ FileDialog::FileDialog(Form* form, std::string name, Kind kind) : Component(form
   request_.kind = kind;
 }
 
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1) {
+    parts.push_back(text.substr(start, end - start));
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
+}  // namespace
+
+std::vector<FileFilter> FileFiltersOf(const std::string& filter) {
+  const std::vector<std::string> parts = Split(filter, '|');
+  std::vector<FileFilter> filters;
+  // A description with no patterns after it is no choice.
+  for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+    FileFilter f{Trimmed(parts[i]), {}};
+    for (const std::string& pattern : Split(parts[i + 1], ';')) {
+      if (!Trimmed(pattern).empty()) f.patterns.push_back(Trimmed(pattern));
+    }
+    filters.push_back(std::move(f));
+  }
+  return filters;
+}
+
 bool FileDialog::Execute() {
   std::optional<std::string> chosen = OwnerForm().App().RunFileDialog(request_);
   if (!chosen) return false;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "toolkit/control.h"
 #include "toolkit/ports.h"
@@ -34,5 +35,14 @@ class FileDialog : public Component {
  private:
   FileDialogRequest request_;
 };
+
+// One choice of a dialog's filter: "Pages|*.htm;*.html|All|*.*" holds two, "Pages" with the
+// patterns "*.htm" and "*.html", and "All" with "*.*". Each view writes them as its dialogs take
+// them.
+struct FileFilter {
+  std::string description;
+  std::vector<std::string> patterns;
+};
+std::vector<FileFilter> FileFiltersOf(const std::string& filter);
 
 }  // namespace zardi

@@ -162,6 +162,18 @@ void ViewCore::RefreshAll(Control& c, bool justBuilt) {
   controls_.EndShowAll(c);
 }
 
+void ViewCore::Rescaled() {
+  Refreshing guard(*this);
+  for (Form* form : app_.Forms()) {
+    if (!Has(*form)) continue;
+    RefreshForm(*form, Prop::Bounds);
+    for (Control* c : form->Controls()) {
+      Refresh(*c, Prop::Font);
+      Refresh(*c, Prop::Bounds);
+    }
+  }
+}
+
 void ViewCore::Refresh(Control& c, Prop prop) {
   if (!Has(c) || c.Kind() == ControlKind::Form) return;
   switch (prop) {

@@ -70,6 +70,8 @@ class ViewCore {
   void RefreshForm(Form& form, Prop prop);
   // Every property a control shows.
   void RefreshAll(Control& c, bool justBuilt = false);
+  // The screen's scale changed: the places and fonts of every window built are shown anew.
+  void Rescaled();
 
   // --- the moment
   bool Closing() const { return closing_; }

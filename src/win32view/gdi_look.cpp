@@ -1,5 +1,6 @@
 #include "win32view/gdi_look.h"
 
+#include "view/window_rules.h"
 #include "win32view/win32_text.h"
 
 namespace zardi {
@@ -26,14 +27,6 @@ bool HasCyrillicFamily(const std::wstring& face) {
   EnumFontFamiliesExW(dc, &query, NoteFamily, reinterpret_cast<LPARAM>(&found), 0);
   ReleaseDC(nullptr, dc);
   return found;
-}
-
-// The free families made with the advance widths of the classic ones, for a system that has only
-// those (Wine's, say): text laid out for the classic family then still fits its place.
-const wchar_t* MetricTwin(const std::wstring& face) {
-  if (face == L"Times New Roman") return L"Liberation Serif";
-  if (face == L"Courier New") return L"Liberation Mono";
-  return nullptr;
 }
 
 // The dialog faces of Windows, newest last, then the free ones of about their widths. Liberation
@@ -73,10 +66,11 @@ std::wstring GdiLook::FaceFor(const std::string& requested) {
   const auto it = faces_.find(requested);
   if (it != faces_.end()) return it->second;
   const std::wstring wanted = Wide(requested);
-  const wchar_t* twin = MetricTwin(wanted);
-  std::wstring face = HasCyrillicFamily(wanted)                    ? wanted
-                      : twin != nullptr && HasCyrillicFamily(twin) ? std::wstring(twin)
-                                                                   : DialogFace();
+  // Where the system has only the free families (Wine, say), the classic one's metric twin.
+  const char* twin = MetricTwinOf(requested);
+  std::wstring face = HasCyrillicFamily(wanted)                          ? wanted
+                      : twin != nullptr && HasCyrillicFamily(Wide(twin)) ? Wide(twin)
+                                                                         : DialogFace();
   faces_.emplace(requested, face);
   return face;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/controls.h"
+#include "view/page_scroll.h"
 #include "win32view/gdi_look.h"
 
 namespace zardi {
@@ -15,19 +16,12 @@ class PageSurface {
   // screen pixels at `dpi`), and sets the window's scroll bar to the page's height.
   void Paint(HWND w, HDC dc, const RECT& area, const WebView& view, GdiLook& look, int dpi);
   // Scrolls by one of the scroll bar's requests (WM_VSCROLL's code and thumb position) or by
-  // wheel notches; true when the position moved, and the window has been asked to repaint.
-  bool Scroll(HWND w, int code, int thumb);
-  bool Wheel(HWND w, int notches);
+  // wheel notches; the window is asked to repaint when the position moved.
+  void Scroll(HWND w, int code, int thumb);
+  void Wheel(HWND w, int notches);
 
  private:
-  bool MoveTo(HWND w, int y);
-  // The scroll position, in page pixels, and the navigation it belongs to: a new one (the
-  // report written again) starts at the top.
-  int y_ = 0;
-  int navigation_ = -1;
-  // The page's height and the visible height at the last paint, in page pixels.
-  int pageHeight_ = 0;
-  int visible_ = 0;
+  PageScroll scroll_;
 };
 
 }  // namespace zardi

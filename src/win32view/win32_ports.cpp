@@ -1,11 +1,13 @@
 #include "win32view/win32_ports.h"
 
 #include <algorithm>
-#include <cwchar>
-#include <functional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "toolkit/application.h"
+#include "toolkit/file_dialog.h"
+#include "view/text_breaking.h"
 #include "win32view/win32_text.h"
 #include "win32view/win32_view.h"
 
@@ -48,25 +50,17 @@ UINT IconFlag(MsgIcon icon) {
   return 0;
 }
 
+// The system box's button ids, each with the result it stands for.
+constexpr std::pair<int, ModalResult> kButtonIds[] = {
+    {IDOK, ModalResult::Ok},       {IDCANCEL, ModalResult::Cancel}, {IDABORT, ModalResult::Abort},
+    {IDRETRY, ModalResult::Retry}, {IDIGNORE, ModalResult::Ignore}, {IDYES, ModalResult::Yes},
+    {IDNO, ModalResult::No}};
+
 ModalResult ResultOf(int id) {
-  switch (id) {
-    case IDOK:
-      return ModalResult::Ok;
-    case IDCANCEL:
-      return ModalResult::Cancel;
-    case IDABORT:
-      return ModalResult::Abort;
-    case IDRETRY:
-      return ModalResult::Retry;
-    case IDIGNORE:
-      return ModalResult::Ignore;
-    case IDYES:
-      return ModalResult::Yes;
-    case IDNO:
-      return ModalResult::No;
-    default:
-      return ModalResult::None;
+  for (const auto& [button, result] : kButtonIds) {
+    if (button == id) return result;
   }
+  return ModalResult::None;
 }
 
 // The system's box labels its buttons in the system's language: they are renamed as it opens.
@@ -96,10 +90,9 @@ void CentreOnOwner(HWND box) {
 LRESULT CALLBACK RenameButtons(int code, WPARAM wp, LPARAM lp) {
   if (code == HCBT_ACTIVATE) {
     auto box = reinterpret_cast<HWND>(wp);
-    for (int id : {IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO}) {
-      if (const char* caption = ButtonCaption(ResultOf(id))) {
+    for (const auto& [id, result] : kButtonIds) {
+      if (const char* caption = ButtonCaption(result))
         SetDlgItemTextW(box, id, Wide(caption).c_str());
-      }
     }
     CentreOnOwner(box);
     UnhookWindowsHookEx(captionHook);
@@ -127,7 +120,7 @@ int TextWidth(HDC dc, HFONT font, std::wstring_view text) {
   return static_cast<int>(size.cx);
 }
 
-std::wstring BoxText(const std::wstring& text, HWND owner) {
+std::wstring BoxText(const std::string& text, HWND owner) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
@@ -135,9 +128,9 @@ std::wstring BoxText(const std::wstring& text, HWND owner) {
   // The box draws its text in the system's message font, or in the font of the classic message
   // box template (8 points of "MS Shell Dlg"), and may keep it to that template's column of 176
   // dialog units: Wine's box does both, and there a word longer than its line is broken after
-  // whatever character still fits, in the middle of a name. So each piece is measured in the wider
-  // of the two fonts and kept to that column too; a dialog unit is a quarter of the template font's
-  // mean letter width.
+  // whatever character still fits, in the middle of a name. So each piece is measured in the
+  // wider of the two fonts and kept to that column too; a dialog unit is a quarter of the
+  // template font's mean letter width.
   HFONT message = CreateFontIndirectW(&metrics.lfMessageFont);
   LOGFONTW shell{};
   shell.lfHeight = -MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72);
@@ -147,12 +140,13 @@ std::wstring BoxText(const std::wstring& text, HWND owner) {
   HFONT dialog = CreateFontIndirectW(&shell);
   const int letters = TextWidth(dc, dialog, kLetters);
   const int column = MulDiv(176, (letters / 26 + 1) / 2, 4);
-  const std::wstring broken = BreakAtSeparators(
+  const std::wstring broken = Wide(BreakAtSeparators(
       text,
-      [dc, message, dialog](std::wstring_view piece) {
-        return std::max(TextWidth(dc, message, piece), TextWidth(dc, dialog, piece));
+      [dc, message, dialog](std::string_view piece) {
+        const std::wstring wide = Wide(piece);
+        return std::max(TextWidth(dc, message, wide), TextWidth(dc, dialog, wide));
       },
-      std::min(BoxLineWidth(owner), column));
+      std::min(BoxLineWidth(owner), column)));
   // The box is made as wide as its widest line's advance, and a glyph's ink may reach a pixel
   // past that (under Wine the last «\» or «-» of such a line is not seen): every line ends in a
   // blank, which widens the box and shows nothing.
@@ -170,86 +164,12 @@ std::wstring BoxText(const std::wstring& text, HWND owner) {
 
 }  // namespace
 
-std::wstring BreakAtSeparators(const std::wstring& text,
-                               const std::function<int(std::wstring_view)>& width, int lineWidth) {
-  std::wstring out;
-  // The line as the system lays it out so far: words it keeps together, wrapped at blanks.
-  std::wstring line;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find_first_of(L" \n", start);
-    if (end == std::wstring::npos) end = text.size();
-    const std::wstring_view word(text.data() + start, end - start);
-    const std::wstring after = line.empty() ? std::wstring(word) : line + L" " + std::wstring(word);
-    if (width(after) <= lineWidth) {
-      out.append(word);
-      line = after;
-    } else if (width(word) <= lineWidth) {
-      // The system wraps before it.
-      out.append(word);
-      line = word;
-    } else {
-      // Piece by piece, each ending after the last separator that still fits the rest of its
-      // line; the first on the line the word starts on, if one fits there.
-      std::wstring lead = line.empty() ? std::wstring() : line + L" ";
-      std::size_t from = 0;
-      while (from < word.size()) {
-        std::size_t cut = std::wstring_view::npos;
-        for (std::size_t i = from; i < word.size(); ++i) {
-          if (i == from || (word[i] != L'\\' && word[i] != L'/')) continue;
-          if (width(lead + std::wstring(word.substr(from, i + 1 - from))) > lineWidth) break;
-          cut = i + 1;
-        }
-        if (cut == std::wstring_view::npos && !lead.empty()) {
-          // Nothing of it fits beside the words before: the system wraps before it.
-          lead.clear();
-          continue;
-        }
-        if (cut == std::wstring_view::npos) {
-          // No separator comes in time: whole up to its first, which the system cuts.
-          for (std::size_t i = from + 1; i < word.size(); ++i) {
-            if (word[i] == L'\\' || word[i] == L'/') {
-              cut = i + 1;
-              break;
-            }
-          }
-        }
-        if (cut == std::wstring_view::npos || cut >= word.size() ||
-            width(lead + std::wstring(word.substr(from))) <= lineWidth) {
-          out.append(word.substr(from));
-          line = lead + std::wstring(word.substr(from));
-          break;
-        }
-        out.append(word.substr(from, cut - from));
-        out.push_back(L'\n');
-        lead.clear();
-        from = cut;
-      }
-    }
-    if (end < text.size()) {
-      out.push_back(text[end]);
-      if (text[end] == L'\n') line.clear();
-    }
-    start = end + 1;
-  }
-  return out;
-}
-
 std::wstring DialogFilter(const std::string& filter) {
   std::wstring out;
-  std::wstring part;
-  for (wchar_t ch : Wide(filter)) {
-    if (ch == L'|') {
-      out += part;
-      out.push_back(L'\0');
-      part.clear();
-    } else {
-      part.push_back(ch);
-    }
-  }
-  if (!part.empty()) {
-    out += part;
-    out.push_back(L'\0');
+  for (const FileFilter& f : FileFiltersOf(filter)) {
+    std::string patterns;
+    for (const std::string& p : f.patterns) patterns += (patterns.empty() ? "" : ";") + p;
+    out += Wide(f.description) + L'\0' + Wide(patterns) + L'\0';
   }
   out.push_back(L'\0');
   return out;
@@ -272,7 +192,7 @@ ModalResult Win32Ports::MessageBox(const MessageRequest& request) {
   }
   captionHook = SetWindowsHookExW(WH_CBT, RenameButtons, nullptr, GetCurrentThreadId());
   HWND owner = OwnerWindow();
-  const int pressed = MessageBoxW(owner, BoxText(Wide(request.text), owner).c_str(),
+  const int pressed = MessageBoxW(owner, BoxText(request.text, owner).c_str(),
                                   Wide(request.title).c_str(), type | IconFlag(request.icon));
   if (captionHook != nullptr) {
     UnhookWindowsHookEx(captionHook);

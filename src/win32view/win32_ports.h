@@ -1,9 +1,6 @@
 #pragma once
 
-#include <functional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "toolkit/ports.h"
 #include "win32view/win32_api.h"
@@ -36,12 +33,5 @@ class Win32Ports : public Ports {
 // "Старый формат|*.kom|Все|*.*" as the common dialogs take a filter: pairs of texts, each ended
 // by a zero, the whole by one more.
 std::wstring DialogFilter(const std::string& filter);
-
-// A message box's text with every word too wide for the rest of its line (by `width`, lines of
-// `lineWidth` wrapped at blanks as the system wraps them) broken into lines after a path
-// separator, as many pieces as it takes, each as long as fits its line; a word with no
-// separator where it would be cut is left to the system.
-std::wstring BreakAtSeparators(const std::wstring& text,
-                               const std::function<int(std::wstring_view)>& width, int lineWidth);
 
 }  // namespace zardi

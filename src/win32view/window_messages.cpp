@@ -436,15 +436,7 @@ LRESULT Win32View::Impl::FormMessage(Form& form, HWND w, UINT msg, WPARAM wp, LP
     case WM_DPICHANGED: {
       handled = true;
       dpi = HIWORD(wp);
-      ViewCore::Refreshing guard(core);
-      for (Form* f : app.Forms()) {
-        if (!Has(*f)) continue;
-        core.RefreshForm(*f, Prop::Bounds);
-        for (Control* c : f->Controls()) {
-          core.Refresh(*c, Prop::Font);
-          core.Refresh(*c, Prop::Bounds);
-        }
-      }
+      core.Rescaled();
       return 0;
     }
     default:

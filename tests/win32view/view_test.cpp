@@ -526,32 +526,6 @@ TEST(Win32InputDriver, AClickWaitsForItsWindowToBeEnabledAndActive) {
   EnableWindow(window, TRUE);
 }
 
-// One unit a character, lines of ten.
-TEST(BreakAtSeparators, AWordWiderThanItsLineIsBrokenAfterTheLastSeparatorThatFits) {
-  struct Case {
-    std::wstring text;
-    std::wstring broken;
-  };
-  const Case cases[] = {
-      {L"", L""},
-      {L"short words stay", L"short words stay"},
-      {L"Z:\\aa\\bb\\cc\\dd\\e.kom?", L"Z:\\aa\\bb\\\ncc\\dd\\\ne.kom?"},
-      // The first piece fits the rest of the line the words before it left.
-      {L"Файл C:/один/два/три.kom\nзаписан", L"Файл C:/\nодин/два/\nтри.kom\nзаписан"},
-      {L"Сезон Z:\\aa\\bb\\c.kom?", L"Сезон Z:\\\naa\\bb\\\nc.kom?"},
-      // No piece fits there: the system wraps before the word, which is broken from a new line.
-      {L"Сохранить Z:\\aa\\b.kom", L"Сохранить Z:\\aa\\\nb.kom"},
-      // A piece wider than a line where no separator comes in time stays whole up to its first.
-      {L"\\averyveryverylong\\x\\y", L"\\averyveryverylong\\\nx\\y"},
-      {L"nosplitpossiblehere at all", L"nosplitpossiblehere at all"},
-  };
-  const auto width = [](std::wstring_view piece) { return static_cast<int>(piece.size()); };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(Utf8(c.text));
-    EXPECT_EQ(Utf8(BreakAtSeparators(c.text, width, 10)), Utf8(c.broken));
-  }
-}
-
 TEST(DialogFilter, PairsOfTextsEachEndedByAZeroAndTheWholeByAnother) {
   struct Case {
     std::string filter;

@@ -23,4 +23,9 @@ class QtInputDriver : public WindowDriver {
   std::unique_ptr<QtView> view_;
 };
 
+// The scenario runner's Qt driver for `app`, whose forms exist: creates the process's
+// QApplication when there is none yet (on the offscreen platform unless QT_QPA_PLATFORM says
+// otherwise), draws the forms and shows what the toolkit shows.
+std::unique_ptr<InputDriver> MakeQtDriver(Application& app);
+
 }  // namespace zardi

@@ -299,4 +299,10 @@ Win32InputDriver::Win32InputDriver(std::unique_ptr<Win32View> view)
 
 Win32InputDriver::~Win32InputDriver() = default;
 
+std::unique_ptr<InputDriver> MakeWin32Driver(Application& app) {
+  auto driver = std::make_unique<Win32InputDriver>(std::make_unique<Win32View>(app));
+  driver->Settle();
+  return driver;
+}
+
 }  // namespace zardi

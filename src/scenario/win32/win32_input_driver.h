@@ -21,4 +21,8 @@ class Win32InputDriver : public WindowDriver {
   std::unique_ptr<Win32View> view_;
 };
 
+// The scenario runner's Win32 driver for `app`, whose forms exist: draws them with the system's
+// own controls and shows what the toolkit shows.
+std::unique_ptr<InputDriver> MakeWin32Driver(Application& app);
+
 }  // namespace zardi

@@ -5,7 +5,6 @@
 
 #include "fixture.h"
 #include "scenario/headless_driver.h"
-#include "scenario/qt/qt_driver_factory.h"
 #include "scenario/qt/qt_input_driver.h"
 #include "toolkit/properties.h"
 
