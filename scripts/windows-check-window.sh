@@ -16,6 +16,13 @@
 # this build's set-access-code stores it.
 scenario_access_code="Зарди-2026"
 
+# The caption font of the desktop workers' prefixes, a LOGFONTW: 11 pixels high (8 points at 96
+# dots to the inch), bold, "DejaVu Sans" (what fontconfig makes of openbox's "sans").
+caption_font=f5ffffff000000000000000000000000bc020000000000010000000044006500
+caption_font+=6a006100560075002000530061006e0073
+# The name's room is 32 characters: 92 bytes in all.
+caption_font+=$(printf '0%.0s' $(seq $((${#caption_font} + 1)) 184))
+
 window_display_pid=""
 window_display_stop() {
   if [ -n "$window_display_pid" ]; then
@@ -139,6 +146,13 @@ window_worker() {
     done
   else
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1
+    # openbox draws the title bars there: the system's caption font and buttons are those of
+    # openbox's theme (titles in sans, 8 points, bold; a button with the room around it 24
+    # pixels wide, in twips), so that a window measures its title as it is drawn.
+    wine reg add 'HKCU\Control Panel\Desktop\WindowMetrics' /v CaptionFont /t REG_BINARY \
+      /d "$caption_font" /f >/dev/null 2>&1
+    wine reg add 'HKCU\Control Panel\Desktop\WindowMetrics' /v CaptionWidth /d -360 /f \
+      >/dev/null 2>&1
     wine_idle
     while name=$(claim desktop); do
       log="$logs/desktop-$name.log"

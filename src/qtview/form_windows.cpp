@@ -1,6 +1,14 @@
 #include "qtview/form_windows.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
@@ -33,6 +41,39 @@ Qt::WindowFlags WindowFlags(const Form& form) {
   return flags;
 }
 
+// The window's inside: its controls on a widget that scrolls when the window is made smaller
+// than they reach. The keys stay the program's: they go on to the window, as they did before.
+class ContentScroll : public QScrollArea {
+ public:
+  explicit ContentScroll(QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    // The window's own background shows through, in the form's colour.
+    viewport()->setAutoFillBackground(false);
+    auto* inside = new QWidget(this);
+    inside->setAutoFillBackground(false);
+    setWidget(inside);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+};
+
+// What the window manager's title needs, as far as Qt knows it: the title font (the
+// application's own where no platform theme names one, and window managers mostly draw titles
+// in bold), the buttons as high as the bar.
+int TitleWidth(const Form& form, int frameWidth) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  const int button =
+      std::max(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight), metrics.height());
+  // The frame and a button's breadth of padding.
+  return TitleWidthOf(form, metrics.horizontalAdvance(Q(form.Caption())), button,
+                      frameWidth + button);
+}
+
 QMargins FrameOf(const QWidget& w) {
   const QRect outer = w.frameGeometry();
   const QRect inner = w.geometry();
@@ -59,14 +100,28 @@ FormWindows::~FormWindows() {
 QWidget* FormWindows::Create(Form& form) {
   auto window = std::make_unique<QWidget>(nullptr, WindowFlags(form));
   window->setObjectName(Q(form.Name()));
+  auto* layout = new QVBoxLayout(window.get());
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new ContentScroll(window.get());
+  layout->addWidget(scroll);
+  scrolls_[&form] = scroll;
   registry_.Bind(form, window.get(), nullptr);
   window->installEventFilter(&frameWatch_);
   windows_.push_back(std::move(window));
   return windows_.back().get();
 }
 
+QWidget* FormWindows::Inside(const Form& form) const { return scrolls_.at(&form)->widget(); }
+
 void FormWindows::ShowFormCaption(Form& form) {
   registry_.WidgetFor(form)->setWindowTitle(Q(form.Caption()));
+  // A dialog is as wide as its title.
+  if (WidensForTitle(form)) ApplyGeometry(form);
+}
+
+void FormWindows::ShowFormContent(Form& form) {
+  const ContentExtent content = ContentExtentOf(form);
+  scrolls_.at(&form)->widget()->setMinimumSize(content.width, content.height);
 }
 
 void FormWindows::ShowFormEnabled(Form& form) { focus_.UpdatePolicies(form); }
@@ -103,8 +158,17 @@ void FormWindows::ApplyGeometry(Form& form) {
   const QMargins frame = FrameOf(*w);
   frames_[&form] = frame;
   const ContentExtent inside =
-      InsideOf(form, frame.left() + frame.right(), frame.top() + frame.bottom());
+      InsideOf(form, frame.left() + frame.right(), frame.top() + frame.bottom(),
+               TitleWidth(form, frame.left() + frame.right()));
   const QSize inner(inside.width, inside.height);
+  // Smaller than its controls reach, a window that can be resized scrolls them into view; a
+  // fixed one shows what its place holds, as it always has.
+  QScrollArea* scroll = scrolls_.at(&form);
+  const Qt::ScrollBarPolicy bars =
+      ScrollsContent(form) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+  scroll->setHorizontalScrollBarPolicy(bars);
+  scroll->setVerticalScrollBarPolicy(bars);
+  ShowFormContent(form);
   if (form.BorderStyle() == BorderStyle::Sizeable) {
     w->setMinimumSize(0, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -112,7 +176,16 @@ void FormWindows::ApplyGeometry(Form& form) {
   } else {
     w->setFixedSize(inner);
   }
-  w->move(form.Left(), form.Top());
+  // Wholly on the screen, where it has room: the layouts' places are for a wider one than the
+  // smallest, and a frame may make a window larger than its place.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  Bounds place{form.Left(), form.Top(), inner.width() + frame.left() + frame.right(),
+               inner.height() + frame.top() + frame.bottom()};
+  if (screen != nullptr) {
+    const QRect area = screen->availableGeometry();
+    place = KeptWithin(place, {area.x(), area.y(), area.width(), area.height()});
+  }
+  w->move(place.left, place.top);
 }
 
 void FormWindows::ShowOrHide(Form& form) {

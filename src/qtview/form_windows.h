@@ -9,6 +9,7 @@
 #include "toolkit/control.h"
 #include "view/view_backend.h"
 
+class QScrollArea;
 class QWidget;
 
 namespace zardi {
@@ -34,6 +35,8 @@ class FormWindows : public FormShow {
 
   // The form's window, registered, not yet in step.
   QWidget* Create(Form& form);
+  // Where the controls of the form itself go: the window's inside, which scrolls.
+  QWidget* Inside(const Form& form) const;
   void ShowFormCaption(Form& form) override;
   void ShowFormBounds(Form& form) override { ApplyGeometry(form); }
   void ShowOrHide(Form& form) override;
@@ -44,6 +47,7 @@ class FormWindows : public FormShow {
   void ShowFormColor(Form& form) override;
   void ShowBorderStyle(Form& form) override;
   void FormLookChanged(Form& form) override;
+  void ShowFormContent(Form& form) override;
 
  private:
   // The window system frames a window after it is shown, and may reframe it; the outer place
@@ -67,6 +71,7 @@ class FormWindows : public FormShow {
   ControlRefresh& controls_;
   FrameWatch frameWatch_;
   std::unordered_map<const Form*, QMargins> frames_;
+  std::unordered_map<const Form*, QScrollArea*> scrolls_;
   std::vector<std::unique_ptr<QWidget>> windows_;
 };
 

@@ -46,8 +46,10 @@ class QtView::Impl : public ViewBackend {
   void CreateForm(Form& form) override { windows.Create(form); }
 
   void CreateControl(Control& c) override {
-    QWidget* parent = registry.WidgetFor(*c.Parent());
-    factory.Create(c, parent != nullptr ? parent : registry.WidgetFor(c.OwnerForm()));
+    Form& form = c.OwnerForm();
+    factory.Create(c, c.Parent() == nullptr || c.Parent() == &form
+                          ? windows.Inside(form)
+                          : registry.WidgetFor(*c.Parent()));
   }
 
   void ControlsBuilt(Form& form) override { focus.ChainTabs(form); }

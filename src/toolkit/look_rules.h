@@ -3,6 +3,7 @@
 #include <string>
 
 #include "toolkit/color.h"
+#include "toolkit/control.h"
 
 namespace zardi {
 
@@ -36,6 +37,39 @@ ContentExtent ContentExtentOf(const Form& form);
 // `frameHeight` thick (both sides together): what the outer place leaves inside the frame, but
 // never less than the shown controls need unless the outer place itself is smaller. Only a
 // frame larger than the layout's own takes room from the content.
-ContentExtent InsideOf(const Form& form, int frameWidth, int frameHeight);
+// A title needs no more: a window is widened to `titleWidth` (its outer width) as well, so the
+// window manager can show the whole of it.
+ContentExtent InsideOf(const Form& form, int frameWidth, int frameHeight, int titleWidth = 0);
+
+// A window's outer place moved onto the screen's work area as far as it goes, its size kept: one
+// larger than the area starts at the area's corner.
+Bounds KeptWithin(const Bounds& place, const Bounds& area);
+
+// The outer width a dialog needs for its whole title: the text as the title bar's font draws it
+// (`textWidth`), a `buttonWidth` for each button the bar may hold and the bar's `edges`, in one
+// unit. The buttons are those a window manager may draw on any window, the icon, minimize,
+// maximize and close (those of X draw them on a dialog too), not only those the dialog asks
+// for. 0 for the other windows, whose titles (a season file's name) must not widen them.
+int TitleWidthOf(const Form& form, int textWidth, int buttonWidth, int edges);
+// Whether the form's title counts for its width: a dialog's does.
+bool WidensForTitle(const Form& form);
+
+// A window that can be resized scrolls its content when made smaller than it; a fixed one never
+// does.
+bool ScrollsContent(const Form& form);
+// The scroll bars of such a window whose inside, without bars, is `insideWidth` x
+// `insideHeight` and its content `content`, with bars of `barWidth` (the vertical one) and
+// `barHeight` (the horizontal one): a bar where the content does not fit across or down, and
+// what a bar takes may make the other needed. `width` and `height` are what is left in view.
+struct ScrollBars {
+  bool horizontal = false;
+  bool vertical = false;
+  int width = 0;
+  int height = 0;
+};
+ScrollBars ScrollBarsFor(const ContentExtent& content, int insideWidth, int insideHeight,
+                         int barWidth, int barHeight);
+// A scroll position kept within what shows the content's end: from 0 to content - visible.
+int ClampScroll(int position, int content, int visible);
 
 }  // namespace zardi

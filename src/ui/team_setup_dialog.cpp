@@ -10,8 +10,8 @@
 namespace zardi {
 
 TForm3::TForm3(Application& app, TForm1& form1) : Form(app, "Form3"), Form1(form1) {
-  // Wide enough for its whole title; fixed, as its fields are.
-  SetBounds({324, 137, 200, 212});
+  // Fixed, as its fields are; a view widens a dialog to its whole title in the title bar's font.
+  SetBounds({324, 137, 160, 212});
   SetCaption("Заполните данные...");
   SetBorderStyle(BorderStyle::Dialog);
   // No close box: the dialog is left with its "Ok" button.

@@ -86,6 +86,9 @@ class FormShow {
   virtual void ShowFormFont(Form& form) = 0;
   virtual void ShowFormColor(Form& form) = 0;
   virtual void ShowBorderStyle(Form& form) = 0;
+  // A control of the form itself moved, changed its size, came or went: how far the content
+  // reaches (look_rules.h) may be other.
+  virtual void ShowFormContent(Form&) {}
   // After a change of the form's font or colour, not while the window is built.
   virtual void FormLookChanged(Form&) {}
 };

@@ -182,9 +182,11 @@ void ViewCore::Refresh(Control& c, Prop prop) {
       break;
     case Prop::Bounds:
       controls_.ShowBounds(c);
+      ContentMoved(c);
       break;
     case Prop::Visible:
       controls_.ShowVisible(c);
+      ContentMoved(c);
       break;
     case Prop::Enabled:
       controls_.ShowEnabled(c);
@@ -240,6 +242,12 @@ void ViewCore::Refresh(Control& c, Prop prop) {
     case Prop::Created:
       break;
   }
+}
+
+// How far a form's controls reach is its own controls' places: a window that scrolls its
+// content takes the new reach.
+void ViewCore::ContentMoved(const Control& c) {
+  if (c.Parent() == &c.OwnerForm()) forms_.ShowFormContent(c.OwnerForm());
 }
 
 // The text of a field the keys are arriving in is shown already; it is caught up with once the

@@ -148,6 +148,7 @@ class ViewCore {
   void KeepStackingOrder(const Control& c);
   void OnChange(const Change& change);
   void RefreshText(Control& c);
+  void ContentMoved(const Control& c);
   void RefreshSelection(TextField& field);
   void Hand(Control& c, const std::function<bool()>& hand, bool syncLater = false);
   bool Shortcut(Control& at, const std::string& name);

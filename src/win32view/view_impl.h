@@ -37,6 +37,10 @@ class Win32View::Impl : public ViewBackend, public FormShow {
   // it was; only a move to another point is the user's.
   POINT pointer{};
   std::unordered_map<const Form*, HWND> tooltips;
+  // How far each form that scrolls its content is scrolled, in screen pixels; while the bars are
+  // set, the resizes that come of them are no user's.
+  std::unordered_map<const Form*, POINT> scrolled;
+  bool settingBars = false;
   // The drawn page of each web view, with its scroll position.
   std::unordered_map<const Control*, PageSurface> pages;
 
@@ -63,7 +67,20 @@ class Win32View::Impl : public ViewBackend, public FormShow {
   void ShowFormFont(Form& form) override;
   void ShowFormColor(Form& form) override;
   void ShowBorderStyle(Form& form) override;
+  void ShowFormContent(Form& form) override;
   DWORD FormStyle(const Form& form) const;
+  // The outer width of the form's whole title in the system's caption font, in screen pixels.
+  int TitleWidth(const Form& form, int frameWidth) const;
+
+  // --- scrolling a form's controls (form_scroll.cpp)
+  // How far the control's place is moved by its form's scrolling: nothing but for a control of
+  // the form itself.
+  POINT ScrolledBy(const Control& c) const;
+  POINT FormScrolledBy(const Form& form) const;
+  void ScrollFormTo(Form& form, POINT at);
+  // A scroll bar's request (WM_HSCROLL's or WM_VSCROLL's code); false when it is none.
+  bool ScrollForm(Form& form, int bar, int code);
+  bool WheelForm(Form& form, int notches);
   HWND OwnerOf(const Form& form) const;
 
   // --- focus and activation (window_messages.cpp)

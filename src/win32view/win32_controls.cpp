@@ -121,6 +121,10 @@ class Win32Controls final : public ControlShow {
   void ShowBounds(Control& c) override {
     HWND w = v_.Window(c);
     const Bounds& b = c.Place();
+    // Where it shows in its window, scrolled.
+    const POINT scrolled = v_.ScrolledBy(c);
+    const int left = v_.S(b.left) - scrolled.x;
+    const int top = v_.S(b.top) - scrolled.y;
     const auto* label = dynamic_cast<const Label*>(&c);
     if (label != nullptr && label->AutoSize()) {
       // Sized to its text in the font it shows, at its place.
@@ -138,19 +142,17 @@ class Win32Controls final : public ControlShow {
       }
       SelectObject(dc, old);
       ReleaseDC(w, dc);
-      MoveWindow(w, v_.S(b.left), v_.S(b.top), r.right - r.left, r.bottom - r.top, TRUE);
+      MoveWindow(w, left, top, r.right - r.left, r.bottom - r.top, TRUE);
       return;
     }
     if (c.Kind() == ControlKind::ComboBox) {
       // A combo box's window holds its list too; the field is as high as the layout has it.
       const int field = std::max(1, v_.S(b.height));
-      MoveWindow(w, v_.S(b.left), v_.S(b.top), std::max(0, v_.S(b.width)),
-                 field + v_.S(kComboListRows * 14), TRUE);
+      MoveWindow(w, left, top, std::max(0, v_.S(b.width)), field + v_.S(kComboListRows * 14), TRUE);
       SendMessageW(w, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), std::max(1, field - 6));
       return;
     }
-    MoveWindow(w, v_.S(b.left), v_.S(b.top), std::max(0, v_.S(b.width)),
-               std::max(0, v_.S(b.height)), TRUE);
+    MoveWindow(w, left, top, std::max(0, v_.S(b.width)), std::max(0, v_.S(b.height)), TRUE);
   }
 
   void ShowEnabled(Control& c) override {

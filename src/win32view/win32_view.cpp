@@ -173,6 +173,26 @@ void Win32View::Impl::StackUnder(const Control& c, const Control& next) {
 
 void Win32View::Impl::ShowFormCaption(Form& form) {
   SetWindowTextW(Window(form), Wide(form.Caption()).c_str());
+  // A dialog is as wide as its title.
+  if (WidensForTitle(form)) ShowFormBounds(form);
+}
+
+int Win32View::Impl::TitleWidth(const Form& form, int frameWidth) const {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return 0;
+  HFONT font = CreateFontIndirectW(&metrics.lfCaptionFont);
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  const std::wstring text = Wide(form.Caption());
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(font);
+  const int button = GetSystemMetrics(SM_CXSIZE);
+  // The frame and a button's breadth of padding.
+  return TitleWidthOf(form, size.cx, button, frameWidth + button);
 }
 
 void Win32View::Impl::ShowFormEnabled(Form& form) { EnableWindow(Window(form), form.Enabled()); }
@@ -223,9 +243,19 @@ void Win32View::Impl::ShowFormBounds(Form& form) {
   AdjustWindowRectEx(&frame, style, FALSE, ex);
   const int frameWidth = frame.right - frame.left;
   const int frameHeight = frame.bottom - frame.top;
-  const ContentExtent inside = InsideOf(form, Unscale(frameWidth), Unscale(frameHeight));
-  SetWindowPos(w, nullptr, S(form.Left()), S(form.Top()), S(inside.width) + frameWidth,
-               S(inside.height) + frameHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  const ContentExtent inside = InsideOf(form, Unscale(frameWidth), Unscale(frameHeight),
+                                        Unscale(TitleWidth(form, frameWidth)));
+  // Wholly on the screen, where it has room: the layouts' places are for a wider one than the
+  // smallest, and a frame may make a window larger than its place.
+  Bounds place{S(form.Left()), S(form.Top()), S(inside.width) + frameWidth,
+               S(inside.height) + frameHeight};
+  RECT area{};
+  if (SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)) {
+    place =
+        KeptWithin(place, {area.left, area.top, area.right - area.left, area.bottom - area.top});
+  }
+  SetWindowPos(w, nullptr, place.left, place.top, place.width, place.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32View::Impl::ShowOrHide(Form& form) {

@@ -399,9 +399,20 @@ LRESULT Win32View::Impl::ParentMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp, b
   }
 }
 
-LRESULT Win32View::Impl::FormMessage(Form& form, HWND w, UINT msg, WPARAM wp, LPARAM,
+LRESULT Win32View::Impl::FormMessage(Form& form, HWND w, UINT msg, WPARAM wp, LPARAM lp,
                                      bool& handled) {
   switch (msg) {
+    case WM_SIZE:
+      ShowFormContent(form);
+      return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      // The window's own bars; an up-down's notes come with its window.
+      if (lp == 0) handled = ScrollForm(form, msg == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wp));
+      return 0;
+    case WM_MOUSEWHEEL:
+      handled = WheelForm(form, GET_WHEEL_DELTA_WPARAM(wp) / WHEEL_DELTA);
+      return 0;
     case WM_CLOSE:
       // The toolkit decides whether the window goes; its change hides it.
       handled = true;

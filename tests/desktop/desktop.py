@@ -30,6 +30,7 @@ import traceback
 # Generous for a loaded machine; CTest's own time-out is above it, so that this one, which
 # cleans up, comes first.
 DEFAULT_TIMEOUT_SECONDS = 90
+# The screen a test has unless it asks for another (run(test, screen=...)).
 SCREEN = (1024, 768)
 MAIN_TITLE = "ЗАРДИ - вычисление цены билета."
 SETUP_TITLE = "Заполните данные..."
@@ -137,8 +138,9 @@ class Window:
 
 
 class Session:
-    def __init__(self, args):
+    def __init__(self, args, screen=SCREEN):
         self.args = args
+        self.screen = screen
         self.root = tempfile.mkdtemp(prefix="zardi-desktop-")
         self.procs = []
         self.peers = set()
@@ -183,7 +185,7 @@ class Session:
     def start_display(self):
         read_end, write_end = os.pipe()
         xvfb = self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                           "%dx%dx24" % SCREEN, "-nolisten", "tcp", "-noreset"],
+                           "%dx%dx24" % self.screen, "-nolisten", "tcp", "-noreset"],
                           pass_fds=(write_end,), log="xvfb.log")
         os.close(write_end)
         number = b""
@@ -434,7 +436,7 @@ class Session:
         self.settle()
 
     def mouse_away(self):
-        self.x("xdotool", "mousemove", str(SCREEN[0] - 1), str(SCREEN[1] - 1))
+        self.x("xdotool", "mousemove", str(self.screen[0] - 1), str(self.screen[1] - 1))
 
     def screenshot(self, name):
         path = os.path.join(self.root, name)
@@ -638,7 +640,7 @@ def _on_alarm(signum, frame):
     raise TimedOut("the test took longer than its time-out")
 
 
-def run(test, timeout=DEFAULT_TIMEOUT_SECONDS):
+def run(test, timeout=DEFAULT_TIMEOUT_SECONDS, screen=SCREEN):
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--demo-site")
@@ -653,7 +655,7 @@ def run(test, timeout=DEFAULT_TIMEOUT_SECONDS):
     session = None
     status = 1
     try:
-        session = Session(args)
+        session = Session(args, screen)
         session.start_display()
         test(session)
         status = 0

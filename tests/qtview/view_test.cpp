@@ -7,8 +7,11 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <functional>
+#include <utility>
 
 #include "fixture.h"
 
@@ -16,6 +19,13 @@ namespace zardi::test {
 namespace {
 
 QRect RectOf(const Control& c) { return QRect(c.Left(), c.Top(), c.Width(), c.Height()); }
+
+// The controls of a form itself lie on the inside of its window, which scrolls.
+QWidget* ParentWidgetOf(const QtView& view, const Control& c) {
+  if (c.Parent() != &c.OwnerForm()) return view.WidgetFor(*c.Parent());
+  auto* scroll = view.WidgetFor(c.OwnerForm())->findChild<QScrollArea*>();
+  return scroll != nullptr ? scroll->widget() : nullptr;
+}
 
 TEST_F(QtViewTest, EachKindGetsItsWidgetAtItsControlsPlaceInsideItsContainer) {
   struct Case {
@@ -59,7 +69,7 @@ TEST_F(QtViewTest, EachKindGetsItsWidgetAtItsControlsPlaceInsideItsContainer) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(c.isKind(w));
     EXPECT_EQ(w->geometry(), RectOf(*c.control));
-    EXPECT_EQ(w->parentWidget(), view->WidgetFor(*c.control->Parent()));
+    EXPECT_EQ(w->parentWidget(), ParentWidgetOf(*view, *c.control));
     EXPECT_TRUE(w->isVisible());
   }
 }
@@ -103,6 +113,47 @@ TEST_F(QtViewTest, TheWindowTakesItsOuterPlaceItsCaptionAndItsBorder) {
   form->SetBorderStyle(BorderStyle::Sizeable);
   EXPECT_NE(w->minimumSize(), w->maximumSize());
   EXPECT_TRUE(w->isVisible());
+}
+
+// A window the user can resize scrolls its controls into view once made smaller than they
+// reach, and drops the bars grown back; a fixed one has none, and a control moved further out
+// takes the reach with it.
+TEST_F(QtViewTest, AResizableWindowMadeSmallerThanItsControlsScrollsThemIntoView) {
+  QWidget* w = Window(*form);
+  auto* scroll = w->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  const auto bars = [scroll] {
+    Settle();
+    return std::make_pair(scroll->horizontalScrollBar()->isVisible(),
+                          scroll->verticalScrollBar()->isVisible());
+  };
+  const QSize full = w->size();
+  EXPECT_EQ(bars(), std::make_pair(false, false));
+
+  form->SetBorderStyle(BorderStyle::Sizeable);
+  // With room below for the bar across.
+  const QSize tall = full + QSize(0, 40);
+  w->resize(150, tall.height());
+  EXPECT_EQ(bars(), std::make_pair(true, false));
+  w->resize(150, 100);
+  EXPECT_EQ(bars(), std::make_pair(true, true));
+  // The far corner is reached: the last control's widget comes into the view.
+  scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+  scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+  const QRect seen(scroll->widget()->mapFrom(scroll->viewport(), QPoint(0, 0)),
+                   scroll->viewport()->size());
+  EXPECT_EQ(seen.right() + 1, scroll->widget()->minimumWidth());
+  EXPECT_EQ(seen.bottom() + 1, scroll->widget()->minimumHeight());
+  w->resize(tall);
+  EXPECT_EQ(bars(), std::make_pair(false, false));
+
+  form->button->SetBounds({full.width() + 40, 40, 60, 22});
+  EXPECT_EQ(bars(), std::make_pair(true, false));
+  EXPECT_EQ(scroll->widget()->minimumWidth(), full.width() + 40 + 60 + 8);
+
+  form->SetBorderStyle(BorderStyle::Single);
+  w->resize(150, 100);
+  EXPECT_EQ(bars(), std::make_pair(false, false));
 }
 
 TEST_F(QtViewTest, AFormCreatedAfterTheViewGetsItsWindowAndShowsWhenShown) {
@@ -176,7 +227,7 @@ TEST_F(QtViewTest, AHiddenControlGetsItsWidgetWhenShownInItsPlaceAndTabOrder) {
   EXPECT_EQ(inside->text(), "told while hidden");
   EXPECT_EQ(panel->geometry(), RectOf(*second.panel));
   // Below the controls made after it, as if it had been made with them.
-  const QObjectList stack = window->children();
+  const QObjectList stack = panel->parentWidget()->children();
   EXPECT_LT(stack.indexOf(panel), stack.indexOf(window->findChild<QWidget*>("Image1")));
   EXPECT_GT(stack.indexOf(panel), stack.indexOf(window->findChild<QWidget*>("GroupBox1")));
 

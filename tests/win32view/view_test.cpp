@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scenario/win32/synthetic_messages.h"
@@ -233,6 +234,53 @@ TEST_F(Win32ViewTest, TheTitleBarFollowsTheCaption) {
   form->SetCaption(caption);
   view->PumpPending();
   EXPECT_EQ(TextOf(W(*form)), caption);
+}
+
+// A window the user can resize shows the system's scroll bars once made smaller than its
+// controls reach; they bring the far corner into its inside and go when it is grown back. A
+// dialog is widened to its title in the caption font.
+TEST_F(Win32ViewTest, AResizableWindowMadeSmallerScrollsItsControlsIntoItsInside) {
+  HWND w = W(*form);
+  RECT outer;
+  GetWindowRect(w, &outer);
+  const auto bars = [w] {
+    const auto style = static_cast<DWORD>(GetWindowLongW(w, GWL_STYLE));
+    return std::make_pair((style & WS_HSCROLL) != 0, (style & WS_VSCROLL) != 0);
+  };
+  EXPECT_EQ(bars(), std::make_pair(false, false));
+  const RECT okAtFirst = PlaceOf(W(*form->ok));
+
+  SetWindowPos(w, nullptr, 0, 0, S(200), S(150), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  view->PumpPending();
+  EXPECT_EQ(bars(), std::make_pair(true, true));
+  SendMessageW(w, WM_HSCROLL, SB_RIGHT, 0);
+  SendMessageW(w, WM_VSCROLL, SB_BOTTOM, 0);
+  view->PumpPending();
+  RECT inside;
+  GetClientRect(w, &inside);
+  const RECT ok = PlaceOf(W(*form->ok));
+  EXPECT_GT(ok.left, 0);
+  EXPECT_LE(ok.right, inside.right);
+  EXPECT_LE(ok.bottom, inside.bottom);
+  // At the content's far corner: the edit "Locked" reaches further right, the button furthest
+  // down, and the layout's margin of 8 follows.
+  EXPECT_EQ(inside.right - ok.right, S(290 + 80 + 8) - S(290 + 75));
+  EXPECT_EQ(inside.bottom - ok.bottom, S(250 + 25 + 8) - S(250 + 25));
+
+  SetWindowPos(w, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  view->PumpPending();
+  EXPECT_EQ(bars(), std::make_pair(false, false));
+  const RECT okAgain = PlaceOf(W(*form->ok));
+  EXPECT_EQ(okAgain.left, okAtFirst.left);
+  EXPECT_EQ(okAgain.top, okAtFirst.top);
+
+  const int before = outer.right - outer.left;
+  form->SetBorderStyle(BorderStyle::Dialog);
+  form->SetCaption(std::string(60, 'W'));
+  view->PumpPending();
+  GetWindowRect(w, &outer);
+  EXPECT_GT(outer.right - outer.left, before);
 }
 
 TEST_F(Win32ViewTest, TypedKeysReachTheToolkitAndWhatItRefusesIsPutBack) {
