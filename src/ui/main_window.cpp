@@ -191,7 +191,8 @@ void TForm1::BuildManualInputGroup() {
   ComboBox3->OnChange = Bind(this, &TForm1::ComboBox3Change);
 
   Label4 = group.Label("Label4", {160, 171, 35, 13}, "Схема:");
-  ComboBox4 = group.ComboBox("ComboBox4", {200, 168, 49, 21}, FormationNames(), 6);
+  // Wide enough for a whole formation in the Win32 field, whose arrow is wider than Qt's.
+  ComboBox4 = group.ComboBox("ComboBox4", {197, 168, 52, 21}, FormationNames(), 6);
   SetShownHint(*ComboBox4,
                "СЗ: 721, 631   --   З: 541, 532, 622   --   Н: 451, 361, 523, 442, 352   --   А: "
                "433, 424, 343   --   СА: 334, 325");
@@ -207,7 +208,8 @@ void TForm1::BuildManualInputGroup() {
   ComboBox5->OnChange = Bind(this, &TForm1::ComboBox5Change);
 
   Label14 = group.Label("Label14", {8, 235, 41, 13}, "Маркет:");
-  ComboBox6 = group.ComboBox("ComboBox6", {50, 232, 41, 21}, LevelNames(), 5);
+  // Clear of «Маркет:» in the Win32 fonts too.
+  ComboBox6 = group.ComboBox("ComboBox6", {52, 232, 41, 21}, LevelNames(), 5);
   ComboBox6->OnChange = Bind(this, &TForm1::ComboBox6Change);
 
   Label15 = group.Label("Label15", {96, 235, 24, 13}, "Ф-К:");
@@ -223,17 +225,20 @@ void TForm1::BuildDetailsAndCommands() {
   LayoutBuilder window(*this, *this);
 
   Label17 = window.Label("Label17", {8, 304, 39, 13}, "Турнир:");
-  ComboBox11 = window.ComboBox("ComboBox11", {48, 300, 121, 21}, TournamentNames(), 0);
+  // «Чемпионаты стран» whole, with a pixel to spare before the arrow in either view.
+  ComboBox11 = window.ComboBox("ComboBox11", {48, 300, 123, 21}, TournamentNames(), 0);
   ComboBox11->SetTabStop(false);
   ComboBox11->OnChange = Bind(this, &TForm1::ComboBox11Change);
 
-  Label21 = window.Label("Label21", {176, 304, 40, 13}, "Погода:");
+  // Clear of its field in the Win32 fonts too.
+  Label21 = window.Label("Label21", {174, 304, 40, 13}, "Погода:");
   ComboBox9 = window.ComboBox("ComboBox9", {216, 300, 49, 21}, WeatherNames(), 0);
   ComboBox9->SetEnabled(false);
   ComboBox9->SetTabStop(false);
 
   Label18 = window.Label("Label18", {8, 328, 37, 13}, "Статус:");
-  ComboBox10 = window.ComboBox("ComboBox10", {45, 325, 97, 21}, StatusNames(), 1);
+  // Under the tournament's field, clear of «Статус:» in the Win32 fonts too.
+  ComboBox10 = window.ComboBox("ComboBox10", {48, 325, 97, 21}, StatusNames(), 1);
   ComboBox10->SetTabStop(false);
   ComboBox10->OnChange = Bind(this, &TForm1::ComboBox10Change);
 
@@ -313,10 +318,11 @@ void TForm1::BuildDetailsAndCommands() {
   Label39 = window.Label("Label39", {125, 419, 32, 13}, "Доход");
   Label39->SetFontUnderline(true);
 
-  Button7 = window.Button("Button7", {176, 414, 89, 25}, "Собрать данные");
+  // A pixel clear of its frame on either side of its caption, as the buttons below.
+  Button7 = window.Button("Button7", {172, 414, 93, 25}, "Собрать данные");
   Button7->OnClick = Bind(this, &TForm1::Button7Click);
   // Takes Button7's place while a collection runs.
-  ProgressBar1 = window.ProgressBar("ProgressBar1", {189, 418, 62, 17}, 0, 60);
+  ProgressBar1 = window.ProgressBar("ProgressBar1", {187, 418, 62, 17}, 0, 60);
   ProgressBar1->SetVisible(false);
 
   // The classic program loaded the site's pages in it. Pages come by HTTP now, and drawn, the
@@ -325,14 +331,15 @@ void TForm1::BuildDetailsAndCommands() {
   CppWebBrowser1->SetTabStop(false);
   CppWebBrowser1->SetVisible(false);
 
-  Button3 = window.Button("Button3", {8, 448, 57, 25}, "Загрузить");
+  // Each caption a pixel clear of its button's frame in either view's font.
+  Button3 = window.Button("Button3", {8, 448, 60, 25}, "Загрузить");
   SetShownHint(*Button3, "Загрузить сезон из файла (Ctrl+O).");
   Button3->OnClick = Bind(this, &TForm1::Button3Click);
   // Closer together than they were, so that "Сохранить как…" sits right beside "Сохранить".
   Button4 = window.Button("Button4", {72, 448, 57, 25}, "Добавить");
   SetShownHint(*Button4, "Добавляет 'пустой' матч в базу для ввода новых данных.");
   Button4->OnClick = Bind(this, &TForm1::Button4Click);
-  Button5 = window.Button("Button5", {136, 448, 59, 25}, "Сохранить");
+  Button5 = window.Button("Button5", {133, 448, 62, 25}, "Сохранить");
   SetShownHint(*Button5, "Сохранить сезон в файл (Ctrl+S).");
   Button5->OnClick = Bind(this, &TForm1::Button5Click);
   Button8 = window.Button("Button8", {197, 448, 21, 25}, "…");

@@ -108,9 +108,11 @@ TForm6::TForm6(Application& app, TForm1& form1) : Form(app, "Form6"), Form1(form
   Label3 = window.Label("Label3", {620, below + 22, 376, 13}, "");
   Label3->SetAutoSize(false);
   const int fit = below + kCurveHeight + 6;
-  Label4 = window.Label("Label4", {8, fit + 6, 604, 13}, "");
+  // The fit's line reaches as far as the findings above it, the button at their right end: the
+  // line with every figure at its widest does not fit under the curve alone.
+  Label4 = window.Label("Label4", {8, fit + 6, 830, 13}, "");
   Label4->SetAutoSize(false);
-  Button1 = window.Button("Button1", {620, fit, 150, 25}, "Применить константу");
+  Button1 = window.Button("Button1", {846, fit, 150, 25}, "Применить константу");
   Button1->OnClick = Bind(this, &TForm6::Button1Click);
 
   const int stadium = fit + 31;

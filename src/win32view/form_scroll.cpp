@@ -1,8 +1,7 @@
 // The windows the user can resize scroll their controls into view when made smaller than the
 // controls reach; the bars go when they are grown back. Which bars show is the toolkit's rule.
-#include <algorithm>
-
 #include "toolkit/look_rules.h"
+#include "win32view/scroll_bar.h"
 #include "win32view/view_impl.h"
 
 namespace zardi {
@@ -16,7 +15,8 @@ constexpr int kLine = 16;
 
 POINT Win32View::Impl::FormScrolledBy(const Form& form) const {
   const auto it = scrolled.find(&form);
-  return it != scrolled.end() ? it->second : POINT{0, 0};
+  if (it == scrolled.end()) return POINT{0, 0};
+  return POINT{it->second.across.Position(), it->second.down.Position()};
 }
 
 POINT Win32View::Impl::ScrolledBy(const Control& c) const {
@@ -42,28 +42,23 @@ void Win32View::Impl::ShowFormContent(Form& form) {
       ScrollsContent(form) ? ScrollBarsFor(content, insideWidth, insideHeight, barWidth, barHeight)
                            : ScrollBars{false, false, insideWidth, insideHeight};
   const POINT was = FormScrolledBy(form);
-  const POINT at{bars.horizontal ? ClampScroll(was.x, content.width, bars.width) : 0,
-                 bars.vertical ? ClampScroll(was.y, content.height, bars.height) : 0};
+  FormScroll& scroll = scrolled[&form];
+  // Without its bar the content does not scroll that way.
+  scroll.across.Layout(bars.horizontal ? content.width : 0, bars.width, S(kLine));
+  scroll.down.Layout(bars.vertical ? content.height : 0, bars.height, S(kLine));
   settingBars = true;
-  const auto set = [w](int bar, bool shown, int size, int page, int position) {
+  const auto show = [w](int bar, bool shown, const ScrollAxis& axis) {
     ShowScrollBar(w, bar, shown);
-    if (!shown) return;
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    info.nMax = size - 1;
-    info.nPage = static_cast<UINT>(page);
-    info.nPos = position;
-    SetScrollInfo(w, bar, &info, TRUE);
+    if (shown) ShowScrollAxis(w, bar, axis);
   };
-  set(SB_HORZ, bars.horizontal, content.width, bars.width, at.x);
-  set(SB_VERT, bars.vertical, content.height, bars.height, at.y);
+  show(SB_HORZ, bars.horizontal, scroll.across);
+  show(SB_VERT, bars.vertical, scroll.down);
   settingBars = false;
-  if (at.x != was.x || at.y != was.y) ScrollFormTo(form, at);
+  const POINT at = FormScrolledBy(form);
+  if (at.x != was.x || at.y != was.y) ShowScrolled(form);
 }
 
-void Win32View::Impl::ScrollFormTo(Form& form, POINT at) {
-  scrolled[&form] = at;
+void Win32View::Impl::ShowScrolled(Form& form) {
   for (Control* c : form.Controls()) {
     if (c->Parent() == &form && Has(*c)) controls->ShowBounds(*c);
   }
@@ -71,54 +66,23 @@ void Win32View::Impl::ScrollFormTo(Form& form, POINT at) {
 }
 
 bool Win32View::Impl::ScrollForm(Form& form, int bar, int code) {
-  HWND w = Window(form);
-  SCROLLINFO info{};
-  info.cbSize = sizeof info;
-  info.fMask = SIF_ALL;
-  if (!GetScrollInfo(w, bar, &info)) return false;
-  int position = info.nPos;
-  switch (code) {
-    case SB_LINEUP:
-      position -= S(kLine);
-      break;
-    case SB_LINEDOWN:
-      position += S(kLine);
-      break;
-    case SB_PAGEUP:
-      position -= static_cast<int>(info.nPage);
-      break;
-    case SB_PAGEDOWN:
-      position += static_cast<int>(info.nPage);
-      break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-      position = info.nTrackPos;
-      break;
-    case SB_TOP:
-      position = 0;
-      break;
-    case SB_BOTTOM:
-      position = info.nMax;
-      break;
-    default:
-      return false;
-  }
-  position = ClampScroll(position, info.nMax + 1, static_cast<int>(info.nPage));
-  if (position == info.nPos) return true;
-  info.fMask = SIF_POS;
-  info.nPos = position;
-  SetScrollInfo(w, bar, &info, TRUE);
-  POINT at = FormScrolledBy(form);
-  (bar == SB_HORZ ? at.x : at.y) = position;
-  ScrollFormTo(form, at);
+  FormScroll& scroll = scrolled[&form];
+  const auto moved =
+      ScrollByBar(Window(form), bar, bar == SB_HORZ ? scroll.across : scroll.down, code);
+  if (!moved) return false;
+  if (*moved) ShowScrolled(form);
   return true;
 }
 
 bool Win32View::Impl::WheelForm(Form& form, int notches) {
-  const auto style = static_cast<DWORD>(GetWindowLongW(Window(form), GWL_STYLE));
+  HWND w = Window(form);
+  const auto style = static_cast<DWORD>(GetWindowLongW(w, GWL_STYLE));
   if ((style & WS_VSCROLL) == 0 || notches == 0) return false;
-  const int code = notches > 0 ? SB_LINEUP : SB_LINEDOWN;
-  for (int i = 0; i < 3 * std::abs(notches); ++i) ScrollForm(form, SB_VERT, code);
+  ScrollAxis& down = scrolled[&form].down;
+  if (down.Wheel(notches)) {
+    ShowScrollPosition(w, SB_VERT, down);
+    ShowScrolled(form);
+  }
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
+#include "view/scroll_axis.h"
 #include "view/view_backend.h"
 #include "view/view_core.h"
 #include "win32view/gdi_look.h"
@@ -38,9 +39,13 @@ class Win32View::Impl : public ViewBackend, public FormShow {
   // it was; only a move to another point is the user's.
   POINT pointer{};
   std::unordered_map<const Form*, HWND> tooltips;
-  // How far each form that scrolls its content is scrolled, in screen pixels; while the bars are
-  // set, the resizes that come of them are no user's.
-  std::unordered_map<const Form*, POINT> scrolled;
+  // How far each form that scrolls its content is scrolled across and down, in screen pixels;
+  // while the bars are set, the resizes that come of them are no user's.
+  struct FormScroll {
+    ScrollAxis across;
+    ScrollAxis down;
+  };
+  std::unordered_map<const Form*, FormScroll> scrolled;
   bool settingBars = false;
   // The drawn page of each web view, with its scroll position.
   std::unordered_map<const Control*, PageSurface> pages;
@@ -78,7 +83,8 @@ class Win32View::Impl : public ViewBackend, public FormShow {
   // the form itself.
   POINT ScrolledBy(const Control& c) const;
   POINT FormScrolledBy(const Form& form) const;
-  void ScrollFormTo(Form& form, POINT at);
+  // The form's controls moved to where it is scrolled to.
+  void ShowScrolled(Form& form);
   // A scroll bar's request (WM_HSCROLL's or WM_VSCROLL's code); false when it is none.
   bool ScrollForm(Form& form, int bar, int code);
   bool WheelForm(Form& form, int notches);

@@ -15,9 +15,9 @@ class PageSurface {
   // Paints the part of the page from the scroll position down into `area` (the client area,
   // screen pixels at `dpi`), and sets the window's scroll bar to the page's height.
   void Paint(HWND w, HDC dc, const RECT& area, const WebView& view, GdiLook& look, int dpi);
-  // Scrolls by one of the scroll bar's requests (WM_VSCROLL's code and thumb position) or by
-  // wheel notches; the window is asked to repaint when the position moved.
-  void Scroll(HWND w, int code, int thumb);
+  // Scrolls by one of the scroll bar's requests (WM_VSCROLL's code) or by wheel notches; the
+  // window is asked to repaint when the position moved.
+  void Scroll(HWND w, int code);
   void Wheel(HWND w, int notches);
 
  private:

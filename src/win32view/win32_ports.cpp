@@ -110,26 +110,56 @@ int BoxLineWidth(HWND owner) {
   return (monitor.rcWork.right - monitor.rcWork.left) / 2;
 }
 
+constexpr const wchar_t* kLetters = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+int TextWidth(HDC dc, HFONT font, std::wstring_view text) {
+  HGDIOBJ old = SelectObject(dc, font);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  return static_cast<int>(size.cx);
+}
+
 std::wstring BoxText(const std::string& text, HWND owner) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-  HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
   HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, font);
+  // The box draws its text in the system's message font, or in the font of the classic message
+  // box template (8 points of "MS Shell Dlg"), and may keep it to that template's column of 176
+  // dialog units: Wine's box does both, and there a word longer than its line is broken after
+  // whatever character still fits, in the middle of a name. So each piece is measured in the
+  // wider of the two fonts and kept to that column too; a dialog unit is a quarter of the
+  // template font's mean letter width.
+  HFONT message = CreateFontIndirectW(&metrics.lfMessageFont);
+  LOGFONTW shell{};
+  shell.lfHeight = -MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72);
+  shell.lfWeight = FW_NORMAL;
+  shell.lfCharSet = DEFAULT_CHARSET;
+  std::wstring(L"MS Shell Dlg").copy(shell.lfFaceName, LF_FACESIZE - 1);
+  HFONT dialog = CreateFontIndirectW(&shell);
+  const int letters = TextWidth(dc, dialog, kLetters);
+  const int column = MulDiv(176, (letters / 26 + 1) / 2, 4);
   const std::wstring broken = Wide(BreakAtSeparators(
       text,
-      [dc](std::string_view piece) {
+      [dc, message, dialog](std::string_view piece) {
         const std::wstring wide = Wide(piece);
-        SIZE size{};
-        GetTextExtentPoint32W(dc, wide.data(), static_cast<int>(wide.size()), &size);
-        return static_cast<int>(size.cx);
+        return std::max(TextWidth(dc, message, wide), TextWidth(dc, dialog, wide));
       },
-      BoxLineWidth(owner)));
-  SelectObject(dc, old);
+      std::min(BoxLineWidth(owner), column)));
+  // The box is made as wide as its widest line's advance, and a glyph's ink may reach a pixel
+  // past that (under Wine the last «\» or «-» of such a line is not seen): every line ends in a
+  // blank, which widens the box and shows nothing.
+  std::wstring spaced;
+  for (wchar_t ch : broken) {
+    if (ch == L'\n') spaced.push_back(L' ');
+    spaced.push_back(ch);
+  }
+  spaced.push_back(L' ');
   DeleteDC(dc);
-  DeleteObject(font);
-  return broken;
+  DeleteObject(message);
+  DeleteObject(dialog);
+  return spaced;
 }
 
 }  // namespace

@@ -381,12 +381,7 @@ LRESULT Win32View::Impl::ParentMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp, b
         EndPaint(w, &ps);
         handled = true;
       } else if (msg == WM_VSCROLL) {
-        // The thumb's place as the bar has it in full: the message's own is 16 bits.
-        SCROLLINFO info{};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_TRACKPOS;
-        GetScrollInfo(w, SB_VERT, &info);
-        page.Scroll(w, LOWORD(wp), info.nTrackPos);
+        page.Scroll(w, LOWORD(wp));
         handled = true;
       } else if (msg == WM_MOUSEWHEEL) {
         page.Wheel(w, GET_WHEEL_DELTA_WPARAM(wp) / WHEEL_DELTA);

@@ -1,85 +1,93 @@
 // Every text of the program's windows, drawn by the Qt view in the fonts it ships the windows
-// with, fits its control: a button's and a check box's caption inside the control, a label
-// clear of the controls beside it. A figure that grows (КФ of four digits) is tried at its
-// widest.
+// with, fits its control (the rule of support/text_fit.h, which the Win32 view is held to
+// too): the Qt view's widgets and font metrics are the measure.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QWidget>
 #include <string>
 
 #include "qtview/qt_view.h"
-#include "support/fake_ports.h"
-#include "support/temp_dir.h"
-#include "toolkit/application.h"
+#include "support/text_fit.h"
 #include "toolkit/controls.h"
-#include "toolkit/form.h"
-#include "ui/program.h"
 
 namespace zardi {
 namespace {
 
-std::string Where(const Control& c) { return c.OwnerForm().Name() + "." + c.Name(); }
+class QtShownTexts final : public testing::ShownTexts {
+ public:
+  explicit QtShownTexts(QtView& view) : view_(view) {}
 
-// What the widget's own text needs of its width.
-int TextRoom(const QWidget& w) {
-  // The home/away boxes are laid out as wide as their box alone: their names are no captions
-  // for the user, who reads the column's heading.
-  if (const auto* box = qobject_cast<const QCheckBox*>(&w)) {
-    const int alone = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box);
-    return box->text().isEmpty() || box->width() <= alone + 4 ? 0 : box->sizeHint().width();
+  void Settle() override { QApplication::processEvents(); }
+
+  std::optional<testing::ShownBox> Place(const Control& c) override {
+    QWidget* w = view_.WidgetFor(c);
+    if (w == nullptr || !w->isVisible() || w->isWindow()) return std::nullopt;
+    const QRect g = w->geometry();
+    return testing::ShownBox{g.x(), g.y(), g.width(), g.height()};
   }
-  if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
-    return button->fontMetrics().horizontalAdvance(button->text()) + 4;
+
+  testing::ShownBox Client(const Control& container) override {
+    QWidget* w = view_.WidgetFor(container);
+    return w == nullptr ? testing::ShownBox{} : testing::ShownBox{0, 0, w->width(), w->height()};
   }
-  if (const auto* label = qobject_cast<const QLabel*>(&w)) {
-    return label->fontMetrics().horizontalAdvance(label->text());
+
+  int Advance(const Control& c, const std::string& line) override {
+    QWidget* w = view_.WidgetFor(c);
+    return w == nullptr ? 0 : w->fontMetrics().horizontalAdvance(QString::fromStdString(line));
   }
-  return 0;
+
+  int Chrome(const Control& c) override {
+    QWidget* w = view_.WidgetFor(c);
+    if (const auto* box = qobject_cast<const QCheckBox*>(w)) {
+      return box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
+             box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(w)) {
+      // The frame's two pixels each side; a glyph with Qt's gap before the text.
+      const int glyph = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+      return 4 + glyph;
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+      // The line edit keeps two pixels of its own each side, less the text margins it was given.
+      const QLineEdit* edit = combo->lineEdit();
+      if (edit == nullptr) return combo->width();
+      const QMargins m = edit->textMargins();
+      return combo->width() - (edit->width() - 4 - m.left() - m.right());
+    }
+    return 0;
+  }
+
+ private:
+  QtView& view_;
+};
+
+TEST(TextFit, EveryTextFitsItsControlInTheQtViewsFonts) {
+  testing::ProgramWithSeason program(ZARDI_TEST_DATA);
+  QtView view(program.app);
+  program.Open();
+  QtShownTexts shown(view);
+  for (const std::string& misfit : testing::TextMisfitsAtWidest(program.app, shown)) {
+    ADD_FAILURE() << misfit;
+  }
 }
 
-TEST(TextFit, EveryCaptionFitsItsControlAndNoLabelRunsIntoAnother) {
-  testing::TempDir dir;
+// The measure finds what does not fit: a form of too-narrow controls.
+TEST(TextFit, FindsEveryTextThatDoesNotFitInTheQtView) {
   Application app;
   testing::FakePorts ports;
   app.SetPorts(&ports);
-  ProgramSettings settings;
-  settings.startDir = dir.path();
-  CreateProgramForms(app, settings);
+  app.CreateForm<testing::TooNarrowForm>();
   QtView view(app);
-  // КФ at its widest that the row must hold.
-  static_cast<Label*>(app.Find("Label44"))->SetCaption("1234,567");
-  for (Form* form : app.Forms()) {
-    form->SetVisible(true);
-    QWidget* window = view.WidgetFor(*form);
-    ASSERT_NE(window, nullptr) << form->Name();
-    for (Control* c : form->Controls()) {
-      QWidget* w = view.WidgetFor(*c);
-      if (w == nullptr || !w->isVisible() || w == window) continue;
-      const bool captioned = c->Kind() == ControlKind::Label ||
-                             c->Kind() == ControlKind::CheckBox ||
-                             c->Kind() == ControlKind::Button || c->Kind() == ControlKind::BitBtn;
-      if (!captioned) continue;
-      EXPECT_LE(TextRoom(*w), w->width()) << Where(*c) << " is cut";
-      if (c->Kind() != ControlKind::Label) continue;
-      // A label's text clear of every other control of its container.
-      QWidget* parent = w->parentWidget();
-      const QRect text(w->pos(), QSize(TextRoom(*w), w->height()));
-      for (Control* other : form->Controls()) {
-        QWidget* o = view.WidgetFor(*other);
-        if (o == nullptr || o == w || o->parentWidget() != parent || !o->isVisible()) continue;
-        EXPECT_FALSE(text.intersects(o->geometry()))
-            << Where(*c) << " «" << w->property("text").toString().toStdString() << "» runs into "
-            << Where(*other);
-      }
-    }
-    form->SetVisible(false);
-  }
+  app.ShowMainForm();
+  QtShownTexts shown(view);
+  testing::ExpectTooNarrowFormMisfits(testing::TextMisfits(app, shown));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace zardi::test {
 namespace {
 
 // One unit a character, lines of ten.
-TEST(BreakAtSeparators, AWordWiderThanTheLineIsBrokenAfterTheLastSeparatorThatFits) {
+TEST(BreakAtSeparators, AWordWiderThanItsLineIsBrokenAfterTheLastSeparatorThatFits) {
   struct Case {
     std::string text;
     std::string broken;
@@ -17,7 +17,11 @@ TEST(BreakAtSeparators, AWordWiderThanTheLineIsBrokenAfterTheLastSeparatorThatFi
       {"", ""},
       {"short words stay", "short words stay"},
       {"Z:\\aa\\bb\\cc\\dd\\e.kom?", "Z:\\aa\\bb\\\ncc\\dd\\\ne.kom?"},
-      {"Файл C:/один/два/три.kom\nзаписан", "Файл C:/один/\nдва/\nтри.kom\nзаписан"},
+      // The first piece fits the rest of the line the words before it left.
+      {"Файл C:/один/два/три.kom\nзаписан", "Файл C:/\nодин/два/\nтри.kom\nзаписан"},
+      {"Сезон Z:\\aa\\bb\\c.kom?", "Сезон Z:\\\naa\\bb\\\nc.kom?"},
+      // No piece fits there: the box wraps before the word, which is broken from a new line.
+      {"Сохранить Z:\\aa\\b.kom", "Сохранить Z:\\aa\\\nb.kom"},
       // A piece wider than a line where no separator comes in time stays whole up to its first.
       {"\\averyveryverylong\\x\\y", "\\averyveryverylong\\\nx\\y"},
       {"nosplitpossiblehere at all", "nosplitpossiblehere at all"},

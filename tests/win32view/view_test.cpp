@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -259,11 +260,23 @@ TEST_F(Win32ViewTest, AResizableWindowMadeSmallerScrollsItsControlsIntoItsInside
   SetWindowPos(w, nullptr, 0, 0, S(200), S(150), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   view->PumpPending();
   EXPECT_EQ(bars(), std::make_pair(true, true));
+  RECT inside;
+  GetClientRect(w, &inside);
+  // An arrow's click moves by a line of the layouts' font, a notch of the wheel by three, a
+  // page by the whole inside, as far as the content goes.
+  const auto okTop = [this] { return PlaceOf(W(*form->ok)).top; };
+  SendMessageW(w, WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(okTop(), okAtFirst.top - S(16));
+  SendMessageW(w, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+  EXPECT_EQ(okTop(), okAtFirst.top - 4 * S(16));
+  SendMessageW(w, WM_VSCROLL, SB_PAGEDOWN, 0);
+  EXPECT_EQ(okTop(), okAtFirst.top - std::min(4 * S(16) + static_cast<int>(inside.bottom),
+                                              S(250 + 25 + 8) - static_cast<int>(inside.bottom)));
+  SendMessageW(w, WM_VSCROLL, SB_TOP, 0);
+  EXPECT_EQ(okTop(), okAtFirst.top);
   SendMessageW(w, WM_HSCROLL, SB_RIGHT, 0);
   SendMessageW(w, WM_VSCROLL, SB_BOTTOM, 0);
   view->PumpPending();
-  RECT inside;
-  GetClientRect(w, &inside);
   const RECT ok = PlaceOf(W(*form->ok));
   EXPECT_GT(ok.left, 0);
   EXPECT_LE(ok.right, inside.right);
@@ -287,6 +300,43 @@ TEST_F(Win32ViewTest, AResizableWindowMadeSmallerScrollsItsControlsIntoItsInside
   view->PumpPending();
   GetWindowRect(w, &outer);
   EXPECT_GT(outer.right - outer.left, before);
+}
+
+// A web view scrolls the page it draws by its bar and the wheel, a line of the page's text at a
+// time, and starts a new load at the top.
+TEST_F(Win32ViewTest, AWebViewScrollsItsDrawnPageByItsBarAndTheWheel) {
+  class TallPage : public DrawnPage {
+   public:
+    int Height(int) const override { return 1000; }
+    void Draw(Canvas&, int) const override {}
+  };
+  form->web->Navigate("report.html", std::make_shared<TallPage>());
+  view->PumpPending();
+  HWND w = W(*form->web);
+  const auto position = [w] {
+    UpdateWindow(w);
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS;
+    GetScrollInfo(w, SB_VERT, &info);
+    return info.nPos;
+  };
+  RECT inside;
+  GetClientRect(w, &inside);
+  const int visible = MulDiv(inside.bottom, 96, view->Dpi());
+  ASSERT_GT(visible, 2 * 19);
+  EXPECT_EQ(position(), 0);
+  SendMessageW(w, WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(position(), 19);
+  SendMessageW(w, WM_VSCROLL, SB_PAGEDOWN, 0);
+  EXPECT_EQ(position(), visible);
+  SendMessageW(w, WM_VSCROLL, SB_BOTTOM, 0);
+  EXPECT_EQ(position(), 1000 - visible);
+  SendMessageW(w, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+  EXPECT_EQ(position(), 1000 - visible - 3 * 19);
+  form->web->Navigate("report.html", std::make_shared<TallPage>());
+  view->PumpPending();
+  EXPECT_EQ(position(), 0);
 }
 
 TEST_F(Win32ViewTest, TypedKeysReachTheToolkitAndWhatItRefusesIsPutBack) {
