@@ -12,7 +12,10 @@ places=("${HOME:?}" /tmp)
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 listing() {
-  find "${places[@]}" -xdev \( -path "$root" -prune \) -o -print 2>/dev/null | LC_ALL=C sort
+  # find fails on a file that goes while it reads the folder (another program's temporary): the
+  # list is of what stayed, so that is no fault of the run.
+  { find "${places[@]}" -xdev \( -path "$root" -prune \) -o -print 2>/dev/null || true; } |
+    LC_ALL=C sort
 }
 
 case $mode in
