@@ -6,7 +6,12 @@
 # Wine's own state lives in the build folder; no dialogs for .NET or a browser engine, which
 # nothing here needs; and no menu builder, which would mirror the installer's Start menu entry
 # into the user's own desktop menus and icons, outside the build folder.
-export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all \
+# Wine's messages are off but for the errors of its memory layout: now and then a program's start
+# finds the place of the page Wine shares with every process taken (by the loader's own heap, laid
+# at random by the system) and Wine ends it with exit code 1 before the program has run. Its line
+# "err:virtual:... failed to map the shared user data" tells that failure from one of the
+# program's: its commands and scenarios say why on standard error whenever they end with 1.
+export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all,err+virtual \
   WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
 # So do the temporary files, Wine's server folder among them: the caller removes $scratch when it
 # ends, however it ends, so that a run leaves nothing in the system's temporary folder.
