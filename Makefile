@@ -122,16 +122,23 @@ windows: deps windows-deps $(BUILD)/CMakeCache.txt $(WINDOWS)/CMakeCache.txt
 	@$(MAKE) --no-print-directory -j2 -O windows-build windows-prefix
 	@$(MAKE) --no-print-directory windows-check
 
+# Wine's loader here has no preloader to keep the place of the page Wine shares with every process
+# free of the loader's own heap, which the system lays at random from 0x7d000000 up: about one
+# start in 2,000 finds the place taken and ends with 1 before the program runs. Laid out the same
+# at every start, the heap begins at 0x7d005000, far below that place. Where the system refuses
+# (no personality call), Wine runs as before.
+WINE_LAYOUT := $(shell setarch $$(uname -m) -R true 2>/dev/null && echo setarch $$(uname -m) -R)
+
 # The check alone, on what the builds made.
 windows-check:
-	@./scripts/windows-check.sh $(WINDOWS) $(BUILD)/src/app/zardi-ticket \
+	@$(WINE_LAYOUT) ./scripts/windows-check.sh $(WINDOWS) $(BUILD)/src/app/zardi-ticket \
 	  $(BUILD)/tools/demo_site/zardi-demo-site
 
 # On what the builds made: the window scenarios through the Win32 controls three programs at a
 # time on one display, as the check runs them, round after round (ROUNDS, 10 unless given).
 ROUNDS    ?= 10
 windows-together:
-	@./scripts/windows-scenarios-together.sh $(WINDOWS) $(BUILD)/tools/demo_site/zardi-demo-site \
+	@$(WINE_LAYOUT) ./scripts/windows-scenarios-together.sh $(WINDOWS) $(BUILD)/tools/demo_site/zardi-demo-site \
 	  $(ROUNDS)
 
 # The Linux programs the check compares against, then the Windows build and its installer.
@@ -144,7 +151,7 @@ windows-cross: windows-deps $(WINDOWS)/CMakeCache.txt
 	$(MAKE) --no-print-directory windows-installer
 
 windows-prefix: windows-deps
-	@./scripts/windows-prefix.sh $(WINDOWS)
+	@$(WINE_LAYOUT) ./scripts/windows-prefix.sh $(WINDOWS)
 
 # The Windows installer and the portable archive: $(WINDOWS)/zardi-ticket-VERSION-setup.exe and
 # $(WINDOWS)/zardi-ticket-VERSION-win64.zip.

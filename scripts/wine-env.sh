@@ -10,7 +10,9 @@
 # finds the place of the page Wine shares with every process taken (by the loader's own heap, laid
 # at random by the system) and Wine ends it with exit code 1 before the program has run. Its line
 # "err:virtual:... failed to map the shared user data" tells that failure from one of the
-# program's: its commands and scenarios say why on standard error whenever they end with 1.
+# program's: its commands and scenarios say why on standard error whenever they end with 1. The
+# Makefile runs these scripts with the address space laid out the same at every start, which keeps
+# the heap away from that place; the line names any such start that still happens.
 export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all,err+virtual \
   WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
 # So do the temporary files, Wine's server folder among them: the caller removes $scratch when it

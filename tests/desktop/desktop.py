@@ -174,7 +174,8 @@ class Session:
             "QT_QPA_PLATFORM": "xcb",
         })
         if self.args.wine:
-            env.update({"WINEDEBUG": "-all",
+            # As scripts/wine-env.sh: a start Wine itself could not lay out says so.
+            env.update({"WINEDEBUG": "-all,err+virtual",
                         "WINEDLLOVERRIDES": "mscoree=;mshtml=;winemenubuilder.exe=d"})
         # The toolkit's libraries (fontconfig, xcb) keep caches to the end; the program's own
         # leaks are the sanitizer suites' business, not this display's.
