@@ -49,11 +49,16 @@ def _die_with_parent():
 # counts its effect as done: well above the few milliseconds between a program's wake-ups while
 # it works, well below a caret's blink.
 QUIET_SECONDS = 0.08
+# What the ru layout has on its keys besides the Cyrillic letters.
+_ON_RU_KEYS = set("0123456789 .,-_=+!\"%:;?*()\\/\n")
 
 
-def _switches(pids):
-    """The context switches of every thread of PIDS so far: a thread that woke has one more."""
-    total = 0
+def _activity(pids):
+    """The context switches of every thread of PIDS so far (a thread that woke has one more), and
+    whether one of them is running or waiting for a processor now: a thread that computes for a
+    while on a free core switches no more than one that sleeps, and on a loaded machine a thread
+    that has work may wait its turn longer than the quiet time."""
+    total, running = 0, False
     for pid in pids:
         try:
             tasks = os.listdir("/proc/%d/task" % pid)
@@ -63,12 +68,19 @@ def _switches(pids):
             try:
                 with open("/proc/%d/task/%s/status" % (pid, task)) as f:
                     for line in f:
-                        if line.startswith(("voluntary_ctxt_switches:",
-                                            "nonvoluntary_ctxt_switches:")):
+                        if line.startswith("State:"):
+                            running = running or line.split()[1] == "R"
+                        elif line.startswith(("voluntary_ctxt_switches:",
+                                              "nonvoluntary_ctxt_switches:")):
                             total += int(line.split()[1])
-            except (OSError, ValueError):
+            except (OSError, ValueError, IndexError):
                 continue
-    return total
+    return total, running
+
+
+def _switches(pids):
+    """The context switches of every thread of PIDS so far."""
+    return _activity(pids)[0]
 
 
 def _has_prefix(pid, prefix):
@@ -330,8 +342,8 @@ class Session:
         while True:
             time.sleep(0.02)
             now = time.monotonic()
-            count = _switches(pids)
-            if count != last:
+            count, running = _activity(pids)
+            if count != last or running:
                 last, quiet_since = count, now
             elif now - quiet_since >= QUIET_SECONDS:
                 return
@@ -432,8 +444,25 @@ class Session:
         self.settle()
 
     def type(self, text):
-        # Key by key, as a user types; the ru layout has every Cyrillic letter on a key.
-        self.x("xdotool", "type", "--delay", "60", text)
+        """Key by key, as a user types, each sign from a layout that has it on a key: the ru
+        layout's Cyrillic letters, digits and common signs, the us layout for the Latin rest. A
+        sign its layout lacks xdotool binds to a spare key for a moment, and a program that reads
+        the key after the binding has gone (one busy for a while) gets another sign or none."""
+        runs = []
+        for sign in text:
+            latin = sign.isascii() and sign not in _ON_RU_KEYS
+            if runs and runs[-1][0] == latin:
+                runs[-1][1].append(sign)
+            else:
+                runs.append((latin, [sign]))
+        for latin, signs in runs:
+            if latin:
+                self.x("setxkbmap", "us")
+            self.x("xdotool", "type", "--delay", "60", "".join(signs))
+            # What was typed is read before the layout changes under it.
+            self.settle()
+            if latin:
+                self.x("setxkbmap", "ru")
         self.settle()
 
     def mouse_away(self):
@@ -566,7 +595,8 @@ class Session:
         self.click_control(main, "Button8")
         dialog = self.new_window(before, "the save dialog")
         dialog.activate()
-        self.settle(0.5)
+        # The dialog reads the folder as it opens; what is typed before it rests may be lost.
+        self.settle(5.0)
         self.type(name)
         self.key("Return")
         path = os.path.join(self.work, name)
