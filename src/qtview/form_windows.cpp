@@ -5,7 +5,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -15,6 +14,7 @@
 #include "qtview/control_refresh.h"
 #include "qtview/focus_sync.h"
 #include "qtview/look.h"
+#include "qtview/qt_ports.h"
 #include "qtview/qt_text.h"
 #include "qtview/widget_registry.h"
 #include "qtview/window_activation.h"
@@ -178,13 +178,9 @@ void FormWindows::ApplyGeometry(Form& form) {
   }
   // Wholly on the screen, where it has room: the layouts' places are for a wider one than the
   // smallest, and a frame may make a window larger than its place.
-  const QScreen* screen = QGuiApplication::primaryScreen();
   Bounds place{form.Left(), form.Top(), inner.width() + frame.left() + frame.right(),
                inner.height() + frame.top() + frame.bottom()};
-  if (screen != nullptr) {
-    const QRect area = screen->availableGeometry();
-    place = KeptWithin(place, {area.x(), area.y(), area.width(), area.height()});
-  }
+  if (const std::optional<Bounds> area = ScreenWorkArea()) place = KeptWithin(place, *area);
   w->move(place.left, place.top);
 }
 

@@ -128,12 +128,14 @@ void QtPorts::CheckLoops() {
   }
 }
 
-std::optional<Bounds> QtPorts::WorkArea() const {
+std::optional<Bounds> ScreenWorkArea() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return std::nullopt;
   const QRect area = screen->availableGeometry();
   return Bounds{area.x(), area.y(), area.width(), area.height()};
 }
+
+std::optional<Bounds> QtPorts::WorkArea() const { return ScreenWorkArea(); }
 
 void QtPorts::ProcessOneMessage() {
   // The caller also waits for a page between these turns: a timer ends the wait for a window

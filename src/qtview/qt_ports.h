@@ -39,6 +39,9 @@ class QtPorts : public Ports {
   std::vector<Loop> loops_;
 };
 
+// The primary screen's room for windows, its panels left out; none without a screen.
+std::optional<Bounds> ScreenWorkArea();
+
 // "Description|*.a;*.b|Other|*.c" as Qt's name filters: "Description (*.a *.b)", "Other (*.c)".
 QStringList QtNameFilters(const std::string& filter);
 

@@ -12,14 +12,8 @@ int HexValue(char c) {
   return c - 'A' + 10;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string Trimmed(const std::string& text) {
-  std::size_t begin = 0, end = text.size();
-  while (begin < end && IsBlank(text[begin])) ++begin;
-  while (end > begin && IsBlank(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
-}
+using ascii::IsBlank;
+using ascii::Trimmed;
 
 // A section's or key's name: "%XX" stands for the byte XX.
 std::string UnescapedName(const std::string& text) {

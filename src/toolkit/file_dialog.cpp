@@ -1,5 +1,6 @@
 #include "toolkit/file_dialog.h"
 
+#include "text/ascii.h"
 #include "toolkit/application.h"
 
 namespace zardi {
@@ -20,13 +21,9 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return parts;
 }
 
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') + 1 - first);
-}
-
 }  // namespace
+
+using ascii::Trimmed;
 
 std::vector<FileFilter> FileFiltersOf(const std::string& filter) {
   const std::vector<std::string> parts = Split(filter, '|');

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "toolkit/color.h"
@@ -11,6 +12,9 @@
 namespace zardi {
 
 COLORREF ColorRef(Color color);
+
+// How wide TEXT is drawn on one line in FONT on DC; the DC keeps the font it had.
+int TextWidth(HDC dc, HFONT font, std::wstring_view text);
 
 // The fonts and brushes the windows are drawn with, made once each and kept until the view goes.
 // Places are laid out at 96 dpi; `dpi` is the screen's.

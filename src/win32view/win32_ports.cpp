@@ -8,6 +8,7 @@
 #include "toolkit/application.h"
 #include "toolkit/file_dialog.h"
 #include "view/text_breaking.h"
+#include "win32view/gdi_look.h"
 #include "win32view/win32_text.h"
 #include "win32view/win32_view.h"
 
@@ -111,14 +112,6 @@ int BoxLineWidth(HWND owner) {
 }
 
 constexpr const wchar_t* kLetters = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-
-int TextWidth(HDC dc, HFONT font, std::wstring_view text) {
-  HGDIOBJ old = SelectObject(dc, font);
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, old);
-  return static_cast<int>(size.cx);
-}
 
 std::wstring BoxText(const std::string& text, HWND owner) {
   NONCLIENTMETRICSW metrics{};

@@ -183,16 +183,12 @@ int Win32View::Impl::TitleWidth(const Form& form, int frameWidth) const {
   if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return 0;
   HFONT font = CreateFontIndirectW(&metrics.lfCaptionFont);
   HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, font);
-  const std::wstring text = Wide(form.Caption());
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, old);
+  const int text = TextWidth(dc, font, Wide(form.Caption()));
   ReleaseDC(nullptr, dc);
   DeleteObject(font);
   const int button = GetSystemMetrics(SM_CXSIZE);
   // The frame and a button's breadth of padding.
-  return TitleWidthOf(form, size.cx, button, frameWidth + button);
+  return TitleWidthOf(form, text, button, frameWidth + button);
 }
 
 void Win32View::Impl::ShowFormEnabled(Form& form) { EnableWindow(Window(form), form.Enabled()); }
